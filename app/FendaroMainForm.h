@@ -1,0 +1,289 @@
+#pragma once
+
+#include <QPointer>
+#include <QRectF>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QFrame;
+class ColorBox;
+class Dialogs;
+class Edit;
+class StringGrid;
+class Switch;
+class AnchorLayout;
+
+// Device classes: on a phone no handler moves the keyboard focus.
+enum DeviceKindValue { DeviceOther = 0, DeviceDesktop = 1, DeviceTablet = 2, DevicePhone = 3 };
+
+struct FormOptions {
+    int DeviceKind = DeviceDesktop;
+    // Message boxes and file dialogs; null uses the platform's own.
+    Dialogs* DialogsOverride = nullptr;
+    // Folder holding the initial product tables; empty finds the installed one.
+    QString BundleFolder;
+};
+
+// The one window of the program. It owns every control and all state; the
+// handlers live in files by subject (start-up, catalogue, meal list, energy,
+// language, keys, geometry).
+class TFendaroMainForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFendaroMainForm(QWidget* owner = nullptr, const FormOptions& options = FormOptions());
+    ~TFendaroMainForm() override;
+
+    // ---- Controls (member name = objectName) ----
+    // Scroll box and its children
+    QScrollArea* FendaroScrollBox = nullptr;
+    QWidget* FendaroScrollBoxContent = nullptr;
+    QLabel* CaloriesPerDayLabel = nullptr;
+    QPushButton* ClearButton = nullptr;
+    QLabel* CurrentProductText = nullptr;
+    QPushButton* DeleteProductButton = nullptr;
+    QPushButton* FindNextButton = nullptr;
+    QPushButton* FindPreviousButton = nullptr;
+    QLabel* FullDetailsLabel = nullptr;
+    QLabel* HowMuchPerDayLabel = nullptr;
+    Switch* KgKcalSwitch = nullptr;
+    QComboBox* LanguageComboBox = nullptr;
+    Edit* Lose05kgPerWeekEdit = nullptr;
+    QLabel* Lose05kgPerWeekLabel = nullptr;
+    Edit* Lose1kgPerWeekEdit = nullptr;
+    QLabel* Lose1kgPerWeekLabel = nullptr;
+    Edit* MaintainYourWeightEdit = nullptr;
+    QLabel* MaintainYourWeightLabel = nullptr;
+    QLabel* OutputText = nullptr;
+    QMenu* PopupMenuProductStringGrid = nullptr;
+    QPushButton* CalculateCaloriesButton = nullptr;
+    QPushButton* AddProductButton = nullptr;
+    QPushButton* AboutButton = nullptr;
+    QMenu* PopupMenuSelectedProductstListStringGrid = nullptr;
+    Edit* ProductGEdit = nullptr;
+    QLabel* ProductGLabel = nullptr;
+    Edit* ProductKgEdit = nullptr;
+    QLabel* ProductKgLabel = nullptr;
+    StringGrid* ProductStringGrid = nullptr;
+    Edit* QuantityEdit = nullptr;
+    Edit* SearchEdit = nullptr;
+    QLabel* SearchLabel = nullptr;
+    StringGrid* SelectedProductstListStringGrid = nullptr;
+    ColorBox* TotalCaloriesColorBox = nullptr;
+    Edit* TotalCaloriesEdit = nullptr;
+    QLabel* TotalCaloriesLabel = nullptr;
+    QLabel* TotalCaloriesPercentLabel = nullptr;
+    QProgressBar* TotalCaloriesProgressBar = nullptr;
+    QLabel* DebugText = nullptr;
+    QLabel* QuantityLabel = nullptr;
+    QPlainTextEdit* AboutMemo = nullptr;
+    // Context menu entries
+    QAction* MenuItemEditProduct = nullptr;
+    QAction* MenuItemDeleteSelectedProduct = nullptr;
+    QAction* MenuItemAddNewProduct = nullptr;
+    QAction* MenuItemLoadSelectedProductsList = nullptr;
+    QAction* MenuItemSaveSelectedProductsList = nullptr;
+    // Personal data panel
+    QFrame* CalculateBMRPanel = nullptr;
+    Edit* AgeEdit = nullptr;
+    QLabel* AgeLabel = nullptr;
+    Edit* HeightEdit = nullptr;
+    QLabel* HeightLabel = nullptr;
+    Edit* WeightEdit = nullptr;
+    QLabel* WeightLabel = nullptr;
+    QLabel* ActivityLabel = nullptr;
+    QComboBox* ActivityComboBox = nullptr;
+    QGroupBox* GenderGroupBox = nullptr;
+    QRadioButton* MaleRadioButton = nullptr;
+    QRadioButton* FemaleRadioButton = nullptr;
+    QPushButton* CalculateBMRButton = nullptr;
+    QPushButton* CloseBMRButton = nullptr;
+    QLabel* YouNeedCaloriesPerDayText = nullptr;
+    // Add-new-product panel
+    QFrame* AddNewProductPanel = nullptr;
+    Edit* AddNewProductkcalEdit = nullptr;
+    Edit* AddNewProductGramsEdit = nullptr;
+    QLabel* kcalLabel = nullptr;
+    QLabel* GramsLabel = nullptr;
+    Edit* AddNewProductNameEdit = nullptr;
+    QLabel* AddNewProductNameLabel = nullptr;
+    QPushButton* AddNewProductButton = nullptr;
+    Edit* ProteinEdit = nullptr;
+    Edit* FatEdit = nullptr;
+    Edit* CarbohydrateEdit = nullptr;
+    QLabel* ProteinLabel = nullptr;
+    QLabel* FatLabel = nullptr;
+    QLabel* CarbohydrateLabel = nullptr;
+    QPushButton* CancelAddProductButton = nullptr;
+
+    // ---- State ----
+    int FirstRunOfProgram = 0;
+    int ProductNameListColumnWidth = 0;
+    int Language = 0;
+    double AgeInYears = 0;
+    double HeightInCm = 0;
+    double WeightInKg = 0;
+    int Gender = 0;
+    int ActivityType = 0;
+    double BasalMetabolicRate = 0;
+    double CaloriesPerDayToMaintainYourWeight = 0;
+    int DeviceKind = 0;
+    QRectF KBBounds; // left, top, right, bottom in window client coordinates
+    bool NeedOffset = false;
+    bool PanelDragging = false;
+    float PanelDragStartX = 0;
+    float PanelDragStartY = 0;
+    QStringList ProductNamesLowerCase;
+    QString WorkingLine;
+    QString WorkingCell;
+    int SeparatorPosition = 0;
+    QString WorkingFilePath;
+    QString EnglishProductListFilePath;
+    QString RussianProductListFilePath;
+    QString LithuanianProductListFilePath;
+    QString IniFilePath;
+    QString DataFolderPath;
+    QString BundleFolderPath;
+    int ProductKilograms = 0;
+    int ProductGrams = 0;
+    double TotalCalories = 0;
+    bool ProductListTableChanged = false;
+    bool ProductStringGridEditing = false;
+    bool AboutTextShown = false;
+    double KilogramsPart = 0;
+    double GramsPart = 0;
+    int DeleteRowIndex = 0;
+    int FoundPosition = 0;
+    int SearchWrapCount = 0;
+
+    Dialogs& Dlg() const { return *m_dialogs; }
+
+    // ---- Start-up and lifecycle (MainFormStartup.cpp) ----
+    void FormShow(QObject* sender);
+    void FormClose(QObject* sender);
+
+    // ---- Product table files (MainFormProductTable.cpp) ----
+    void SetUpDataFolder();            // paths and first-run copy of the tables
+    void LoadProductListTable();       // the loader at the start of ChangeLanguage
+    void SaveProductListTable();       // the writer
+    static QString FindBundleFolder(); // where the initial tables were installed
+
+    // ---- Settings (MainFormSettings.cpp) ----
+    void ReadIniFile();
+    void SaveIniFile();
+
+    // ---- Energy needs (MainFormEnergy.cpp) ----
+    void CalculateBMRButtonClick(QObject* sender);
+    void CalculateCaloriesButtonClick(QObject* sender);
+    void CloseBMRButtonClick(QObject* sender);
+    void ActivityComboBoxChange(QObject* sender);
+    void MaleRadioButtonChange(QObject* sender);
+    void FemaleRadioButtonChange(QObject* sender);
+    void CalculateCaloriesOfMaintainYourWeight();
+    void CalculateTableHowMuchPerDayYouCanEat();
+    void KgKcalSwitchSwitch(QObject* sender);
+
+    // ---- Meal list (MainFormMealList.cpp, MainFormMealFile.cpp) ----
+    void ProductStringGridSelectCell(QObject* sender, int column, int row, bool& canSelect);
+    void AddProductButtonClick(QObject* sender);
+    void DeleteProductButtonClick(QObject* sender);
+    void ClearButtonClick(QObject* sender);
+    void ShowDetailsOfProducts(int view);
+    void CalculateTotalCalories();
+    void SaveSelectedProductListTable();
+    void LoadSelectedProductListTable();
+    void MenuItemSaveSelectedProductsListClick(QObject* sender);
+    void MenuItemLoadSelectedProductsListClick(QObject* sender);
+    void ProductStringGridDrawColumnCell(); // painting is done by the yellow-row delegate
+    void SelectedProductstListStringGridDrawColumnCell();
+    void ProductStringGridSelChanged(QObject* sender);
+    void SelectedProductstListStringGridSelChanged(QObject* sender);
+
+    // ---- Catalogue editing and quick search (MainFormCatalogue.cpp, MainFormSearch.cpp) ----
+    void MenuItemAddNewProductClick(QObject* sender);
+    void AddNewProductButtonClick(QObject* sender);
+    void CancelAddProductButtonClick(QObject* sender);
+    void MenuItemEditProductClick(QObject* sender);
+    void ProductStringGridEditingDone(QObject* sender, int column, int row);
+    void MenuItemDeleteSelectedProductClick(QObject* sender);
+    void SearchEditChangeTracking(QObject* sender);
+    void SearchEditKeyDown(QObject* sender, quint16& key, QChar& keyChar, Qt::KeyboardModifiers shift);
+    void SearchEditExit(QObject* sender);
+    void FindNextButtonClick(QObject* sender);
+    void FindPreviousButtonClick(QObject* sender);
+    void ProductStringGridKeyDown(QObject* sender, quint16& key, QChar& keyChar, Qt::KeyboardModifiers shift);
+    // The cell-selection handler of the product table is detached while code moves the selection.
+    void ConnectProductStringGridSelectCell();
+    void DisconnectProductStringGridSelectCell();
+    bool ProductStringGridSelectCellConnected() const { return m_selectCellConnected; }
+
+    // ---- Keys (MainFormKeys.cpp) ----
+    void ProductKgEditKeyDown(QObject* sender, quint16& key, QChar& keyChar, Qt::KeyboardModifiers shift);
+    void ProductGEditKeyDown(QObject* sender, quint16& key, QChar& keyChar, Qt::KeyboardModifiers shift);
+    void QuantityEditKeyDown(QObject* sender, quint16& key, QChar& keyChar, Qt::KeyboardModifiers shift);
+    void AddNewProductNameEditKeyDown(QObject* sender, quint16& key, QChar& keyChar,
+                                      Qt::KeyboardModifiers shift);
+    void AddNewProductkcalEditKeyDown(QObject* sender, quint16& key, QChar& keyChar,
+                                      Qt::KeyboardModifiers shift);
+    void AddNewProductGramsEditKeyDown(QObject* sender, quint16& key, QChar& keyChar,
+                                       Qt::KeyboardModifiers shift);
+    void ProteinEditKeyDown(QObject* sender, quint16& key, QChar& keyChar, Qt::KeyboardModifiers shift);
+    void FatEditKeyDown(QObject* sender, quint16& key, QChar& keyChar, Qt::KeyboardModifiers shift);
+    void CarbohydrateEditKeyDown(QObject* sender, quint16& key, QChar& keyChar, Qt::KeyboardModifiers shift);
+    void AgeEditKeyDown(QObject* sender, quint16& key, QChar& keyChar, Qt::KeyboardModifiers shift);
+    void HeightEditKeyDown(QObject* sender, quint16& key, QChar& keyChar, Qt::KeyboardModifiers shift);
+    void WeightEditKeyDown(QObject* sender, quint16& key, QChar& keyChar, Qt::KeyboardModifiers shift);
+
+    // ---- Language and About (MainFormLanguage.cpp) ----
+    void LanguageComboBoxChange(QObject* sender);
+    void ChangeLanguage();
+    void AboutButtonClick(QObject* sender);
+
+    // ---- Geometry and on-screen keyboard (MainFormGeometry.cpp) ----
+    void FormResize(QObject* sender);
+    void FormVirtualKeyboardShown(QObject* sender, bool keyboardVisible, const QRect& bounds);
+    void FormVirtualKeyboardHidden(QObject* sender, bool keyboardVisible, const QRect& bounds);
+    void FormFocusChanged(QObject* sender);
+    void CalcContentBoundsProc(QObject* sender, QRectF& contentBounds);
+    void RestorePosition();
+    void UpdateKBBounds();
+    void CalculateBMRPanelMouseMove(QObject* sender, Qt::MouseButtons buttons, float x, float y);
+    void AddNewProductPanelMouseMove(QObject* sender, Qt::MouseButtons buttons, float x, float y);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildLayout(); // MainFormLayout.cpp
+    void WireEvents();  // MainFormLayout.cpp
+    void PanelMouseMove(QWidget* panel, Qt::MouseButtons buttons, float x, float y);
+    void EnergyConnect(); // energy handlers: attach the change events
+    void EnergyDisconnect();
+
+    std::unique_ptr<Dialogs> m_ownDialogs;
+    Dialogs* m_dialogs = nullptr;
+    AnchorLayout* m_anchors = nullptr;
+    bool m_selectCellConnected = false;
+    bool m_contentBoundsAttached = false;
+    QString m_bundleOverride;
+};
+
+// The one window, once created.
+extern TFendaroMainForm* FendaroMainForm;
+
+// The program's entry: builds the application and the window and runs until it closes.
+int FMXmain(int argc, char** argv);

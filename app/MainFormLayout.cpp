@@ -1,0 +1,369 @@
+// The window's controls as a declarative table: name, parent, design rectangle,
+// anchors, tab order and initial text, in drawing order within each parent.
+#include "AnchorLayout.h"
+#include "Edit.h"
+#include "FendaroMainForm.h"
+#include "SmallWidgets.h"
+#include "StringGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+
+#include <algorithm>
+
+namespace {
+
+using Factory = QWidget* (*)(TFendaroMainForm&, QWidget*);
+
+template <class T, T* TFendaroMainForm::*Member> QWidget* Make(TFendaroMainForm& form, QWidget* parent) {
+    form.*Member = new T(parent);
+    return form.*Member;
+}
+
+enum Anchors {
+    L = AnchorLayout::Left,
+    T = AnchorLayout::Top,
+    R = AnchorLayout::Right,
+    B = AnchorLayout::Bottom
+};
+enum Kind { Plain, TextObject, ReadOnlyEdit };
+
+struct LayoutEntry {
+    const char* Name;
+    const char* Parent; // "Scroll", "BMR", "Gender" or "AddNew"
+    int X, Y, W, H;
+    int Anchors;
+    int Tab; // -1: not a tab stop
+    const char* Text;
+    Kind Variant;
+    Factory Create;
+};
+
+#define MAKE(Type, Name) &Make<Type, &TFendaroMainForm::Name>
+
+// clang-format off
+const LayoutEntry Layout[] = {
+    {"CaloriesPerDayLabel", "Scroll", 8, 643, 129, 20, L | B, -1, "Calories per day to", Plain, MAKE(QLabel, CaloriesPerDayLabel)},
+    {"ClearButton", "Scroll", 543, 380, 120, 24, L | B, 1, "Clear all", Plain, MAKE(QPushButton, ClearButton)},
+    {"CurrentProductText", "Scroll", 8, 348, 625, 25, L | B, -1, "Current product", TextObject, MAKE(QLabel, CurrentProductText)},
+    {"DeleteProductButton", "Scroll", 416, 380, 120, 24, L | B, 4, "Delete product", Plain, MAKE(QPushButton, DeleteProductButton)},
+    {"FindNextButton", "Scroll", 376, 324, 129, 25, L | B, 5, "Find next", Plain, MAKE(QPushButton, FindNextButton)},
+    {"FindPreviousButton", "Scroll", 512, 324, 121, 25, L | B, 6, "Find previous", Plain, MAKE(QPushButton, FindPreviousButton)},
+    {"FullDetailsLabel", "Scroll", 240, 8, 81, 17, L | T, -1, "Full details", Plain, MAKE(QLabel, FullDetailsLabel)},
+    {"HowMuchPerDayLabel", "Scroll", 8, 8, 145, 17, L | T, -1, "You can eat per day", Plain, MAKE(QLabel, HowMuchPerDayLabel)},
+    {"KgKcalSwitch", "Scroll", 152, 8, 81, 25, L | T, 9, "", Plain, MAKE(Switch, KgKcalSwitch)},
+    {"LanguageComboBox", "Scroll", 8, 672, 113, 25, L | B, 10, "", Plain, MAKE(QComboBox, LanguageComboBox)},
+    {"Lose05kgPerWeekEdit", "Scroll", 320, 643, 128, 25, L | B, 11, "", ReadOnlyEdit, MAKE(Edit, Lose05kgPerWeekEdit)},
+    {"Lose05kgPerWeekLabel", "Scroll", 320, 667, 177, 20, L | B, -1, "to lose 0.5 kg per week", Plain, MAKE(QLabel, Lose05kgPerWeekLabel)},
+    {"Lose1kgPerWeekEdit", "Scroll", 136, 643, 128, 25, L | B, 13, "", ReadOnlyEdit, MAKE(Edit, Lose1kgPerWeekEdit)},
+    {"Lose1kgPerWeekLabel", "Scroll", 136, 667, 185, 20, L | B, -1, "to lose 1 kg per week", Plain, MAKE(QLabel, Lose1kgPerWeekLabel)},
+    {"MaintainYourWeightEdit", "Scroll", 496, 643, 128, 25, L | B, 15, "", ReadOnlyEdit, MAKE(Edit, MaintainYourWeightEdit)},
+    {"MaintainYourWeightLabel", "Scroll", 496, 667, 137, 20, L | B, -1, "to maintain your weight", Plain, MAKE(QLabel, MaintainYourWeightLabel)},
+    {"OutputText", "Scroll", 240, 572, 385, 33, L | B, -1, "You will lose X kg per week", TextObject, MAKE(QLabel, OutputText)},
+    {"CalculateCaloriesButton", "Scroll", 320, 8, 201, 17, L | T, 18, "Enter your personal data", Plain, MAKE(QPushButton, CalculateCaloriesButton)},
+    {"AddProductButton", "Scroll", 280, 380, 129, 24, L | B, 19, "Add product", Plain, MAKE(QPushButton, AddProductButton)},
+    {"AboutButton", "Scroll", 528, 8, 97, 17, L | T, 20, "About", Plain, MAKE(QPushButton, AboutButton)},
+    {"ProductGEdit", "Scroll", 88, 379, 47, 25, L | B, 21, "", Plain, MAKE(Edit, ProductGEdit)},
+    {"ProductGLabel", "Scroll", 136, 379, 41, 22, L | B, -1, "grams", Plain, MAKE(QLabel, ProductGLabel)},
+    {"ProductKgEdit", "Scroll", 16, 379, 47, 25, L | B, 23, "", Plain, MAKE(Edit, ProductKgEdit)},
+    {"ProductKgLabel", "Scroll", 64, 379, 21, 22, L | B, -1, "kg", Plain, MAKE(QLabel, ProductKgLabel)},
+    {"ProductStringGrid", "Scroll", 8, 40, 656, 265, L | T | R | B, 25, "", Plain, MAKE(StringGrid, ProductStringGrid)},
+    {"QuantityEdit", "Scroll", 176, 379, 47, 25, L | B, 26, "", Plain, MAKE(Edit, QuantityEdit)},
+    {"SearchEdit", "Scroll", 8, 324, 361, 25, L | B, 27, "", Plain, MAKE(Edit, SearchEdit)},
+    {"SearchLabel", "Scroll", 8, 304, 377, 20, L | B, -1, "Quick search", Plain, MAKE(QLabel, SearchLabel)},
+    {"SelectedProductstListStringGrid", "Scroll", 8, 412, 656, 153, L | R | B, 29, "", Plain, MAKE(StringGrid, SelectedProductstListStringGrid)},
+    {"TotalCaloriesColorBox", "Scroll", 8, 572, 105, 41, L | B, -1, "", Plain, MAKE(ColorBox, TotalCaloriesColorBox)},
+    {"TotalCaloriesEdit", "Scroll", 16, 579, 89, 25, L | B, 31, "", ReadOnlyEdit, MAKE(Edit, TotalCaloriesEdit)},
+    {"TotalCaloriesLabel", "Scroll", 120, 579, 121, 20, L | B, -1, "Total kiloCalories", Plain, MAKE(QLabel, TotalCaloriesLabel)},
+    {"TotalCaloriesPercentLabel", "Scroll", 248, 611, 185, 26, L | B, -1, "Total calories percent", Plain, MAKE(QLabel, TotalCaloriesPercentLabel)},
+    {"TotalCaloriesProgressBar", "Scroll", 8, 611, 625, 25, L | B, -1, "", Plain, MAKE(QProgressBar, TotalCaloriesProgressBar)},
+    {"DebugText", "Scroll", 16, 544, 617, 41, L | B, -1, "DebugText", TextObject, MAKE(QLabel, DebugText)},
+    {"QuantityLabel", "Scroll", 224, 379, 57, 25, L | B, -1, "Quantity", Plain, MAKE(QLabel, QuantityLabel)},
+    {"AboutMemo", "Scroll", 8, 40, 161, 105, L | T, 37, "", Plain, MAKE(QPlainTextEdit, AboutMemo)},
+
+    {"AgeEdit", "BMR", 8, 32, 70, 25, L | T, 0, "", Plain, MAKE(Edit, AgeEdit)},
+    {"AgeLabel", "BMR", 8, 8, 113, 25, L | T, -1, "Age (years)", Plain, MAKE(QLabel, AgeLabel)},
+    {"HeightEdit", "BMR", 120, 32, 70, 25, L | T, 2, "", Plain, MAKE(Edit, HeightEdit)},
+    {"HeightLabel", "BMR", 120, 8, 89, 25, L | T, -1, "Height (cm)", Plain, MAKE(QLabel, HeightLabel)},
+    {"WeightEdit", "BMR", 224, 32, 70, 25, L | T, 4, "", Plain, MAKE(Edit, WeightEdit)},
+    {"WeightLabel", "BMR", 224, 8, 89, 25, L | T, -1, "Weight (kg)", Plain, MAKE(QLabel, WeightLabel)},
+    {"ActivityLabel", "BMR", 8, 64, 497, 25, L | T, -1, "Activity", Plain, MAKE(QLabel, ActivityLabel)},
+    {"ActivityComboBox", "BMR", 8, 88, 497, 25, L | T, 7, "", Plain, MAKE(QComboBox, ActivityComboBox)},
+    {"GenderGroupBox", "BMR", 312, 16, 193, 49, L | T, 8, "Gender", Plain, MAKE(QGroupBox, GenderGroupBox)},
+    {"MaleRadioButton", "Gender", 8, 16, 89, 20, L | T, 0, "Male", Plain, MAKE(QRadioButton, MaleRadioButton)},
+    {"FemaleRadioButton", "Gender", 96, 16, 89, 20, L | T, 1, "Female", Plain, MAKE(QRadioButton, FemaleRadioButton)},
+    {"CalculateBMRButton", "BMR", 512, 24, 89, 33, L | T, 9, "Calculate", Plain, MAKE(QPushButton, CalculateBMRButton)},
+    {"CloseBMRButton", "BMR", 512, 80, 89, 33, L | T, 10, "Close", Plain, MAKE(QPushButton, CloseBMRButton)},
+    {"YouNeedCaloriesPerDayText", "BMR", 8, 120, 593, 49, L | T, -1, "Please enter your personal data", TextObject, MAKE(QLabel, YouNeedCaloriesPerDayText)},
+
+    {"AddNewProductkcalEdit", "AddNew", 8, 72, 105, 25, L | T, 1, "", Plain, MAKE(Edit, AddNewProductkcalEdit)},
+    {"AddNewProductGramsEdit", "AddNew", 128, 72, 105, 25, L | T, 2, "", Plain, MAKE(Edit, AddNewProductGramsEdit)},
+    {"kcalLabel", "AddNew", 8, 56, 49, 17, L | T, -1, "kcal", Plain, MAKE(QLabel, kcalLabel)},
+    {"GramsLabel", "AddNew", 128, 56, 57, 17, L | T, -1, "grams", Plain, MAKE(QLabel, GramsLabel)},
+    {"AddNewProductNameEdit", "AddNew", 8, 24, 593, 25, L | T, 0, "", Plain, MAKE(Edit, AddNewProductNameEdit)},
+    {"AddNewProductNameLabel", "AddNew", 8, 8, 169, 17, L | T, -1, "Product name", Plain, MAKE(QLabel, AddNewProductNameLabel)},
+    {"AddNewProductButton", "AddNew", 8, 104, 153, 25, L | T, 3, "Add new product", Plain, MAKE(QPushButton, AddNewProductButton)},
+    {"ProteinEdit", "AddNew", 264, 72, 73, 25, L | T, 5, "", Plain, MAKE(Edit, ProteinEdit)},
+    {"FatEdit", "AddNew", 352, 72, 73, 25, L | T, 6, "", Plain, MAKE(Edit, FatEdit)},
+    {"CarbohydrateEdit", "AddNew", 440, 72, 73, 25, L | T, 7, "", Plain, MAKE(Edit, CarbohydrateEdit)},
+    {"ProteinLabel", "AddNew", 264, 56, 97, 17, L | T, -1, "Protein, g", Plain, MAKE(QLabel, ProteinLabel)},
+    {"FatLabel", "AddNew", 352, 56, 57, 17, L | T, -1, "Fat, g", Plain, MAKE(QLabel, FatLabel)},
+    {"CarbohydrateLabel", "AddNew", 440, 56, 105, 17, L | T, -1, "Carbohydrate, g", Plain, MAKE(QLabel, CarbohydrateLabel)},
+    {"CancelAddProductButton", "AddNew", 176, 104, 121, 25, L | T, 4, "Cancel", Plain, MAKE(QPushButton, CancelAddProductButton)},
+};
+// clang-format on
+
+#undef MAKE
+
+// The labels that caption an entry field: a screen reader announces the field by it.
+const char* const FieldLabels[][2] = {
+    {"AgeEdit", "AgeLabel"},
+    {"HeightEdit", "HeightLabel"},
+    {"WeightEdit", "WeightLabel"},
+    {"ActivityComboBox", "ActivityLabel"},
+    {"ProductKgEdit", "ProductKgLabel"},
+    {"ProductGEdit", "ProductGLabel"},
+    {"QuantityEdit", "QuantityLabel"},
+    {"SearchEdit", "SearchLabel"},
+    {"TotalCaloriesEdit", "TotalCaloriesLabel"},
+    {"MaintainYourWeightEdit", "MaintainYourWeightLabel"},
+    {"Lose05kgPerWeekEdit", "Lose05kgPerWeekLabel"},
+    {"Lose1kgPerWeekEdit", "Lose1kgPerWeekLabel"},
+    {"AddNewProductNameEdit", "AddNewProductNameLabel"},
+    {"AddNewProductkcalEdit", "kcalLabel"},
+    {"AddNewProductGramsEdit", "GramsLabel"},
+    {"ProteinEdit", "ProteinLabel"},
+    {"FatEdit", "FatLabel"},
+    {"CarbohydrateEdit", "CarbohydrateLabel"},
+    {"KgKcalSwitch", "FullDetailsLabel"},
+};
+
+void SetInitialText(QWidget* w, const QString& text, Kind variant) {
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        label->setText(text);
+        if (variant == TextObject) {
+            label->setAlignment(Qt::AlignCenter);
+            label->setWordWrap(true);
+        }
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        button->setText(text);
+    } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+        group->setTitle(text);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        edit->setText(text);
+        edit->setReadOnly(variant == ReadOnlyEdit);
+    }
+}
+
+} // namespace
+
+void TFendaroMainForm::BuildLayout() {
+    setObjectName(QStringLiteral("FendaroMainForm"));
+    setWindowTitle(QStringLiteral("Fendaro"));
+    resize(671, 700);
+    m_anchors = new AnchorLayout(this);
+
+    FendaroScrollBox = new QScrollArea(this);
+    FendaroScrollBox->setObjectName(QStringLiteral("FendaroScrollBox"));
+    FendaroScrollBox->setFrameShape(QFrame::NoFrame);
+    FendaroScrollBox->setWidgetResizable(true);
+    FendaroScrollBox->setGeometry(0, 0, 671, 700);
+    FendaroScrollBoxContent = new QWidget;
+    FendaroScrollBoxContent->setObjectName(QStringLiteral("FendaroScrollBoxContent"));
+    // Smaller than the design size, the scroll box scrolls instead of squeezing the controls.
+    FendaroScrollBoxContent->setMinimumSize(671, 700);
+    FendaroScrollBoxContent->resize(671, 700);
+    FendaroScrollBox->setWidget(FendaroScrollBoxContent);
+
+    CalculateBMRPanel = new QFrame(this);
+    CalculateBMRPanel->setObjectName(QStringLiteral("CalculateBMRPanel"));
+    CalculateBMRPanel->setGeometry(16, 64, 609, 177);
+    AddNewProductPanel = new QFrame(this);
+    AddNewProductPanel->setObjectName(QStringLiteral("AddNewProductPanel"));
+    AddNewProductPanel->setGeometry(8, 184, 609, 137);
+    for (QFrame* panel : {CalculateBMRPanel, AddNewProductPanel}) {
+        panel->setFrameShape(QFrame::StyledPanel);
+        panel->setAutoFillBackground(true);
+    }
+
+    QHash<QByteArray, QWidget*> parents;
+    parents.insert("Scroll", FendaroScrollBoxContent);
+    parents.insert("BMR", CalculateBMRPanel);
+    parents.insert("AddNew", AddNewProductPanel);
+
+    // Tab order within each parent, by the stored numbers.
+    QHash<QWidget*, QList<QPair<int, QWidget*>>> tabs;
+    for (const LayoutEntry& e : Layout) {
+        QWidget* parent = parents.value(e.Parent);
+        if (qstrcmp(e.Parent, "Gender") == 0)
+            parent = GenderGroupBox;
+        QWidget* w = e.Create(*this, parent);
+        w->setObjectName(QString::fromLatin1(e.Name));
+        SetInitialText(w, QString::fromUtf8(e.Text), e.Variant);
+        const QSize designParent = parent == FendaroScrollBoxContent ? QSize(671, 700) : parent->size();
+        m_anchors->Add(w, QRect(e.X, e.Y, e.W, e.H), e.Anchors, designParent);
+        if (e.Tab >= 0)
+            tabs[parent].append({e.Tab, w});
+        else
+            w->setFocusPolicy(Qt::NoFocus);
+        w->raise(); // later rows lie above earlier ones
+    }
+    for (auto it = tabs.begin(); it != tabs.end(); ++it) {
+        auto& list = it.value();
+        std::stable_sort(list.begin(), list.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (qsizetype i = 1; i < list.size(); ++i)
+            QWidget::setTabOrder(list[i - 1].second, list[i].second);
+    }
+    QWidget::setTabOrder(FendaroScrollBox, CalculateBMRPanel);
+    QWidget::setTabOrder(CalculateBMRPanel, AddNewProductPanel);
+
+    TotalCaloriesProgressBar->setRange(0, 100);
+    TotalCaloriesProgressBar->setValue(0);
+    TotalCaloriesProgressBar->setTextVisible(false);
+    AboutMemo->setReadOnly(true);
+
+    // Context menus
+    PopupMenuProductStringGrid = new QMenu(this);
+    PopupMenuProductStringGrid->setObjectName(QStringLiteral("PopupMenuProductStringGrid"));
+    MenuItemEditProduct = PopupMenuProductStringGrid->addAction(QStringLiteral("Edit product"));
+    MenuItemDeleteSelectedProduct =
+        PopupMenuProductStringGrid->addAction(QStringLiteral("Delete selected product"));
+    MenuItemAddNewProduct = PopupMenuProductStringGrid->addAction(QStringLiteral("Add new product"));
+    PopupMenuSelectedProductstListStringGrid = new QMenu(this);
+    PopupMenuSelectedProductstListStringGrid->setObjectName(
+        QStringLiteral("PopupMenuSelectedProductstListStringGrid"));
+    MenuItemLoadSelectedProductsList =
+        PopupMenuSelectedProductstListStringGrid->addAction(QStringLiteral("Load selected products list"));
+    MenuItemSaveSelectedProductsList =
+        PopupMenuSelectedProductstListStringGrid->addAction(QStringLiteral("Save selected products list"));
+    MenuItemEditProduct->setObjectName(QStringLiteral("MenuItemEditProduct"));
+    MenuItemDeleteSelectedProduct->setObjectName(QStringLiteral("MenuItemDeleteSelectedProduct"));
+    MenuItemAddNewProduct->setObjectName(QStringLiteral("MenuItemAddNewProduct"));
+    MenuItemLoadSelectedProductsList->setObjectName(QStringLiteral("MenuItemLoadSelectedProductsList"));
+    MenuItemSaveSelectedProductsList->setObjectName(QStringLiteral("MenuItemSaveSelectedProductsList"));
+    for (StringGrid* grid : {ProductStringGrid, SelectedProductstListStringGrid})
+        grid->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    // Screen readers: a field is announced by its label.
+    for (const auto& pair : FieldLabels) {
+        auto* label = findChild<QLabel*>(QString::fromLatin1(pair[1]));
+        auto* field = findChild<QWidget*>(QString::fromLatin1(pair[0]));
+        if (label && field)
+            label->setBuddy(field);
+    }
+}
+
+void TFendaroMainForm::WireEvents() {
+    auto menuAt = [](StringGrid* grid, QMenu* menu) {
+        connect(grid, &QWidget::customContextMenuRequested, menu,
+                [grid, menu](const QPoint& pos) { menu->popup(grid->viewport()->mapToGlobal(pos)); });
+    };
+    menuAt(ProductStringGrid, PopupMenuProductStringGrid);
+    menuAt(SelectedProductstListStringGrid, PopupMenuSelectedProductstListStringGrid);
+
+    auto click = [this](QAbstractButton* b, void (TFendaroMainForm::*h)(QObject*)) {
+        connect(b, &QAbstractButton::clicked, this, [this, b, h] { (this->*h)(b); });
+    };
+    click(ClearButton, &TFendaroMainForm::ClearButtonClick);
+    click(DeleteProductButton, &TFendaroMainForm::DeleteProductButtonClick);
+    click(FindNextButton, &TFendaroMainForm::FindNextButtonClick);
+    click(FindPreviousButton, &TFendaroMainForm::FindPreviousButtonClick);
+    click(CalculateCaloriesButton, &TFendaroMainForm::CalculateCaloriesButtonClick);
+    click(AddProductButton, &TFendaroMainForm::AddProductButtonClick);
+    click(AboutButton, &TFendaroMainForm::AboutButtonClick);
+    click(CalculateBMRButton, &TFendaroMainForm::CalculateBMRButtonClick);
+    click(CloseBMRButton, &TFendaroMainForm::CloseBMRButtonClick);
+    click(AddNewProductButton, &TFendaroMainForm::AddNewProductButtonClick);
+    click(CancelAddProductButton, &TFendaroMainForm::CancelAddProductButtonClick);
+
+    auto action = [this](QAction* a, void (TFendaroMainForm::*h)(QObject*)) {
+        connect(a, &QAction::triggered, this, [this, a, h] { (this->*h)(a); });
+    };
+    action(MenuItemEditProduct, &TFendaroMainForm::MenuItemEditProductClick);
+    action(MenuItemDeleteSelectedProduct, &TFendaroMainForm::MenuItemDeleteSelectedProductClick);
+    action(MenuItemAddNewProduct, &TFendaroMainForm::MenuItemAddNewProductClick);
+    action(MenuItemLoadSelectedProductsList, &TFendaroMainForm::MenuItemLoadSelectedProductsListClick);
+    action(MenuItemSaveSelectedProductsList, &TFendaroMainForm::MenuItemSaveSelectedProductsListClick);
+
+    connect(KgKcalSwitch, &Switch::Switched, this, [this] { KgKcalSwitchSwitch(KgKcalSwitch); });
+    // Only the user's choice counts as a change; code that refills the lists raises nothing.
+    connect(LanguageComboBox, &QComboBox::activated, this,
+            [this] { LanguageComboBoxChange(LanguageComboBox); });
+    connect(ActivityComboBox, &QComboBox::activated, this,
+            [this] { ActivityComboBoxChange(ActivityComboBox); });
+    // One report per user action: the button that became checked.
+    connect(MaleRadioButton, &QAbstractButton::toggled, this, [this](bool on) {
+        if (on)
+            MaleRadioButtonChange(MaleRadioButton);
+    });
+    connect(FemaleRadioButton, &QAbstractButton::toggled, this, [this](bool on) {
+        if (on)
+            FemaleRadioButtonChange(FemaleRadioButton);
+    });
+
+    auto keys = [this](Edit* e,
+                       void (TFendaroMainForm::*h)(QObject*, quint16&, QChar&, Qt::KeyboardModifiers)) {
+        e->SetKeyDownHandler([this, e, h](quint16& key, QChar& keyChar, Qt::KeyboardModifiers shift) {
+            (this->*h)(e, key, keyChar, shift);
+        });
+    };
+    keys(ProductKgEdit, &TFendaroMainForm::ProductKgEditKeyDown);
+    keys(ProductGEdit, &TFendaroMainForm::ProductGEditKeyDown);
+    keys(QuantityEdit, &TFendaroMainForm::QuantityEditKeyDown);
+    keys(AddNewProductNameEdit, &TFendaroMainForm::AddNewProductNameEditKeyDown);
+    keys(AddNewProductkcalEdit, &TFendaroMainForm::AddNewProductkcalEditKeyDown);
+    keys(AddNewProductGramsEdit, &TFendaroMainForm::AddNewProductGramsEditKeyDown);
+    keys(ProteinEdit, &TFendaroMainForm::ProteinEditKeyDown);
+    keys(FatEdit, &TFendaroMainForm::FatEditKeyDown);
+    keys(CarbohydrateEdit, &TFendaroMainForm::CarbohydrateEditKeyDown);
+    keys(AgeEdit, &TFendaroMainForm::AgeEditKeyDown);
+    keys(HeightEdit, &TFendaroMainForm::HeightEditKeyDown);
+    keys(WeightEdit, &TFendaroMainForm::WeightEditKeyDown);
+    keys(SearchEdit, &TFendaroMainForm::SearchEditKeyDown);
+
+    connect(SearchEdit, &QLineEdit::textEdited, this, [this] { SearchEditChangeTracking(SearchEdit); });
+    connect(SearchEdit, &Edit::FocusLeft, this, [this] { SearchEditExit(SearchEdit); });
+
+    connect(ProductStringGrid->Model(), &StringGridModel::CellEdited, this,
+            [this](int column, int row) { ProductStringGridEditingDone(ProductStringGrid, column, row); });
+    connect(ProductStringGrid, &StringGrid::SelChanged, this,
+            [this] { ProductStringGridSelChanged(ProductStringGrid); });
+    connect(SelectedProductstListStringGrid, &StringGrid::SelChanged, this,
+            [this] { SelectedProductstListStringGridSelChanged(SelectedProductstListStringGrid); });
+
+    // Panel drags: every mouse move over a panel, with or without a button.
+    for (QFrame* panel : {CalculateBMRPanel, AddNewProductPanel}) {
+        panel->setMouseTracking(true);
+        panel->installEventFilter(this);
+    }
+    connect(qApp, &QApplication::focusChanged, this, [this] { FormFocusChanged(this); });
+}
+
+void TFendaroMainForm::ConnectProductStringGridSelectCell() {
+    if (m_selectCellConnected)
+        return;
+    m_selectCellConnected = true;
+    connect(ProductStringGrid, &StringGrid::SelectCell, this, [this](int column, int row) {
+        bool canSelect = true;
+        ProductStringGridSelectCell(ProductStringGrid, column, row, canSelect);
+    });
+}
+
+void TFendaroMainForm::DisconnectProductStringGridSelectCell() {
+    if (!m_selectCellConnected)
+        return;
+    m_selectCellConnected = false;
+    disconnect(ProductStringGrid, &StringGrid::SelectCell, this, nullptr);
+}

@@ -1,0 +1,264 @@
+// Construction of the window, show, close and the program's entry.
+#include "Dialogs.h"
+#include "Edit.h"
+#include "FendaroMainForm.h"
+#include "NumberText.h"
+#include "SmallWidgets.h"
+#include "StringGrid.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+
+#include <exception>
+
+TFendaroMainForm* FendaroMainForm = nullptr;
+
+namespace {
+
+void SetFont(QWidget* w, int pixelSize, bool bold) {
+    QFont f = w->font();
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    w->setFont(f);
+}
+
+} // namespace
+
+TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
+    : QWidget(owner), m_bundleOverride(options.BundleFolder) {
+    FendaroMainForm = this;
+    if (options.DialogsOverride) {
+        m_dialogs = options.DialogsOverride;
+    } else {
+        m_ownDialogs = std::make_unique<QtDialogs>(this);
+        m_dialogs = m_ownDialogs.get();
+    }
+
+    // 1. The controls of the layout and their events.
+    BuildLayout();
+    WireEvents();
+    ConnectProductStringGridSelectCell();
+    // 2.
+    KBBounds = QRectF();
+    // 3.
+    AboutMemo->hide();
+    AboutTextShown = false;
+    // 4. The device class is the caller's: a desktop unless told otherwise.
+    DeviceKind = options.DeviceKind;
+    // 5.
+    m_contentBoundsAttached = true;
+    // 6.
+    DebugText->hide();
+    // 7.
+    FirstRunOfProgram = 1;
+    PanelDragging = false;
+    PanelDragStartX = 0;
+    PanelDragStartY = 0;
+    // 8.
+    ProductNamesLowerCase.clear();
+    // 9.
+    SetFont(OutputText, 20, true);
+    SetFont(CurrentProductText, 14, true);
+    CurrentProductText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    SetFont(YouNeedCaloriesPerDayText, 14, true);
+    // 10.
+    ProductListTableChanged = false;
+    ProductStringGridEditing = false;
+    // 11.
+    AddNewProductPanel->hide();
+    // 12.
+    SelectedProductstListStringGrid->SetRowCount(0);
+    TotalCalories = 0;
+    // 13.
+    TotalCaloriesPercentLabel->setText(QStringLiteral("0 %"));
+    TotalCaloriesEdit->setText(QStringLiteral("0"));
+    ProductKgEdit->setText(QStringLiteral("0"));
+    ProductGEdit->setText(QStringLiteral("0"));
+    QuantityEdit->setText(QStringLiteral("1"));
+    // 14.
+    ProductKilograms = 0;
+    ProductGrams = 0;
+    // 15.
+    SetUpDataFolder();
+    // 16.
+    ReadIniFile();
+    // 17.
+    if (FirstRunOfProgram == 1) {
+        CalculateBMRPanel->show();
+        if (DeviceKind != DevicePhone)
+            AgeEdit->setFocus();
+    } else {
+        CalculateBMRPanel->hide();
+        if (DeviceKind != DevicePhone)
+            SearchEdit->setFocus();
+    }
+    // 18.
+    {
+        const QSignalBlocker block(ActivityComboBox);
+        AgeEdit->setText(NumberText::FloatToText(AgeInYears));
+        HeightEdit->setText(NumberText::FloatToText(HeightInCm));
+        WeightEdit->setText(NumberText::FloatToText(WeightInKg));
+        ActivityComboBox->setCurrentIndex(ActivityType);
+    }
+    // 19.
+    {
+        const QSignalBlocker blockMale(MaleRadioButton);
+        const QSignalBlocker blockFemale(FemaleRadioButton);
+        if (Gender == 1)
+            MaleRadioButton->setChecked(true);
+        else
+            FemaleRadioButton->setChecked(true);
+    }
+    // 20.
+    TotalCaloriesPercentLabel->setText(QStringLiteral("0 %"));
+    TotalCaloriesColorBox->SetColor(QColor::fromRgba(0xFF008000));
+    TotalCaloriesEdit->setText(QStringLiteral("0"));
+    // 21.
+    {
+        const QSignalBlocker block(LanguageComboBox);
+        LanguageComboBox->clear();
+        LanguageComboBox->addItem(QStringLiteral("English"));
+        LanguageComboBox->addItem(QStringLiteral("Русский"));
+        LanguageComboBox->addItem(QStringLiteral("Lietuvių"));
+        LanguageComboBox->setCurrentIndex(Language - 1);
+    }
+    // 22. The settings were read whole in step 16; nothing stays open.
+    // 23.
+    CurrentProductText->setText(QString());
+    TotalCaloriesEdit->setText(QStringLiteral("0"));
+    AddNewProductNameEdit->setText(QString());
+    AddNewProductkcalEdit->setText(QString());
+    AddNewProductGramsEdit->setText(QStringLiteral("100"));
+    // 24.
+    const QString digits = QStringLiteral("0123456789");
+    const QString decimal = QStringLiteral("0123456789.");
+    ProductKgEdit->SetFilterChar(digits);
+    ProductGEdit->SetFilterChar(digits);
+    for (Edit* e : {QuantityEdit, AddNewProductkcalEdit, AddNewProductGramsEdit, ProteinEdit, FatEdit,
+                    CarbohydrateEdit, AgeEdit, HeightEdit, WeightEdit})
+        e->SetFilterChar(decimal);
+    // 25.
+    CalculateCaloriesOfMaintainYourWeight();
+    // 26.
+    ProductStringGrid->SetRowCount(1);
+    for (int c = 0; c < 6; ++c)
+        ProductStringGrid->Model()->AddColumn();
+    ShowDetailsOfProducts(0);
+    SelectedProductstListStringGrid->SetRowCount(0);
+    for (int c = 0; c < 5; ++c)
+        SelectedProductstListStringGrid->Model()->AddColumn();
+    const int mealWidths[] = {250, 100, 100, 0, 100};
+    for (int c = 0; c < 5; ++c)
+        SelectedProductstListStringGrid->setColumnWidth(c, mealWidths[c]);
+    SelectedProductstListStringGrid->setColumnHidden(3, true);
+    // 27.
+    ChangeLanguage();
+    // 28. Labels, buttons and radio buttons get 12-pixel text and a height of 20,
+    // except those showing a percentage.
+    for (QWidget* w : findChildren<QWidget*>()) {
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            // Free text objects keep their own fonts.
+            if (label == OutputText || label == CurrentProductText || label == YouNeedCaloriesPerDayText ||
+                label == DebugText)
+                continue;
+            text = label->text();
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            if (qobject_cast<Switch*>(w))
+                continue;
+            text = button->text();
+        } else {
+            continue;
+        }
+        if (text.contains(u'%'))
+            continue;
+        SetFont(w, 12, false);
+        w->resize(w->width(), 20);
+    }
+}
+
+TFendaroMainForm::~TFendaroMainForm() {
+    if (FendaroMainForm == this)
+        FendaroMainForm = nullptr;
+}
+
+void TFendaroMainForm::FormShow(QObject*) {
+    m_contentBoundsAttached = true;
+}
+
+void TFendaroMainForm::FormClose(QObject*) {
+    m_contentBoundsAttached = false;
+    SaveIniFile();
+    SaveProductListTable();
+}
+
+void TFendaroMainForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow(this);
+}
+
+void TFendaroMainForm::closeEvent(QCloseEvent* event) {
+    FormClose(this);
+    event->accept();
+}
+
+void TFendaroMainForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FormResize(this);
+}
+
+bool TFendaroMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove &&
+        (watched == CalculateBMRPanel || watched == AddNewProductPanel)) {
+        auto* me = static_cast<QMouseEvent*>(event);
+        const QPointF p = me->position();
+        if (watched == CalculateBMRPanel)
+            CalculateBMRPanelMouseMove(watched, me->buttons(), float(p.x()), float(p.y()));
+        else
+            AddNewProductPanelMouseMove(watched, me->buttons(), float(p.x()), float(p.y()));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// The application's standard error display.
+class FendaroApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& e) {
+            QMessageBox::critical(nullptr, QStringLiteral("Fendaro"), QString::fromLocal8Bit(e.what()));
+        } catch (...) {
+            QMessageBox::critical(nullptr, QStringLiteral("Fendaro"), QString());
+        }
+        return false;
+    }
+};
+
+int FMXmain(int argc, char** argv) {
+    try {
+        FendaroApplication app(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("Fendaro"));
+        QApplication::setOrganizationName(QStringLiteral("Quorvent"));
+        TFendaroMainForm form;
+        form.show();
+        app.exec();
+    } catch (const std::exception& e) {
+        QMessageBox::critical(nullptr, QStringLiteral("Fendaro"), QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        QMessageBox::critical(nullptr, QStringLiteral("Fendaro"), QString());
+    }
+    return 0;
+}

@@ -1,0 +1,163 @@
+#include "StringGrid.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+
+int StringGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_rows;
+}
+
+int StringGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_columns;
+}
+
+QVariant StringGridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || !Valid(index.column(), index.row()))
+        return QVariant();
+    if (role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::AccessibleTextRole)
+        return Cell(index.column(), index.row());
+    return QVariant();
+}
+
+QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) &&
+        section >= 0 && section < m_columns)
+        return m_headers[size_t(section)];
+    if (orientation == Qt::Vertical && role == Qt::DisplayRole)
+        return section + 1;
+    return QVariant();
+}
+
+Qt::ItemFlags StringGridModel::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (m_editable)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool StringGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole || !m_editable || !Valid(index.column(), index.row()))
+        return false;
+    SetCell(index.column(), index.row(), value.toString());
+    emit CellEdited(index.column(), index.row());
+    return true;
+}
+
+void StringGridModel::SetRowCount(int rows) {
+    rows = qMax(0, rows);
+    if (rows == m_rows)
+        return;
+    if (rows > m_rows) {
+        beginInsertRows(QModelIndex(), m_rows, rows - 1);
+        m_cells.resize(size_t(rows) * size_t(m_columns));
+        m_rows = rows;
+        endInsertRows();
+    } else {
+        beginRemoveRows(QModelIndex(), rows, m_rows - 1);
+        m_cells.resize(size_t(rows) * size_t(m_columns));
+        m_rows = rows;
+        endRemoveRows();
+    }
+}
+
+void StringGridModel::AddColumn(const QString& header) {
+    beginInsertColumns(QModelIndex(), m_columns, m_columns);
+    std::vector<QString> cells(size_t(m_rows) * size_t(m_columns + 1));
+    for (int r = 0; r < m_rows; ++r)
+        for (int c = 0; c < m_columns; ++c)
+            cells[size_t(r) * size_t(m_columns + 1) + size_t(c)] =
+                std::move(m_cells[size_t(r) * size_t(m_columns) + size_t(c)]);
+    m_cells = std::move(cells);
+    ++m_columns;
+    m_headers.push_back(header);
+    endInsertColumns();
+}
+
+QString StringGridModel::Cell(int column, int row) const {
+    if (!Valid(column, row))
+        return QString();
+    return m_cells[size_t(row) * size_t(m_columns) + size_t(column)];
+}
+
+void StringGridModel::SetCell(int column, int row, const QString& text) {
+    if (!Valid(column, row))
+        return;
+    QString& cell = m_cells[size_t(row) * size_t(m_columns) + size_t(column)];
+    if (cell == text)
+        return;
+    cell = text;
+    const QModelIndex i = index(row, column);
+    emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
+}
+
+void StringGridModel::SetAllCells(std::vector<QString> cells) {
+    beginResetModel();
+    const size_t columns = size_t(qMax(1, m_columns));
+    m_rows = int(cells.size() / columns);
+    cells.resize(size_t(m_rows) * size_t(m_columns));
+    m_cells = std::move(cells);
+    endResetModel();
+}
+
+QString StringGridModel::Header(int column) const {
+    return column >= 0 && column < m_columns ? m_headers[size_t(column)] : QString();
+}
+
+void StringGridModel::SetHeader(int column, const QString& text) {
+    if (column < 0 || column >= m_columns)
+        return;
+    m_headers[size_t(column)] = text;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+bool StringGridModel::Valid(int column, int row) const {
+    return column >= 0 && column < m_columns && row >= 0 && row < m_rows;
+}
+
+StringGrid::StringGrid(QWidget* parent) : QTableView(parent), m_model(new StringGridModel(this)) {
+    setModel(m_model);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(21);
+    horizontalHeader()->setHighlightSections(false);
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid())
+                    emit SelectCell(current.column(), current.row());
+            });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { emit SelChanged(); });
+    // A model reset drops the selection without a selectionChanged signal.
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { emit SelChanged(); });
+}
+
+int StringGrid::Row() const {
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void StringGrid::SetRow(int row) {
+    if (row < 0 || row >= RowCount()) {
+        selectionModel()->clearSelection();
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        return;
+    }
+    int column = currentIndex().isValid() ? currentIndex().column() : 0;
+    if (isColumnHidden(column))
+        for (column = 0; column < ColumnCount() - 1 && isColumnHidden(column);)
+            ++column;
+    selectionModel()->setCurrentIndex(m_model->index(row, column),
+                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void StringGrid::SetReadOnly(bool readOnly) {
+    m_model->SetEditable(!readOnly);
+    setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers
+                             : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                   QAbstractItemView::AnyKeyPressed);
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QTableView>
+
+#include <vector>
+
+// Rows of text cells in one contiguous row-major block; the view asks only for
+// what it paints, so a million rows cost no more to show than a hundred.
+class StringGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    int RowCount() const { return m_rows; }
+    // New rows start with empty cells; rows beyond the new count are dropped.
+    void SetRowCount(int rows);
+    int ColumnCount() const { return m_columns; }
+    void AddColumn(const QString& header = QString());
+
+    QString Cell(int column, int row) const;
+    void SetCell(int column, int row, const QString& text);
+    // Replaces every row at once: cells is row-major with ColumnCount() cells per row.
+    void SetAllCells(std::vector<QString> cells);
+
+    QString Header(int column) const;
+    void SetHeader(int column, const QString& text);
+
+    bool Editable() const { return m_editable; }
+    void SetEditable(bool editable) { m_editable = editable; }
+
+signals:
+    // A cell was changed through the view's in-place editor.
+    void CellEdited(int column, int row);
+
+private:
+    bool Valid(int column, int row) const;
+
+    int m_rows = 0;
+    int m_columns = 0;
+    bool m_editable = false;
+    std::vector<QString> m_cells;
+    std::vector<QString> m_headers;
+};
+
+// The grid control: a table view over a StringGridModel with one selected row
+// (-1 when none), like a string grid of a form designer.
+class StringGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit StringGrid(QWidget* parent = nullptr);
+
+    StringGridModel* Model() const { return m_model; }
+    int RowCount() const { return m_model->RowCount(); }
+    void SetRowCount(int rows) { m_model->SetRowCount(rows); }
+    int ColumnCount() const { return m_model->ColumnCount(); }
+    QString Cell(int column, int row) const { return m_model->Cell(column, row); }
+    void SetCell(int column, int row, const QString& text) { m_model->SetCell(column, row, text); }
+
+    // The selected row, -1 when none.
+    int Row() const;
+    // Selects a row (-1 clears the selection); raises SelectCell like a click does.
+    void SetRow(int row);
+
+    bool ReadOnly() const { return !m_model->Editable(); }
+    void SetReadOnly(bool readOnly);
+
+signals:
+    // The selection moved to a row, by the user or by code.
+    void SelectCell(int column, int row);
+    // The selection changed (also to none).
+    void SelChanged();
+
+private:
+    StringGridModel* m_model;
+};

@@ -1,0 +1,5 @@
+#include "FendaroMainForm.h"
+
+int main(int argc, char** argv) {
+    return FMXmain(argc, argv);
+}

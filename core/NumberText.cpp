@@ -1,0 +1,113 @@
+#include "NumberText.h"
+
+#include <QLocale>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace NumberText {
+
+namespace {
+
+QString StripTrailingZeros(QString text) {
+    if (!text.contains(u'.'))
+        return text;
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+QString FloatToText(double value) {
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    if (value == 0)
+        return QStringLiteral("0");
+
+    // Round to 15 significant digits first; the exponent of the rounded value
+    // decides between fixed and scientific form.
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.14e", value);
+    const char* e = std::strchr(buffer, 'e');
+    const int exponent = e ? std::atoi(e + 1) : 0;
+
+    if (exponent >= 15 || exponent < -5) {
+        QString mantissa = StripTrailingZeros(QString::fromLatin1(buffer, int(e - buffer)));
+        return mantissa + u'E' + QString::number(exponent);
+    }
+    const int decimals = 14 - exponent;
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    QString text = StripTrailingZeros(QString::fromLatin1(buffer));
+    if (text == u"-0")
+        text = QStringLiteral("0");
+    return text;
+}
+
+double RoundHalfEven(double value) {
+    if (!std::isfinite(value))
+        return value;
+    // nearbyint follows the default rounding mode, which is to nearest, ties to even.
+    return std::nearbyint(value);
+}
+
+bool TryTextToFloat(const QString& text, double& value) {
+    QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > 400)
+        return false;
+    t.replace(u',', u'.');
+    // Only plain decimal notation; "nan", "inf" and hex forms are not numbers here.
+    for (QChar c : t) {
+        if (!(c.isDigit() && c.unicode() < 128) && c != u'.' && c != u'-' && c != u'+' && c != u'e' &&
+            c != u'E')
+            return false;
+    }
+    bool ok = false;
+    const double parsed = QLocale::c().toDouble(t, &ok);
+    if (!ok || !std::isfinite(parsed))
+        return false;
+    value = parsed;
+    return true;
+}
+
+double TextToFloat(const QString& text, double fallback) {
+    double value = 0;
+    return TryTextToFloat(text, value) ? value : fallback;
+}
+
+bool TryTextToInt(const QString& text, int& value) {
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > 40)
+        return false;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        const bool sign = i == 0 && (c == u'-' || c == u'+');
+        if (!sign && !(c.isDigit() && c.unicode() < 128))
+            return false;
+    }
+    bool ok = false;
+    const int parsed = QLocale::c().toInt(t, &ok);
+    if (!ok)
+        return false;
+    value = parsed;
+    return true;
+}
+
+int TextToInt(const QString& text, int fallback) {
+    int value = 0;
+    return TryTextToInt(text, value) ? value : fallback;
+}
+
+KilogramsAndGrams SplitKilograms(double kilograms) {
+    KilogramsAndGrams split;
+    split.Kilograms = std::floor(kilograms);
+    split.Grams = RoundHalfEven((kilograms - split.Kilograms) * 1000);
+    return split;
+}
+
+} // namespace NumberText

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// One text in the three interface languages, chosen by the language id
+// (1 English, 2 Russian, 3 Lithuanian). Literals are UTF-8.
+struct LangText {
+    const char* En;
+    const char* Ru;
+    const char* Lt;
+
+    // The text of the language; an empty string for any other id.
+    QString operator()(int language) const {
+        switch (language) {
+        case 1:
+            return QString::fromUtf8(En);
+        case 2:
+            return QString::fromUtf8(Ru);
+        case 3:
+            return QString::fromUtf8(Lt);
+        default:
+            return QString();
+        }
+    }
+};
+
+inline bool IsKnownLanguage(int language) {
+    return language >= 1 && language <= 3;
+}

@@ -1,0 +1,36 @@
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+
+TestDataHome::TestDataHome() {
+    m_oldXdg = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.path()));
+}
+
+TestDataHome::~TestDataHome() {
+    if (m_oldXdg.isEmpty())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", m_oldXdg);
+}
+
+QString TestDataHome::DataFolder() const {
+    return m_dir.filePath(QStringLiteral("Quorvent/Fendaro"));
+}
+
+void TestDataHome::WriteDataFile(const QString& name, const QByteArray& bytes) const {
+    QDir().mkpath(DataFolder());
+    QFile file(QDir(DataFolder()).filePath(name));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+}
+
+QByteArray TestDataHome::ReadDataFile(const QString& name) const {
+    QFile file(QDir(DataFolder()).filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString SourceDataFolder() {
+    return QStringLiteral(FENDARO_SOURCE_DATA);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Dialogs.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class TFendaroMainForm;
+
+// Dialogs answered from a script, recording what was asked.
+class ScriptedDialogs : public Dialogs {
+public:
+    void Message(const QString& text) override { Messages.append(text); }
+    bool Confirm(const QString& text) override {
+        Questions.append(text);
+        return ConfirmAnswers.isEmpty() ? false : ConfirmAnswers.takeFirst();
+    }
+    QString OpenFile(const QString& filter) override {
+        Filters.append(filter);
+        return OpenAnswers.isEmpty() ? QString() : OpenAnswers.takeFirst();
+    }
+    QString SaveFile(const QString& filter) override {
+        Filters.append(filter);
+        return SaveAnswers.isEmpty() ? QString() : SaveAnswers.takeFirst();
+    }
+
+    QStringList Messages;
+    QStringList Questions;
+    QStringList Filters;
+    QList<bool> ConfirmAnswers;
+    QStringList OpenAnswers;
+    QStringList SaveAnswers;
+};
+
+// A private data folder (XDG_DATA_HOME) per test, so the real one is never touched.
+class TestDataHome {
+public:
+    TestDataHome();
+    ~TestDataHome();
+    // <home>/Quorvent/Fendaro
+    QString DataFolder() const;
+    // Writes a file into the data folder (UTF-8 bytes as given).
+    void WriteDataFile(const QString& name, const QByteArray& bytes) const;
+    QByteArray ReadDataFile(const QString& name) const;
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_oldXdg;
+};
+
+// The folder with the shipped product tables.
+QString SourceDataFolder();
