@@ -270,9 +270,30 @@ protected:
 private:
     void BuildLayout(); // MainFormLayout.cpp
     void WireEvents();  // MainFormLayout.cpp
+
+    // -- geometry section (MainFormGeometry.cpp) --
+    void SetUpScrollBox();     // the scroll box and its content widget
+    void WireGeometryEvents(); // resize, focus, keyboard and panel-drag events
     void PanelMouseMove(QWidget* panel, Qt::MouseButtons buttons, float x, float y);
-    void EnergyConnect(); // energy handlers: attach the change events
-    void EnergyDisconnect();
+    // -- end geometry section --
+
+    // -- energy section (MainFormEnergy.cpp, MainFormSettings.cpp) --
+    // -- end energy section --
+
+    // -- meal list section (MainFormMealList.cpp, MainFormMealFile.cpp) --
+    // -- end meal list section --
+
+    // -- catalogue and search section (MainFormCatalogue.cpp, MainFormSearch.cpp) --
+    // -- end catalogue and search section --
+
+    // -- keys section (MainFormKeys.cpp) --
+    // -- end keys section --
+
+    // -- language section (MainFormLanguage.cpp) --
+    // -- end language section --
+
+    // -- start-up and product table section (MainFormStartup.cpp, MainFormProductTable.cpp, MainFormLayout.cpp) --
+    // -- end start-up and product table section --
 
     std::unique_ptr<Dialogs> m_ownDialogs;
     Dialogs* m_dialogs = nullptr;

@@ -10,5 +10,3 @@ void TFendaroMainForm::FemaleRadioButtonChange(QObject*) {}
 void TFendaroMainForm::CalculateCaloriesOfMaintainYourWeight() {}
 void TFendaroMainForm::CalculateTableHowMuchPerDayYouCanEat() {}
 void TFendaroMainForm::KgKcalSwitchSwitch(QObject*) {}
-void TFendaroMainForm::EnergyConnect() {}
-void TFendaroMainForm::EnergyDisconnect() {}

@@ -174,17 +174,7 @@ void TFendaroMainForm::BuildLayout() {
     resize(671, 700);
     m_anchors = new AnchorLayout(this);
 
-    FendaroScrollBox = new QScrollArea(this);
-    FendaroScrollBox->setObjectName(QStringLiteral("FendaroScrollBox"));
-    FendaroScrollBox->setFrameShape(QFrame::NoFrame);
-    FendaroScrollBox->setWidgetResizable(true);
-    FendaroScrollBox->setGeometry(0, 0, 671, 700);
-    FendaroScrollBoxContent = new QWidget;
-    FendaroScrollBoxContent->setObjectName(QStringLiteral("FendaroScrollBoxContent"));
-    // Smaller than the design size, the scroll box scrolls instead of squeezing the controls.
-    FendaroScrollBoxContent->setMinimumSize(671, 700);
-    FendaroScrollBoxContent->resize(671, 700);
-    FendaroScrollBox->setWidget(FendaroScrollBoxContent);
+    SetUpScrollBox();
 
     CalculateBMRPanel = new QFrame(this);
     CalculateBMRPanel->setObjectName(QStringLiteral("CalculateBMRPanel"));
@@ -343,12 +333,7 @@ void TFendaroMainForm::WireEvents() {
     connect(SelectedProductstListStringGrid, &StringGrid::SelChanged, this,
             [this] { SelectedProductstListStringGridSelChanged(SelectedProductstListStringGrid); });
 
-    // Panel drags: every mouse move over a panel, with or without a button.
-    for (QFrame* panel : {CalculateBMRPanel, AddNewProductPanel}) {
-        panel->setMouseTracking(true);
-        panel->installEventFilter(this);
-    }
-    connect(qApp, &QApplication::focusChanged, this, [this] { FormFocusChanged(this); });
+    WireGeometryEvents();
 }
 
 void TFendaroMainForm::ConnectProductStringGridSelectCell() {

@@ -213,24 +213,6 @@ void TFendaroMainForm::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TFendaroMainForm::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    FormResize(this);
-}
-
-bool TFendaroMainForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseMove &&
-        (watched == CalculateBMRPanel || watched == AddNewProductPanel)) {
-        auto* me = static_cast<QMouseEvent*>(event);
-        const QPointF p = me->position();
-        if (watched == CalculateBMRPanel)
-            CalculateBMRPanelMouseMove(watched, me->buttons(), float(p.x()), float(p.y()));
-        else
-            AddNewProductPanelMouseMove(watched, me->buttons(), float(p.x()), float(p.y()));
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 // The application's standard error display.
 class FendaroApplication : public QApplication {
 public:

@@ -1,5 +1,9 @@
 #include "TestSupport.h"
 
+#include "FendaroMainForm.h"
+
+#include <QTest>
+
 #include <QDir>
 #include <QFile>
 
@@ -33,4 +37,29 @@ QByteArray TestDataHome::ReadDataFile(const QString& name) const {
 
 QString SourceDataFolder() {
     return QStringLiteral(FENDARO_SOURCE_DATA);
+}
+
+void FormFixture::WriteTable(const QString& fileName, const QStringList& lines) const {
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toUtf8() + '\n';
+    Home.WriteDataFile(fileName, bytes);
+}
+
+TFendaroMainForm& FormFixture::Start(int deviceKind) {
+    FormOptions options;
+    options.DeviceKind = deviceKind;
+    options.DialogsOverride = &Dlg;
+    options.BundleFolder = SourceDataFolder();
+    Form = std::make_unique<TFendaroMainForm>(nullptr, options);
+    return *Form;
+}
+
+TFendaroMainForm& FormFixture::StartShown(int deviceKind) {
+    Start(deviceKind);
+    Form->show();
+    Form->activateWindow();
+    if (!QTest::qWaitForWindowActive(Form.get()))
+        qWarning("window did not become active");
+    return *Form;
 }

@@ -52,3 +52,22 @@ private:
 
 // The folder with the shipped product tables.
 QString SourceDataFolder();
+
+// A window in a private data folder with scripted dialogs. Files put into the
+// data folder before Start() (settings, product tables) are what the window finds.
+struct FormFixture {
+    TestDataHome Home;
+    ScriptedDialogs Dlg;
+    std::unique_ptr<TFendaroMainForm> Form;
+
+    // Settings file content, written before the window is built ("[Calories]\n..." etc.).
+    void WriteIni(const QByteArray& content) const {
+        Home.WriteDataFile(QStringLiteral("Fendaro.ini"), content);
+    }
+    // A product table of the data folder: lines without BOM, LF-terminated.
+    void WriteTable(const QString& fileName, const QStringList& lines) const;
+    // Builds the window (first run unless the settings say otherwise). The bundle is the shipped data.
+    TFendaroMainForm& Start(int deviceKind = 1);
+    // Builds, shows and activates the window so focus changes are real.
+    TFendaroMainForm& StartShown(int deviceKind = 1);
+};

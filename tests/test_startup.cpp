@@ -8,15 +8,11 @@
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:
-    void firstStartOpensPersonalDataPanel() {
-        TestDataHome home;
-        ScriptedDialogs dialogs;
-        FormOptions options;
-        options.DialogsOverride = &dialogs;
-        options.BundleFolder = SourceDataFolder();
-        TFendaroMainForm form(nullptr, options);
+    void firstStartShowsEnglishTable() {
+        FormFixture f;
+        TFendaroMainForm& form = f.Start();
         QCOMPARE(form.LanguageComboBox->currentText(), QStringLiteral("English"));
-        QVERIFY(form.ProductStringGrid->isVisibleTo(&form));
+        QVERIFY(form.ProductStringGrid->RowCount() > 0);
     }
 };
 
