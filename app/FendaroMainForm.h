@@ -281,9 +281,11 @@ private:
     // -- end energy section --
 
     // -- meal list section (MainFormMealList.cpp, MainFormMealFile.cpp) --
+    void SetUpGridColouring(); // the selected-row painting of both grids
     // -- end meal list section --
 
     // -- catalogue and search section (MainFormCatalogue.cpp, MainFormSearch.cpp) --
+    void SetUpCatalogueEditing(); // the in-place editor's end-of-edit event
     // -- end catalogue and search section --
 
     // -- keys section (MainFormKeys.cpp) --

@@ -7,3 +7,4 @@ void TFendaroMainForm::CancelAddProductButtonClick(QObject*) {}
 void TFendaroMainForm::MenuItemEditProductClick(QObject*) {}
 void TFendaroMainForm::ProductStringGridEditingDone(QObject*, int, int) {}
 void TFendaroMainForm::MenuItemDeleteSelectedProductClick(QObject*) {}
+void TFendaroMainForm::SetUpCatalogueEditing() {}

@@ -24,3 +24,4 @@ void TFendaroMainForm::ProductStringGridDrawColumnCell() {}
 void TFendaroMainForm::SelectedProductstListStringGridDrawColumnCell() {}
 void TFendaroMainForm::ProductStringGridSelChanged(QObject*) {}
 void TFendaroMainForm::SelectedProductstListStringGridSelChanged(QObject*) {}
+void TFendaroMainForm::SetUpGridColouring() {}

@@ -47,6 +47,8 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
     // 1. The controls of the layout and their events.
     BuildLayout();
     WireEvents();
+    SetUpGridColouring();
+    SetUpCatalogueEditing();
     ConnectProductStringGridSelectCell();
     // 2.
     KBBounds = QRectF();
