@@ -1,0 +1,203 @@
+#include "Settings.h"
+
+#include "NumberText.h"
+#include "TextFile.h"
+
+#include <QFileInfo>
+
+namespace Settings {
+
+namespace {
+
+bool IsSectionHeader(QStringView line, QStringView& name) {
+    const QStringView t = line.trimmed();
+    if (t.size() < 2 || t.front() != u'[' || t.back() != u']')
+        return false;
+    name = t.sliced(1, t.size() - 2).trimmed();
+    return true;
+}
+
+bool IsComment(QStringView trimmed) {
+    return trimmed.startsWith(u';') || trimmed.startsWith(u'#');
+}
+
+// A "key=value" line; eq is the position of the first "=".
+bool IsEntry(QStringView line, QStringView& key, qsizetype& eq) {
+    const QStringView t = line.trimmed();
+    if (t.isEmpty() || IsComment(t))
+        return false;
+    eq = line.indexOf(u'=');
+    if (eq < 0)
+        return false;
+    key = line.first(eq).trimmed();
+    return !key.isEmpty();
+}
+
+bool SameName(QStringView a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Walks the lines, telling for each entry whether it lies in the wanted section.
+template <typename Visit> void ForEachEntryOf(const QStringList& lines, const QString& section, Visit visit) {
+    bool inSection = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
+        QStringView name;
+        if (IsSectionHeader(line, name)) {
+            inSection = SameName(name, section);
+            continue;
+        }
+        QStringView key;
+        qsizetype eq = 0;
+        if (inSection && IsEntry(line, key, eq) && !visit(i, key, eq))
+            return;
+    }
+}
+
+QString TextOf(const Key& key, const Values& values) {
+    return key.IntField ? QString::number(values.*key.IntField)
+                        : NumberText::FloatToText(values.*key.FloatField);
+}
+
+} // namespace
+
+std::optional<QString> IniDocument::Value(const QString& section, const QString& key) const {
+    std::optional<QString> value;
+    ForEachEntryOf(m_lines, section, [&](qsizetype i, QStringView name, qsizetype eq) {
+        if (!SameName(name, key))
+            return true;
+        value = QStringView(m_lines.at(i)).sliced(eq + 1).trimmed().toString();
+        return false;
+    });
+    return value;
+}
+
+bool IniDocument::SetValue(const QString& section, const QString& key, const QString& value) {
+    qsizetype found = -1;
+    qsizetype foundEq = 0;
+    ForEachEntryOf(m_lines, section, [&](qsizetype i, QStringView name, qsizetype eq) {
+        if (!SameName(name, key))
+            return true;
+        found = i;
+        foundEq = eq;
+        return false;
+    });
+    if (found >= 0) {
+        QString& line = m_lines[found];
+        const QStringView old = QStringView(line).sliced(foundEq + 1);
+        if (old.trimmed() == value)
+            return false;
+        // Keep the key as spelled and the blanks after "=".
+        qsizetype blanks = 0;
+        while (blanks < old.size() && old.at(blanks).isSpace())
+            ++blanks;
+        if (blanks == old.size())
+            blanks = 0;
+        line = line.left(foundEq + 1 + blanks) + value;
+        return true;
+    }
+
+    const QString entry = key + u'=' + value;
+    // After the last entry of the first occurrence of the section, or right after its header.
+    qsizetype insertAt = -1;
+    bool inSection = false;
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        QStringView name;
+        if (IsSectionHeader(m_lines.at(i), name)) {
+            if (insertAt >= 0)
+                break;
+            inSection = SameName(name, section);
+            if (inSection)
+                insertAt = i + 1;
+            continue;
+        }
+        QStringView entryKey;
+        qsizetype eq = 0;
+        if (inSection && IsEntry(m_lines.at(i), entryKey, eq))
+            insertAt = i + 1;
+    }
+    if (insertAt >= 0) {
+        m_lines.insert(insertAt, entry);
+        return true;
+    }
+    if (!m_lines.isEmpty() && !m_lines.last().trimmed().isEmpty())
+        m_lines.append(QString());
+    m_lines.append(u'[' + section + u']');
+    m_lines.append(entry);
+    return true;
+}
+
+Values::Values() {
+    for (const Key& key : Keys) {
+        if (key.IntField)
+            this->*key.IntField = int(key.Default);
+        else
+            this->*key.FloatField = key.Default;
+    }
+}
+
+const std::array<Key, 9> Keys = {{
+    {"first_run_of_program", &Values::FirstRunOfProgram, nullptr, 1},
+    {"product_name_list_column_width", &Values::ProductNameListColumnWidth, nullptr, 250},
+    {"language", &Values::Language, nullptr, 1},
+    {"age_in_years", nullptr, &Values::AgeInYears, 40},
+    {"gender", &Values::Gender, nullptr, 1},
+    {"height_in_cm", nullptr, &Values::HeightInCm, 170},
+    {"weight_in_kg", nullptr, &Values::WeightInKg, 70},
+    {"activity_type", &Values::ActivityType, nullptr, 1},
+    {"calories_per_day_to_maintain_your_weight", nullptr, &Values::CaloriesPerDayToMaintainYourWeight, 2000},
+}};
+
+Values Read(const IniDocument& document) {
+    Values values;
+    const QString section = QString::fromLatin1(SectionName);
+    for (const Key& key : Keys) {
+        const std::optional<QString> text = document.Value(section, QString::fromLatin1(key.Name));
+        if (!text)
+            continue;
+        if (key.IntField)
+            NumberText::TryTextToInt(*text, values.*key.IntField);
+        else
+            NumberText::TryTextToFloat(*text, values.*key.FloatField);
+    }
+    return values;
+}
+
+int WriteChanged(IniDocument& document, const Values& values) {
+    const QString section = QString::fromLatin1(SectionName);
+    const Values stored = Read(document);
+    int changed = 0;
+    for (const Key& key : Keys) {
+        const bool differs = key.IntField ? values.*key.IntField != stored.*key.IntField
+                                          : !(values.*key.FloatField == stored.*key.FloatField);
+        // A value that differs only beyond the fifteen digits written gives the same
+        // text; SetValue then reports no change and the file stays as it is.
+        if (differs && document.SetValue(section, QString::fromLatin1(key.Name), TextOf(key, values)))
+            ++changed;
+    }
+    return changed;
+}
+
+Values Load(const QString& path) {
+    QStringList lines;
+    if (path.isEmpty() || !TextFile::ReadLines(path, lines))
+        return Values();
+    return Read(IniDocument(lines));
+}
+
+SaveResult Save(const QString& path, const Values& values, QString* error) {
+    if (path.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("No file name");
+        return SaveResult::Failed;
+    }
+    QStringList lines;
+    if (QFileInfo::exists(path) && !TextFile::ReadLines(path, lines, error))
+        return SaveResult::Failed;
+    IniDocument document(lines);
+    if (WriteChanged(document, values) == 0)
+        return SaveResult::Unchanged;
+    return TextFile::WriteLines(path, document.Lines(), error) ? SaveResult::Saved : SaveResult::Failed;
+}
+
+} // namespace Settings

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+// The settings file: a small INI reader/writer that keeps the file as the user
+// left it (comments, blank lines, other sections and keys, line order) and only
+// touches the lines of the keys it writes.
+namespace Settings {
+
+// An INI file in memory, line by line.
+//
+// Section and key names compare case-insensitively, surrounding blanks ignored.
+// Lines starting with ";" or "#" are comments. When a section or key occurs
+// more than once, the first occurrence wins, for reading and for writing alike,
+// so what is written is what is read back; later duplicates are left alone.
+class IniDocument {
+public:
+    IniDocument() = default;
+    explicit IniDocument(QStringList lines) : m_lines(std::move(lines)) {}
+
+    const QStringList& Lines() const { return m_lines; }
+
+    // The trimmed value of the first occurrence of the key; nullopt when absent.
+    std::optional<QString> Value(const QString& section, const QString& key) const;
+    // Replaces the value of the key's first occurrence in place, or adds "key=value"
+    // after the last entry of the section (the section is appended when missing).
+    // Returns false when the document already held exactly that value.
+    bool SetValue(const QString& section, const QString& key, const QString& value);
+
+private:
+    QStringList m_lines;
+};
+
+// The values the settings file keeps. A default-constructed set holds the defaults.
+struct Values {
+    Values();
+
+    int FirstRunOfProgram;
+    int ProductNameListColumnWidth;
+    int Language;
+    double AgeInYears;
+    int Gender;
+    double HeightInCm;
+    double WeightInKg;
+    int ActivityType;
+    double CaloriesPerDayToMaintainYourWeight;
+};
+
+// One key of section [Calories]: an integer or a float field of Values.
+struct Key {
+    const char* Name;
+    int Values::*IntField;      // set for integer keys
+    double Values::*FloatField; // set for float keys
+    double Default;
+};
+
+inline constexpr const char* SectionName = "Calories";
+
+// The keys in the order they are read and written, with their defaults.
+extern const std::array<Key, 9> Keys;
+
+// Reads every key; an absent key, an integer that is not a 32-bit decimal
+// integer and a float that is empty or not a finite number give the default.
+Values Read(const IniDocument& document);
+
+// Writes each key whose value differs from what the document yields (floats
+// compare exactly, so a not-a-number always differs). Returns the number of
+// lines that actually changed.
+int WriteChanged(IniDocument& document, const Values& values);
+
+// The file's values; a missing or unreadable file gives the defaults.
+Values Load(const QString& path);
+
+enum class SaveResult {
+    Unchanged, // every key already held its value: the file was not touched
+    Saved,
+    Failed,
+};
+
+// Stores the values that differ from the file atomically. A file that exists
+// but cannot be read is not overwritten (its other content would be lost).
+SaveResult Save(const QString& path, const Values& values, QString* error = nullptr);
+
+} // namespace Settings

@@ -1,0 +1,179 @@
+// The energy computations and their texts, against worked examples.
+#include "Energy.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace Energy;
+
+class TestEnergy : public QObject {
+    Q_OBJECT
+private slots:
+    void dailyNeed_data() {
+        QTest::addColumn<bool>("male");
+        QTest::addColumn<double>("age");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<double>("weight");
+        QTest::addColumn<int>("activity");
+        QTest::addColumn<double>("previous");
+        QTest::addColumn<double>("basal");
+        QTest::addColumn<double>("need");
+        QTest::newRow("male lightly active") << true << 30.0 << 180.0 << 80.0 << 2 << 0.0 << 1780.0 << 2448.0;
+        // 1296.5 lies exactly halfway and goes to the even neighbour.
+        QTest::newRow("female basal, half to even")
+            << false << 30.0 << 162.0 << 59.5 << 0 << 0.0 << 1296.5 << 1296.0;
+        QTest::newRow("female empty fields") << false << 0.0 << 0.0 << 0.0 << 1 << 0.0 << -161.0 << -193.0;
+        QTest::newRow("male empty fields") << true << 0.0 << 0.0 << 0.0 << 5 << 0.0 << 5.0 << 10.0;
+        QTest::newRow("male need of zero") << true << 1.0 << 0.0 << 0.0 << 3 << 2000.0 << 0.0 << 0.0;
+        QTest::newRow("moderately active") << false << 40.0 << 170.0 << 70.0 << 3 << 0.0 << 1401.5 << 2172.0;
+        QTest::newRow("very active") << true << 25.0 << 190.0 << 90.0 << 4 << 0.0 << 1967.5 << 3394.0;
+        // No activity chosen: the previous need, rounded again.
+        QTest::newRow("no activity keeps previous")
+            << true << 30.0 << 180.0 << 80.0 << -1 << 2000.5 << 1780.0 << 2000.0;
+        QTest::newRow("activity past the list")
+            << true << 30.0 << 180.0 << 80.0 << 6 << 2001.5 << 1780.0 << 2002.0;
+    }
+    void dailyNeed() {
+        QFETCH(bool, male);
+        QFETCH(double, age);
+        QFETCH(double, height);
+        QFETCH(double, weight);
+        QFETCH(int, activity);
+        QFETCH(double, previous);
+        QFETCH(double, basal);
+        QFETCH(double, need);
+        const double bmr = BasalMetabolicRate(weight, height, age, male ? Sex::Male : Sex::Female);
+        QCOMPARE(bmr, basal);
+        QCOMPARE(DailyNeed(bmr, activity, previous), need);
+    }
+
+    void activityFactors() {
+        const double expected[] = {1.0, 1.2, 1.375, 1.55, 1.725, 1.9};
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(ActivityFactor(i), std::optional<double>(expected[i]));
+        QVERIFY(!ActivityFactor(-1));
+        QVERIFY(!ActivityFactor(6));
+    }
+
+    void youNeedText_data() {
+        QTest::addColumn<double>("need");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("en") << 2448.0 << 1
+                            << QStringLiteral("You need 2448 kilocalories per day to maintain your weight\n"
+                                              "(calculated by Mifflin - St Jeor equation)");
+        QTest::newRow("ru") << 2448.0 << 2
+                            << QStringLiteral(
+                                   "Тебе нужно 2448 килокалорий в день для подержания нынешнего веса\n"
+                                   "(посчитано по формуле Mifflin - St Jeor)");
+        QTest::newRow("lt") << 1296.0 << 3
+                            << QStringLiteral(
+                                   "Tau reikia 1296 kilokalorijų per dieną, kad išlaikytum esamą svorį\n"
+                                   "(apskaičiuota pagal Mifflin - St Jeor formulę)");
+        QTest::newRow("negative") << -193.0 << 1
+                                  << QStringLiteral(
+                                         "You need -193 kilocalories per day to maintain your weight\n"
+                                         "(calculated by Mifflin - St Jeor equation)");
+    }
+    void youNeedText() {
+        QFETCH(double, need);
+        QFETCH(int, language);
+        QFETCH(QString, text);
+        QCOMPARE(YouNeedCaloriesPerDayText(need, language), std::optional<QString>(text));
+    }
+
+    void targets_data() {
+        QTest::addColumn<double>("need");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("maintain");
+        QTest::addColumn<QString>("lose05");
+        QTest::addColumn<QString>("lose1");
+        QTest::newRow("2000 en") << 2000.0 << 1 << QStringLiteral("2000 kcalc (100 %)")
+                                 << QStringLiteral("1500 kcalc (75%)") << QStringLiteral("1000 kcalc (50%)");
+        // Unrounded 79.6 and 59.2.
+        QTest::newRow("2448 ru") << 2448.0 << 2 << QStringLiteral("2448 ккал (100 %)")
+                                 << QStringLiteral("1948 ккал (80%)") << QStringLiteral("1448 ккал (59%)");
+        QTest::newRow("2000 lt") << 2000.0 << 3 << QStringLiteral("2000 kcalc (100 %)")
+                                 << QStringLiteral("1500 kcalc (75%)") << QStringLiteral("1000 kcalc (50%)");
+        // 37.5 is exactly halfway and goes to 38.
+        QTest::newRow("800") << 800.0 << 1 << QStringLiteral("800 kcalc (100 %)")
+                             << QStringLiteral("300 kcalc (38%)") << QStringLiteral("-200 kcalc (-25%)");
+        QTest::newRow("1000") << 1000.0 << 1 << QStringLiteral("1000 kcalc (100 %)")
+                              << QStringLiteral("500 kcalc (50%)") << QStringLiteral("0 kcalc (0%)");
+        QTest::newRow("negative") << -193.0 << 1 << QStringLiteral("-193 kcalc (100 %)")
+                                  << QStringLiteral("-693 kcalc (359%)")
+                                  << QStringLiteral("-1193 kcalc (618%)");
+        QTest::newRow("fraction from a hand-edited file")
+            << 2000.5 << 1 << QStringLiteral("2000.5 kcalc (100 %)") << QStringLiteral("1500.5 kcalc (75%)")
+            << QStringLiteral("1000.5 kcalc (50%)");
+        // No percentage of nothing: the amounts alone.
+        QTest::newRow("zero en") << 0.0 << 1 << QStringLiteral("0 kcalc (100 %)")
+                                 << QStringLiteral("-500 kcalc") << QStringLiteral("-1000 kcalc");
+        QTest::newRow("zero ru") << 0.0 << 2 << QStringLiteral("0 ккал (100 %)")
+                                 << QStringLiteral("-500 ккал") << QStringLiteral("-1000 ккал");
+    }
+    void targets() {
+        QFETCH(double, need);
+        QFETCH(int, language);
+        QFETCH(QString, maintain);
+        QFETCH(QString, lose05);
+        QFETCH(QString, lose1);
+        const auto texts = DailyTargets(need, language);
+        QVERIFY(texts);
+        QCOMPARE(texts->MaintainYourWeight, maintain);
+        QCOMPARE(texts->Lose05kgPerWeek, lose05);
+        QCOMPARE(texts->Lose1kgPerWeek, lose1);
+    }
+
+    void targetPercentOfZeroNeedIsNotANumber() {
+        QVERIFY(!TargetPercent(0, 500));
+        QVERIFY(!TargetPercent(-0.0, 1000));
+        QCOMPARE(TargetPercent(2000, 500), std::optional<double>(75));
+    }
+
+    void perDay_data() {
+        QTest::addColumn<double>("need");
+        QTest::addColumn<double>("kcal");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("text");
+        // Exactly 1 kg: no gram part, and the unit keeps its trailing space.
+        QTest::newRow("200") << 2000.0 << 200.0 << 1 << QStringLiteral("1 kg ");
+        QTest::newRow("52") << 2000.0 << 52.0 << 1 << QStringLiteral("3 kg 846 g");
+        QTest::newRow("900") << 2000.0 << 900.0 << 1 << QStringLiteral("222 g");
+        QTest::newRow("2500") << 2000.0 << 2500.0 << 1 << QStringLiteral("80 g");
+        QTest::newRow("20") << 2000.0 << 20.0 << 1 << QStringLiteral("10 kg ");
+        QTest::newRow("0 kcal") << 2000.0 << 0.0 << 1 << QStringLiteral("unlimited");
+        // 999.6 g round up to a full kilogram but stay in the gram part.
+        QTest::newRow("100.02") << 2000.0 << 100.02 << 1 << QStringLiteral("1 kg 1000 g");
+        QTest::newRow("ru 2448/52") << 2448.0 << 52.0 << 2 << QStringLiteral("4 кг 708 г");
+        QTest::newRow("lt 2448/52") << 2448.0 << 52.0 << 3 << QStringLiteral("4 kg 708 g");
+        // kg is about -0.37: floor -1 and a positive remainder.
+        QTest::newRow("negative need") << -193.0 << 52.0 << 1 << QStringLiteral("-1 kg 629 g");
+        QTest::newRow("need 0 en") << 0.0 << 52.0 << 1 << QStringLiteral("unlimited");
+        QTest::newRow("need 0 ru") << 0.0 << 52.0 << 2 << QStringLiteral("неограниченно");
+        QTest::newRow("need 0 lt") << 0.0 << 52.0 << 3 << QStringLiteral("neribotai");
+        QTest::newRow("0 kcal ru") << 2000.0 << 0.0 << 2 << QStringLiteral("неограниченно");
+        QTest::newRow("under half a gram") << 2000.0 << 1e7 << 1 << QStringLiteral("0 g");
+    }
+    void perDay() {
+        QFETCH(double, need);
+        QFETCH(double, kcal);
+        QFETCH(int, language);
+        QFETCH(QString, text);
+        QCOMPARE(HowMuchPerDayYouCanEatText(need, kcal, language), std::optional<QString>(text));
+    }
+
+    void unknownLanguageLeavesTextsAlone() {
+        for (int language : {0, 4, -1}) {
+            QVERIFY(!YouNeedCaloriesPerDayText(2000, language));
+            QVERIFY(!DailyTargets(2000, language));
+            QVERIFY(!HowMuchPerDayYouCanEatText(2000, 52, language));
+            QVERIFY(!PerDayWordsFor(language));
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestEnergy)
+#include "test_energy.moc"

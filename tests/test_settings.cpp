@@ -1,0 +1,300 @@
+// The settings file: reading with defaults, writing only what changed, keeping
+// the rest of the file as the user left it.
+#include "Settings.h"
+
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using Settings::IniDocument;
+using Settings::SaveResult;
+using Settings::Values;
+
+namespace {
+
+IniDocument Doc(const char* text) {
+    return IniDocument(QString::fromUtf8(text).split(u'\n'));
+}
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// What the stored file says, without its byte-order mark.
+QString Stored(const QString& path) {
+    QByteArray bytes = ReadBytes(path);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    return QString::fromUtf8(bytes);
+}
+
+} // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+
+private slots:
+    void init() {
+        m_path = QDir(m_dir.path()).filePath(QStringLiteral("Fendaro.ini"));
+        QFile::remove(m_path);
+    }
+
+    void keyTableOrderAndDefaults() {
+        const char* names[] = {"first_run_of_program",
+                               "product_name_list_column_width",
+                               "language",
+                               "age_in_years",
+                               "gender",
+                               "height_in_cm",
+                               "weight_in_kg",
+                               "activity_type",
+                               "calories_per_day_to_maintain_your_weight"};
+        for (size_t i = 0; i < Settings::Keys.size(); ++i)
+            QCOMPARE(Settings::Keys[i].Name, names[i]);
+        const Values v;
+        QCOMPARE(v.FirstRunOfProgram, 1);
+        QCOMPARE(v.ProductNameListColumnWidth, 250);
+        QCOMPARE(v.Language, 1);
+        QCOMPARE(v.AgeInYears, 40.0);
+        QCOMPARE(v.Gender, 1);
+        QCOMPARE(v.HeightInCm, 170.0);
+        QCOMPARE(v.WeightInKg, 70.0);
+        QCOMPARE(v.ActivityType, 1);
+        QCOMPARE(v.CaloriesPerDayToMaintainYourWeight, 2000.0);
+    }
+
+    void readValues_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<double>("weight");
+        QTest::newRow("plain") << QByteArray("language=2\nweight_in_kg=59.5") << 2 << 59.5;
+        QTest::newRow("blanks and case") << QByteArray("  Language = 3 \nWEIGHT_IN_KG= 61 ") << 3 << 61.0;
+        QTest::newRow("comma decimal") << QByteArray("weight_in_kg=0,5") << 1 << 0.5;
+        QTest::newRow("not numbers") << QByteArray("language=abc\nweight_in_kg=abc") << 1 << 70.0;
+        QTest::newRow("empty values") << QByteArray("language=\nweight_in_kg=") << 1 << 70.0;
+        QTest::newRow("overflow") << QByteArray("language=99999999999\nweight_in_kg=1e999") << 1 << 70.0;
+        QTest::newRow("nan and inf") << QByteArray("language=nan\nweight_in_kg=nan\n") << 1 << 70.0;
+        QTest::newRow("inf") << QByteArray("weight_in_kg=inf") << 1 << 70.0;
+        QTest::newRow("fraction as integer") << QByteArray("language=2.5\nweight_in_kg=1e2") << 1 << 100.0;
+        // No range test: an unknown language is used as it stands.
+        QTest::newRow("out of range") << QByteArray("language=7\nweight_in_kg=-3") << 7 << -3.0;
+        QTest::newRow("first occurrence wins")
+            << QByteArray("language=2\nweight_in_kg=80\nlanguage=3\nweight_in_kg=90") << 2 << 80.0;
+        QTest::newRow("comment is no key") << QByteArray(";language=2\n#weight_in_kg=80") << 1 << 70.0;
+    }
+    void readValues() {
+        QFETCH(QByteArray, line);
+        QFETCH(int, language);
+        QFETCH(double, weight);
+        WriteBytes(m_path, "[Calories]\n" + line + '\n');
+        const Values v = Settings::Load(m_path);
+        QCOMPARE(v.Language, language);
+        QCOMPARE(v.WeightInKg, weight);
+    }
+
+    void keysOutsideTheSectionAreNotRead() {
+        const Values v = Settings::Read(
+            Doc("language=2\n[Other]\nlanguage=3\n[calories]\ngender=2\n[More]\nage_in_years=9"));
+        QCOMPARE(v.Language, 1);
+        QCOMPARE(v.Gender, 2); // section names ignore case
+        QCOMPARE(v.AgeInYears, 40.0);
+    }
+
+    void missingOrUnreadableFilesGiveDefaults_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("no section") << QByteArray("language=2\nweight_in_kg=80\n");
+        QTest::newRow("garbage") << QByteArray(
+            "\x00\xff\xfe\x01[Calo\x80ries\r\n\xc3\x28=\x00\x00language\x02=2\n\xf0\x9f", 28);
+        QTest::newRow("utf-16 mark, odd length") << QByteArray("\xff\xfe[\x00"
+                                                               "C\x00"
+                                                               "a",
+                                                               7);
+        QTest::newRow("megabyte line")
+            << QByteArray("[Calories]\nlanguage=") + QByteArray(1 << 20, '2') + '\n';
+        QTest::newRow("megabyte without line break") << QByteArray(1 << 20, '[');
+    }
+    void missingOrUnreadableFilesGiveDefaults() {
+        QFETCH(QByteArray, bytes);
+        WriteBytes(m_path, bytes);
+        const Values v = Settings::Load(m_path);
+        QCOMPARE(v.Language, 1);
+        QCOMPARE(v.WeightInKg, 70.0);
+        QCOMPARE(v.FirstRunOfProgram, 1);
+
+        // The next save writes a file that reads back what was saved.
+        Values changed;
+        changed.FirstRunOfProgram = 0;
+        changed.Language = 3;
+        changed.WeightInKg = 61.5;
+        QCOMPARE(Settings::Save(m_path, changed), SaveResult::Saved);
+        const Values back = Settings::Load(m_path);
+        QCOMPARE(back.FirstRunOfProgram, 0);
+        QCOMPARE(back.Language, 3);
+        QCOMPARE(back.WeightInKg, 61.5);
+        QVERIFY(ReadBytes(m_path).startsWith("\xEF\xBB\xBF"));
+        QCOMPARE(Settings::Save(m_path, changed), SaveResult::Unchanged);
+    }
+
+    void noFileAndEmptyPathGiveDefaults() {
+        QCOMPARE(Settings::Load(m_path).Language, 1);
+        QCOMPARE(Settings::Load(QString()).CaloriesPerDayToMaintainYourWeight, 2000.0);
+    }
+
+    void defaultsAddNoKeyAndNoFile() {
+        QCOMPARE(Settings::Save(m_path, Values()), SaveResult::Unchanged);
+        QVERIFY(!QFile::exists(m_path));
+        // A file lacking the keys stays untouched as well.
+        WriteBytes(m_path, "[Calories]\n");
+        QCOMPARE(Settings::Save(m_path, Values()), SaveResult::Unchanged);
+        QCOMPARE(ReadBytes(m_path), QByteArray("[Calories]\n"));
+    }
+
+    void firstSaveAfterCalculationThenNothing() {
+        Values v;
+        v.FirstRunOfProgram = 0;
+        v.AgeInYears = 30;
+        v.HeightInCm = 180;
+        v.WeightInKg = 80;
+        v.ActivityType = 2;
+        v.CaloriesPerDayToMaintainYourWeight = 2448;
+        QCOMPARE(Settings::Save(m_path, v), SaveResult::Saved);
+        QCOMPARE(Stored(m_path), QStringLiteral("[Calories]\n"
+                                                "first_run_of_program=0\n"
+                                                "age_in_years=30\n"
+                                                "height_in_cm=180\n"
+                                                "weight_in_kg=80\n"
+                                                "activity_type=2\n"
+                                                "calories_per_day_to_maintain_your_weight=2448\n"));
+        const QByteArray before = ReadBytes(m_path);
+        QCOMPARE(Settings::Save(m_path, v), SaveResult::Unchanged);
+        QCOMPARE(ReadBytes(m_path), before);
+
+        // Back to a default value: the key stays and takes that value.
+        v.ActivityType = 1;
+        QCOMPARE(Settings::Save(m_path, v), SaveResult::Saved);
+        QVERIFY(Stored(m_path).contains(QStringLiteral("\nactivity_type=1\n")));
+    }
+
+    void unreadableValueIsReplacedOnlyWhenDifferent() {
+        WriteBytes(m_path, "[Calories]\nfirst_run_of_program=0\nweight_in_kg=abc\n");
+        Values v = Settings::Load(m_path);
+        QCOMPARE(v.WeightInKg, 70.0);
+        // 70 equals the default the bad text reads as: nothing to write.
+        QCOMPARE(Settings::Save(m_path, v), SaveResult::Unchanged);
+        v.WeightInKg = 72.5;
+        QCOMPARE(Settings::Save(m_path, v), SaveResult::Saved);
+        QCOMPARE(Stored(m_path), QStringLiteral("[Calories]\nfirst_run_of_program=0\nweight_in_kg=72.5\n"));
+    }
+
+    void restOfTheFileIsKept() {
+        WriteBytes(m_path, "; Fendaro settings\r\n"
+                           "[Window]\r\n"
+                           "left=10\r\n"
+                           "\r\n"
+                           "[Calories]\r\n"
+                           "Language = 2\r\n"
+                           "# hand note\r\n"
+                           "colour=blue\r\n"
+                           "weight_in_kg=80\r\n"
+                           "language=3\r\n"
+                           "\r\n"
+                           "[Other]\r\n"
+                           "gender=2\r\n");
+        Values v = Settings::Load(m_path);
+        QCOMPARE(v.Language, 2);
+        v.Language = 1;
+        v.Gender = 2;
+        v.WeightInKg = 80;
+        v.HeightInCm = 162.25;
+        QCOMPARE(Settings::Save(m_path, v), SaveResult::Saved);
+        // The first "language" takes the value, new keys follow the last entry of
+        // the section in table order, everything else stays.
+        QCOMPARE(Stored(m_path), QStringLiteral("; Fendaro settings\n"
+                                                "[Window]\n"
+                                                "left=10\n"
+                                                "\n"
+                                                "[Calories]\n"
+                                                "Language = 1\n"
+                                                "# hand note\n"
+                                                "colour=blue\n"
+                                                "weight_in_kg=80\n"
+                                                "language=3\n"
+                                                "gender=2\n"
+                                                "height_in_cm=162.25\n"
+                                                "\n"
+                                                "[Other]\n"
+                                                "gender=2\n"));
+        const Values back = Settings::Load(m_path);
+        QCOMPARE(back.Language, 1);
+        QCOMPARE(back.Gender, 2);
+        QCOMPARE(back.HeightInCm, 162.25);
+    }
+
+    void sectionIsAppendedWhenMissing() {
+        WriteBytes(m_path, "[Window]\nleft=10");
+        Values v;
+        v.Language = 2;
+        QCOMPARE(Settings::Save(m_path, v), SaveResult::Saved);
+        QCOMPARE(Stored(m_path), QStringLiteral("[Window]\nleft=10\n\n[Calories]\nlanguage=2\n"));
+    }
+
+    void floatsAreStoredInGeneralFormAndReadBack() {
+        Values v;
+        v.AgeInYears = 30.25;
+        v.WeightInKg = 0.1 + 0.2; // more digits than the fifteen stored
+        v.CaloriesPerDayToMaintainYourWeight = -193;
+        QCOMPARE(Settings::Save(m_path, v), SaveResult::Saved);
+        const QString text = Stored(m_path);
+        QVERIFY2(text.contains(QStringLiteral("age_in_years=30.25\n")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("weight_in_kg=0.3\n")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("calories_per_day_to_maintain_your_weight=-193\n")),
+                 qPrintable(text));
+        // The same values again change no line, although 0.1 + 0.2 reads back as 0.3.
+        QCOMPARE(Settings::Save(m_path, v), SaveResult::Unchanged);
+    }
+
+    void notANumberAlwaysDiffers() {
+        Values v;
+        v.CaloriesPerDayToMaintainYourWeight = std::numeric_limits<double>::quiet_NaN();
+        QCOMPARE(Settings::Save(m_path, v), SaveResult::Saved);
+        // Read back it is no number and gives the default.
+        QCOMPARE(Settings::Load(m_path).CaloriesPerDayToMaintainYourWeight, 2000.0);
+    }
+
+    void unreadableFileIsNotOverwritten() {
+        // A folder where the file should be: it can be neither read nor replaced.
+        QVERIFY(QDir().mkpath(m_path));
+        Values v;
+        v.Language = 2;
+        QString error;
+        QCOMPARE(Settings::Save(m_path, v, &error), SaveResult::Failed);
+        QVERIFY(!error.isEmpty());
+        QVERIFY(QFileInfo(m_path).isDir());
+        QVERIFY(QDir(m_path).removeRecursively());
+        QCOMPARE(Settings::Save(QString(), v, &error), SaveResult::Failed);
+    }
+
+    void writeIntoFolderThatIsGoneFails() {
+        Values v;
+        v.Language = 2;
+        const QString path = QDir(m_dir.path()).filePath(QStringLiteral("missing/Fendaro.ini"));
+        QString error;
+        QCOMPARE(Settings::Save(path, v, &error), SaveResult::Failed);
+        QVERIFY(!error.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "test_settings.moc"
