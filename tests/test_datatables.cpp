@@ -1,0 +1,162 @@
+#include "NumberText.h"
+#include "TextFile.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QtTest>
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+const std::array<const char*, 3> Languages = {"en", "ru", "lt"};
+
+QString TablePath(const QString& language) {
+    return QStringLiteral(FENDARO_SOURCE_DATA "/Fendaro_%1.txt").arg(language);
+}
+
+struct Row {
+    QString Name;
+    double Kcal = 0;
+    double Protein = 0;
+    double Fat = 0;
+    double Carbohydrate = 0;
+};
+
+// Parses every line strictly; the first fault ends the parse with a message naming the line.
+bool ParseTable(const QString& language, QList<Row>& rows, QString& fault) {
+    QStringList lines;
+    QString error;
+    if (!TextFile::ReadLines(TablePath(language), lines, &error)) {
+        fault = error;
+        return false;
+    }
+    static const QRegularExpression wholeNumber(QStringLiteral("^[0-9]+$"));
+    static const QRegularExpression oneDecimal(QStringLiteral("^[0-9]+\\.[0-9]$"));
+    QSet<QString> names;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
+        const QString where = QStringLiteral("%1 line %2: %3").arg(language).arg(i + 1).arg(line);
+        // Five terminated fields and nothing after them: exactly five ";" with the last one closing the line.
+        if (line.count(u';') != 5 || !line.endsWith(u';')) {
+            fault = where + QStringLiteral(" (not five ;-terminated fields)");
+            return false;
+        }
+        const std::array<QString, 5> fields = TextFile::SplitFields(line);
+        Row row;
+        row.Name = fields[0];
+        if (row.Name.isEmpty() || row.Name != row.Name.trimmed()) {
+            fault = where + QStringLiteral(" (empty or padded name)");
+            return false;
+        }
+        if (names.contains(row.Name)) {
+            fault = where + QStringLiteral(" (duplicate name)");
+            return false;
+        }
+        names.insert(row.Name);
+        if (!wholeNumber.match(fields[1]).hasMatch() || !NumberText::TryTextToFloat(fields[1], row.Kcal)) {
+            fault = where + QStringLiteral(" (kcal is not a whole number)");
+            return false;
+        }
+        double* nutrients[] = {&row.Protein, &row.Fat, &row.Carbohydrate};
+        for (int f = 0; f < 3; ++f) {
+            if (!oneDecimal.match(fields[2 + f]).hasMatch() ||
+                !NumberText::TryTextToFloat(fields[2 + f], *nutrients[f])) {
+                fault = where + QStringLiteral(" (nutrient %1 needs one decimal)").arg(f + 1);
+                return false;
+            }
+        }
+        // 100 g of food cannot hold more than 100 g of nutrients nor much more energy than pure fat.
+        if (row.Protein + row.Fat + row.Carbohydrate > 100.05 || row.Kcal > 950) {
+            fault = where + QStringLiteral(" (impossible amounts)");
+            return false;
+        }
+        rows.append(row);
+    }
+    return true;
+}
+
+void AddLanguageRows() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : Languages)
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+} // namespace
+
+class TestDataTables : public QObject {
+    Q_OBJECT
+private slots:
+    void fileBytesAreUtf8WithLfLineEnds_data() { AddLanguageRows(); }
+    void fileBytesAreUtf8WithLfLineEnds() {
+        QFETCH(QString, language);
+        QFile file(TablePath(language));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.errorString()));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(!bytes.isEmpty());
+        QVERIFY2(!bytes.contains('\r'), "line ends must be LF only");
+        QVERIFY2(bytes.endsWith('\n'), "the last line needs its line feed");
+        QVERIFY2(!bytes.contains("\n\n"), "empty line inside the table");
+        // A file saved in a legacy code page would decode to replacement characters.
+        QVERIFY2(!TextFile::Decode(bytes).contains(QChar::ReplacementCharacter), "not valid UTF-8");
+    }
+
+    void rowsAreWellFormed_data() { AddLanguageRows(); }
+    void rowsAreWellFormed() {
+        QFETCH(QString, language);
+        QList<Row> rows;
+        QString fault;
+        QVERIFY2(ParseTable(language, rows, fault), qPrintable(fault));
+        QVERIFY2(rows.size() >= 300, qPrintable(QString::number(rows.size())));
+    }
+
+    // Energy stated should match 4 kcal/g protein and carbohydrate, 9 kcal/g fat; alcohol and fibre
+    // explain the few rows that legitimately differ, so only a small share may fall outside.
+    void energyMatchesNutrients_data() { AddLanguageRows(); }
+    void energyMatchesNutrients() {
+        QFETCH(QString, language);
+        QList<Row> rows;
+        QString fault;
+        QVERIFY2(ParseTable(language, rows, fault), qPrintable(fault));
+        int checked = 0;
+        QStringList outside;
+        for (const Row& row : rows) {
+            if (row.Kcal < 10)
+                continue;
+            ++checked;
+            const double computed = 4 * row.Protein + 9 * row.Fat + 4 * row.Carbohydrate;
+            if (!(computed > 0 && std::abs(row.Kcal - computed) <= 0.2 * computed))
+                outside << row.Name;
+        }
+        QVERIFY(checked > 0);
+        QVERIFY2(outside.size() <= checked / 10, qPrintable(outside.join(QStringLiteral(", "))));
+    }
+
+    void tablesHoldSameFoodsLineByLine() {
+        std::array<QList<Row>, 3> tables;
+        for (size_t t = 0; t < Languages.size(); ++t) {
+            QString fault;
+            QVERIFY2(ParseTable(QString::fromLatin1(Languages[t]), tables[t], fault), qPrintable(fault));
+        }
+        QCOMPARE(tables[1].size(), tables[0].size());
+        QCOMPARE(tables[2].size(), tables[0].size());
+        static const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
+        for (qsizetype i = 0; i < tables[0].size(); ++i) {
+            const Row& en = tables[0].at(i);
+            for (size_t t = 1; t < tables.size(); ++t) {
+                const Row& other = tables[t].at(i);
+                const QString where = QStringLiteral("line %1: %2 / %3").arg(i + 1).arg(en.Name, other.Name);
+                QVERIFY2(other.Kcal == en.Kcal && other.Protein == en.Protein && other.Fat == en.Fat &&
+                             other.Carbohydrate == en.Carbohydrate,
+                         qPrintable(where));
+            }
+            // Catches an English row pasted into the Russian table.
+            QVERIFY2(tables[1].at(i).Name.contains(cyrillic), qPrintable(tables[1].at(i).Name));
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestDataTables)
+#include "test_datatables.moc"
