@@ -1,11 +1,134 @@
 // The meal list: choosing, adding, deleting, clearing, the total and the row colouring.
+#include "Dialogs.h"
+#include "Edit.h"
 #include "FendaroMainForm.h"
+#include "MealList.h"
+#include "MealTexts.h"
+#include "NumberText.h"
+#include "SelectedRowDelegate.h"
+#include "SmallWidgets.h"
 #include "StringGrid.h"
 
-void TFendaroMainForm::ProductStringGridSelectCell(QObject*, int, int, bool&) {}
-void TFendaroMainForm::AddProductButtonClick(QObject*) {}
-void TFendaroMainForm::DeleteProductButtonClick(QObject*) {}
-void TFendaroMainForm::ClearButtonClick(QObject*) {}
+#include <QLabel>
+#include <QProgressBar>
+
+namespace {
+
+enum MealColumn { NameColumn = 0, WeightColumn = 1, KcalPer100gColumn = 2, GramsColumn = 3, KcalColumn = 4 };
+
+} // namespace
+
+void TFendaroMainForm::ResetWeightFields() {
+    ProductKgEdit->setText(QStringLiteral("0"));
+    ProductGEdit->setText(QStringLiteral("0"));
+    QuantityEdit->setText(QStringLiteral("1"));
+}
+
+void TFendaroMainForm::FocusUnlessPhone(QWidget* target) {
+    if (DeviceKind != DevicePhone)
+        target->setFocus();
+}
+
+void TFendaroMainForm::ProductStringGridSelectCell(QObject*, int, int row, bool&) {
+    // A click while a cell is being edited must not wipe the typed weight.
+    if (ProductStringGridEditing)
+        return;
+    CurrentProductText->setText(ProductStringGrid->Cell(0, row));
+    ResetWeightFields();
+    FocusUnlessPhone(ProductGEdit);
+}
+
+void TFendaroMainForm::AddProductButtonClick(QObject*) {
+    ProductKilograms = NumberText::TextToInt(ProductKgEdit->text(), 0);
+    ProductGrams = NumberText::TextToInt(ProductGEdit->text(), 0);
+
+    const int product = ProductStringGrid->Row();
+    if (product < 0) {
+        if (IsKnownLanguage(Language))
+            Dlg().Message(MealTexts::SelectProductMessage(Language));
+        FocusUnlessPhone(SearchEdit);
+        return;
+    }
+    // Checked on the typed numbers, before the quantity; 64 bits so two large fields cannot wrap.
+    if (static_cast<long long>(ProductKilograms) + ProductGrams < 1) {
+        if (IsKnownLanguage(Language))
+            Dlg().Message(MealTexts::WeightTooSmallMessage(Language));
+        FocusUnlessPhone(ProductGEdit);
+        return;
+    }
+    const double quantity = NumberText::TextToFloat(QuantityEdit->text(), 1.0);
+    const MealList::ScaledWeight weight = MealList::ScaleWeight(ProductKilograms, ProductGrams, quantity);
+    if (!weight.Fits) {
+        if (IsKnownLanguage(Language))
+            Dlg().Message(MealTexts::WeightTooLargeMessage(Language));
+        FocusUnlessPhone(ProductGEdit);
+        return;
+    }
+    ProductKilograms = weight.Kilograms;
+    ProductGrams = weight.Grams;
+
+    StringGrid* meal = SelectedProductstListStringGrid;
+    const int r = meal->RowCount();
+    meal->SetRowCount(r + 1);
+    meal->SetCell(NameColumn, r, ProductStringGrid->Cell(0, product));
+    meal->SetCell(KcalPer100gColumn, r, ProductStringGrid->Cell(1, product));
+    // The unit words are those of the moment; a later language switch leaves them.
+    if (IsKnownLanguage(Language))
+        meal->SetCell(WeightColumn, r,
+                      MealList::WeightText(ProductKilograms, ProductGrams, MealTexts::KilogramUnit(Language),
+                                           MealTexts::GramUnit(Language)));
+    meal->SetCell(GramsColumn, r, QString::number(weight.TotalGrams));
+    meal->SetCell(KcalColumn, r,
+                  NumberText::FloatToText(
+                      MealList::RowCalories(meal->Cell(KcalPer100gColumn, r), meal->Cell(GramsColumn, r))));
+
+    CalculateTotalCalories();
+    ResetWeightFields();
+    SearchEdit->setText(QString());
+    FocusUnlessPhone(SearchEdit);
+}
+
+void TFendaroMainForm::DeleteProductButtonClick(QObject*) {
+    StringGrid* meal = SelectedProductstListStringGrid;
+    const int rows = meal->RowCount();
+    if (rows == 0)
+        return;
+    if (meal->Row() < 0) {
+        if (IsKnownLanguage(Language))
+            Dlg().Message(MealTexts::SelectForDeletionMessage(Language));
+        return;
+    }
+    DeleteRowIndex = meal->Row();
+    for (int c = 0; c < meal->ColumnCount(); ++c) {
+        for (int r = DeleteRowIndex; r < rows - 1; ++r)
+            meal->SetCell(c, r, meal->Cell(c, r + 1));
+        meal->SetCell(c, rows - 1, QString());
+    }
+    meal->SetRowCount(rows - 1);
+    CalculateTotalCalories();
+    meal->SetRow(-1);
+    SearchEdit->setText(QString());
+    FocusUnlessPhone(SearchEdit);
+}
+
+void TFendaroMainForm::ClearButtonClick(QObject*) {
+    // Dropping the rows drops their cells too, so rows added later start empty.
+    SelectedProductstListStringGrid->SetRowCount(0);
+    TotalCalories = 0;
+    TotalCaloriesPercentLabel->setText(QStringLiteral("0 %"));
+    TotalCaloriesEdit->setText(QStringLiteral("0"));
+    // The bar and the colour go back to their start-up look too, so they match the "0 %" beside them.
+    TotalCaloriesProgressBar->setValue(0);
+    TotalCaloriesColorBox->SetColor(QColor::fromRgba(MealList::Green));
+    ResetWeightFields();
+    ProductKilograms = 0;
+    ProductGrams = 0;
+    if (IsKnownLanguage(Language))
+        OutputText->setText(MealTexts::ClearedText(Language));
+    SelectedProductstListStringGrid->SetRow(-1);
+    SearchEdit->setText(QString());
+    FocusUnlessPhone(SearchEdit);
+}
 
 void TFendaroMainForm::ShowDetailsOfProducts(int view) {
     if (view != 0 && view != 1)
@@ -19,9 +142,55 @@ void TFendaroMainForm::ShowDetailsOfProducts(int view) {
     ProductStringGrid->setColumnWidth(5, 200);
 }
 
-void TFendaroMainForm::CalculateTotalCalories() {}
+void TFendaroMainForm::CalculateTotalCalories() {
+    const StringGrid* meal = SelectedProductstListStringGrid;
+    const int rows = meal->RowCount();
+    QStringList kcal;
+    kcal.reserve(rows);
+    for (int r = 0; r < rows; ++r)
+        kcal.append(meal->Cell(KcalColumn, r));
+    TotalCalories = MealList::SumCalories(kcal);
+
+    const double need = CaloriesPerDayToMaintainYourWeight;
+    TotalCaloriesEdit->setText(NumberText::FloatToText(NumberText::RoundHalfEven(TotalCalories)));
+    const double percentage = MealList::Percentage(TotalCalories, need);
+    TotalCaloriesColorBox->SetColor(QColor::fromRgba(MealList::TotalColour(percentage, need)));
+    TotalCaloriesPercentLabel->setText(NumberText::FloatToText(NumberText::RoundHalfEven(percentage)) +
+                                       QStringLiteral(" %"));
+    TotalCaloriesProgressBar->setValue(MealList::ProgressValue(static_cast<float>(percentage)));
+
+    const MealList::Forecast forecast = MealList::WeeklyForecast(TotalCalories, need);
+    KilogramsPart = forecast.Kilograms;
+    GramsPart = forecast.Grams;
+    if (!IsKnownLanguage(Language))
+        return;
+    if (rows == 0) {
+        OutputText->setText(MealTexts::EmptyListText(Language));
+        return;
+    }
+    const MealList::ForecastWords words{MealTexts::LosePrefix(Language), MealTexts::GainPrefix(Language),
+                                        MealTexts::KilogramsWord(Language), MealTexts::GramsPerWeek(Language),
+                                        MealTexts::KilogramsPerWeek(Language)};
+    OutputText->setText(MealList::ForecastText(forecast, words));
+}
+
+// Cells are painted by SelectedRowDelegate, installed in SetUpGridColouring; the
+// delegate asks its grid for the selected row at paint time.
 void TFendaroMainForm::ProductStringGridDrawColumnCell() {}
 void TFendaroMainForm::SelectedProductstListStringGridDrawColumnCell() {}
-void TFendaroMainForm::ProductStringGridSelChanged(QObject*) {}
-void TFendaroMainForm::SelectedProductstListStringGridSelChanged(QObject*) {}
-void TFendaroMainForm::SetUpGridColouring() {}
+
+// The row that lost the selection must lose its yellow too, so the whole grid is repainted.
+void TFendaroMainForm::ProductStringGridSelChanged(QObject*) {
+    ProductStringGrid->viewport()->update();
+}
+
+void TFendaroMainForm::SelectedProductstListStringGridSelChanged(QObject*) {
+    SelectedProductstListStringGrid->viewport()->update();
+}
+
+void TFendaroMainForm::SetUpGridColouring() {
+    for (StringGrid* grid : {ProductStringGrid, SelectedProductstListStringGrid})
+        grid->setItemDelegate(new SelectedRowDelegate(grid));
+    // The total's bar shows hundredths of a percent; set here, with the rest of the meal display.
+    TotalCaloriesProgressBar->setRange(0, MealList::ProgressScale);
+}

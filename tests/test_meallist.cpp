@@ -1,0 +1,515 @@
+// Choosing a product, adding it with a weight, deleting and clearing meal rows,
+// and the yellow selected row of both grids.
+#include "Edit.h"
+#include "FendaroMainForm.h"
+#include "MealList.h"
+#include "NumberText.h"
+#include "SelectedRowDelegate.h"
+#include "StringGrid.h"
+#include "TestSupport.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+// Sorted as the loader sorts them, so row i is the i-th line.
+const QStringList Products = {
+    QStringLiteral("Apple;52;0.3;0.2;13.8;"),
+    QStringLiteral("Bread;250;8;3;49;"),
+    QStringLiteral("Cheese;402.5;25;33;1.3;"),
+};
+
+TFendaroMainForm& StartWithProducts(FormFixture& f, int deviceKind = DeviceDesktop) {
+    f.WriteIni("[Calories]\nfirst_run_of_program=0\n");
+    f.WriteTable(QStringLiteral("Fendaro_en.txt"), Products);
+    return f.StartShown(deviceKind);
+}
+
+// UTF-8 literals to a list of texts.
+QStringList Cells(std::initializer_list<const char*> texts) {
+    QStringList list;
+    for (const char* t : texts)
+        list << QString::fromUtf8(t);
+    return list;
+}
+
+QPoint RowPoint(StringGrid* grid, int row) {
+    return grid->visualRect(grid->model()->index(row, 0)).center();
+}
+
+void ClickRow(StringGrid* grid, int row) {
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, RowPoint(grid, row));
+}
+
+// Replaces the field's text as a user does: select everything, type over it.
+void TypeInto(Edit* edit, const QString& text) {
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(edit, text);
+}
+
+void AddProduct(TFendaroMainForm& form, int productRow, const QString& kg, const QString& g,
+                const QString& quantity) {
+    ClickRow(form.ProductStringGrid, productRow);
+    TypeInto(form.ProductKgEdit, kg);
+    TypeInto(form.ProductGEdit, g);
+    TypeInto(form.QuantityEdit, quantity);
+    QTest::mouseClick(form.AddProductButton, Qt::LeftButton);
+}
+
+QStringList MealRow(const TFendaroMainForm& form, int row) {
+    QStringList cells;
+    for (int c = 0; c < 5; ++c)
+        cells << form.SelectedProductstListStringGrid->Cell(c, row);
+    return cells;
+}
+
+// The colour the user sees in the selected row, away from the text.
+QColor PaintedRowColour(StringGrid* grid, int row, int column) {
+    const QImage image = grid->viewport()->grab().toImage();
+    const QRect cell = grid->visualRect(grid->model()->index(row, column));
+    return image.pixelColor(cell.right() - 4, cell.center().y());
+}
+
+} // namespace
+
+class TestMealList : public QObject {
+    Q_OBJECT
+private slots:
+    void scaleWeight_data() {
+        QTest::addColumn<int>("kg");
+        QTest::addColumn<int>("g");
+        QTest::addColumn<double>("quantity");
+        QTest::addColumn<bool>("fits");
+        QTest::addColumn<int>("kilograms");
+        QTest::addColumn<int>("grams");
+        QTest::addColumn<int>("total");
+        QTest::newRow("1 kg 250 g x 1.5") << 1 << 250 << 1.5 << true << 1 << 875 << 1875;
+        QTest::newRow("499.5 goes to even 500") << 0 << 333 << 1.5 << true << 0 << 500 << 500;
+        QTest::newRow("998.5 goes to even 998") << 0 << 1997 << 0.5 << true << 0 << 998 << 998;
+        QTest::newRow("1999.5 reads 1 kg 1000 g") << 1 << 333 << 1.5 << true << 1 << 1000 << 2000;
+        QTest::newRow("quantity 0") << 0 << 1 << 0.0 << true << 0 << 0 << 0;
+        QTest::newRow("largest that fits") << 2147483 << 647 << 1.0 << true << 2147483 << 647 << 2147483647;
+        QTest::newRow("one gram too many") << 2147483 << 648 << 1.0 << false << 0 << 0 << 0;
+        QTest::newRow("both fields at int max") << 2147483647 << 2147483647 << 1.0 << false << 0 << 0 << 0;
+        QTest::newRow("huge quantity") << 1 << 0 << 1e300 << false << 0 << 0 << 0;
+    }
+    void scaleWeight() {
+        QFETCH(int, kg);
+        QFETCH(int, g);
+        QFETCH(double, quantity);
+        const MealList::ScaledWeight w = MealList::ScaleWeight(kg, g, quantity);
+        QTEST(w.Fits, "fits");
+        if (w.Fits) {
+            QTEST(w.Kilograms, "kilograms");
+            QTEST(w.Grams, "grams");
+            QTEST(w.TotalGrams, "total");
+        }
+    }
+
+    void weightText_data() {
+        QTest::addColumn<int>("kg");
+        QTest::addColumn<int>("g");
+        QTest::addColumn<QString>("kgWord");
+        QTest::addColumn<QString>("gWord");
+        QTest::addColumn<QString>("text");
+        const QString kg = QStringLiteral(" kg "), g = QStringLiteral(" g");
+        QTest::newRow("kilograms and grams") << 1 << 875 << kg << g << QStringLiteral("1 kg 875 g");
+        QTest::newRow("zero grams kept") << 2 << 0 << kg << g << QStringLiteral("2 kg 0 g");
+        QTest::newRow("grams only") << 0 << 250 << kg << g << QStringLiteral("250 g");
+        QTest::newRow("gram part of 1000") << 1 << 1000 << kg << g << QStringLiteral("1 kg 1000 g");
+        QTest::newRow("russian") << 1 << 5 << QStringLiteral(" кг ") << QStringLiteral(" г")
+                                 << QStringLiteral("1 кг 5 г");
+    }
+    void weightText() {
+        QFETCH(int, kg);
+        QFETCH(int, g);
+        QFETCH(QString, kgWord);
+        QFETCH(QString, gWord);
+        QTEST(MealList::WeightText(kg, g, kgWord, gWord), "text");
+    }
+
+    void choosingProductResetsFieldsAndFocusesGrams() {
+        FormFixture f;
+        auto& form = StartWithProducts(f);
+        form.ProductKgEdit->setText(QStringLiteral("3"));
+        form.QuantityEdit->setText(QStringLiteral("2"));
+        ClickRow(form.ProductStringGrid, 1);
+        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Bread"));
+        QCOMPARE(form.ProductKgEdit->text(), QStringLiteral("0"));
+        QCOMPARE(form.ProductGEdit->text(), QStringLiteral("0"));
+        QCOMPARE(form.QuantityEdit->text(), QStringLiteral("1"));
+        QTRY_VERIFY(form.ProductGEdit->hasFocus());
+    }
+
+    void choosingWhileEditingKeepsFields() {
+        FormFixture f;
+        auto& form = StartWithProducts(f);
+        ClickRow(form.ProductStringGrid, 0);
+        TypeInto(form.ProductGEdit, QStringLiteral("120"));
+        form.ProductStringGridEditing = true;
+        ClickRow(form.ProductStringGrid, 2);
+        QCOMPARE(form.ProductGEdit->text(), QStringLiteral("120"));
+        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Apple"));
+    }
+
+    void addAppendsRow_data() {
+        QTest::addColumn<int>("product");
+        QTest::addColumn<QString>("kg");
+        QTest::addColumn<QString>("g");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QStringList>("row");
+        QTest::newRow("worked example") << 0 << "1"
+                                        << "250"
+                                        << "1.5" << Cells({"Apple", "1 kg 875 g", "52", "1875", "975"});
+        QTest::newRow("tie to even") << 0 << "0"
+                                     << "333"
+                                     << "1.5" << Cells({"Apple", "500 g", "52", "500", "260"});
+        QTest::newRow("1 kg 1000 g") << 0 << "1"
+                                     << "333"
+                                     << "1.5" << Cells({"Apple", "1 kg 1000 g", "52", "2000", "1040"});
+        QTest::newRow("2 kg 0 g") << 1 << "2"
+                                  << "0"
+                                  << "1" << Cells({"Bread", "2 kg 0 g", "250", "2000", "5000"});
+        QTest::newRow("fractional kcal") << 2 << "0"
+                                         << "15"
+                                         << "1" << Cells({"Cheese", "15 g", "402.5", "15", "60.375"});
+        QTest::newRow("quantity 0 is taken") << 0 << "0"
+                                             << "1"
+                                             << "0" << Cells({"Apple", "0 g", "52", "0", "0"});
+        QTest::newRow("quantity of only a point counts 1")
+            << 0 << "0"
+            << "100"
+            << "." << Cells({"Apple", "100 g", "52", "100", "52"});
+        QTest::newRow("empty quantity counts 1") << 0 << "0"
+                                                 << "100"
+                                                 << "" << Cells({"Apple", "100 g", "52", "100", "52"});
+        QTest::newRow("empty kg counts 0") << 0 << ""
+                                           << "100"
+                                           << "2" << Cells({"Apple", "200 g", "52", "200", "104"});
+    }
+    void addAppendsRow() {
+        QFETCH(int, product);
+        QFETCH(QString, kg);
+        QFETCH(QString, g);
+        QFETCH(QString, quantity);
+        QFETCH(QStringList, row);
+        FormFixture f;
+        auto& form = StartWithProducts(f);
+        AddProduct(form, product, kg, g, quantity);
+        QVERIFY2(f.Dlg.Messages.isEmpty(), qPrintable(f.Dlg.Messages.join(u'|')));
+        QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 1);
+        QCOMPARE(MealRow(form, 0), row);
+        // Fields reset, focus back to the search.
+        QCOMPARE(form.ProductKgEdit->text(), QStringLiteral("0"));
+        QCOMPARE(form.ProductGEdit->text(), QStringLiteral("0"));
+        QCOMPARE(form.QuantityEdit->text(), QStringLiteral("1"));
+        QCOMPARE(form.SearchEdit->text(), QString());
+        QTRY_VERIFY(form.SearchEdit->hasFocus());
+        QCOMPARE(form.TotalCaloriesEdit->text(),
+                 NumberText::FloatToText(NumberText::RoundHalfEven(row[4].toDouble())));
+    }
+
+    void addAppendsAtEndAndKeepsHiddenColumn() {
+        FormFixture f;
+        auto& form = StartWithProducts(f);
+        AddProduct(form, 0, QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("1"));
+        AddProduct(form, 1, QStringLiteral("0"), QStringLiteral("50"), QStringLiteral("1"));
+        QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 2);
+        QCOMPARE(form.SelectedProductstListStringGrid->Cell(0, 1), QStringLiteral("Bread"));
+        QCOMPARE(form.SelectedProductstListStringGrid->Row(), -1);
+        QVERIFY(form.SelectedProductstListStringGrid->isColumnHidden(3));
+    }
+
+    void unitWordsFollowLanguageOfTheMoment() {
+        FormFixture f;
+        auto& form = StartWithProducts(f);
+        form.Language = 2;
+        AddProduct(form, 0, QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("1"));
+        form.Language = 3;
+        AddProduct(form, 0, QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("1"));
+        form.Language = 7;
+        AddProduct(form, 0, QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("1"));
+        QCOMPARE(form.SelectedProductstListStringGrid->Cell(1, 0), QStringLiteral("1 кг 5 г"));
+        QCOMPARE(form.SelectedProductstListStringGrid->Cell(1, 1), QStringLiteral("1 kg 5 g"));
+        // An unknown language writes no weight text, but the row and its numbers are there.
+        QCOMPARE(form.SelectedProductstListStringGrid->Cell(1, 2), QString());
+        QCOMPARE(form.SelectedProductstListStringGrid->Cell(3, 2), QStringLiteral("1005"));
+    }
+
+    void addRefusals_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("chooseProduct");
+        QTest::addColumn<QString>("kg");
+        QTest::addColumn<QString>("g");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("no product") << 1 << false << "0"
+                                    << "100"
+                                    << "1"
+                                    << "Please select and add the product from the list."
+                                    << "SearchEdit";
+        QTest::newRow("no product ru") << 2 << false << "0"
+                                       << "100"
+                                       << "1"
+                                       << "Выберите и добавьте продукты из списка."
+                                       << "SearchEdit";
+        QTest::newRow("no weight") << 1 << true << "0"
+                                   << "0"
+                                   << "5"
+                                   << "The weigth of the product must be bigger than 0 grams."
+                                   << "ProductGEdit";
+        QTest::newRow("no weight lt") << 3 << true << ""
+                                      << ""
+                                      << "1"
+                                      << "Produkto masė turi būt didesnė nei 0 gramų."
+                                      << "ProductGEdit";
+        QTest::newRow("kilograms beyond int count 0")
+            << 1 << true << "99999999999"
+            << "0"
+            << "1"
+            << "The weigth of the product must be bigger than 0 grams."
+            << "ProductGEdit";
+        QTest::newRow("total beyond the grams column")
+            << 1 << true << "2147483"
+            << "648"
+            << "1"
+            << "The total weight of the product must not be more than 2147483647 grams."
+            << "ProductGEdit";
+        QTest::newRow("quantity makes it too heavy")
+            << 2 << true << "3000"
+            << "0"
+            << "1000"
+            << "Общая масса продукта не должна превышать 2147483647 грамм."
+            << "ProductGEdit";
+        QTest::newRow("too heavy lt") << 3 << true << "2000000"
+                                      << "0"
+                                      << "2"
+                                      << "Bendra produkto masė negali viršyti 2147483647 gramų."
+                                      << "ProductGEdit";
+        QTest::newRow("unknown language: no box") << 0 << true << "0"
+                                                  << "0"
+                                                  << "1"
+                                                  << ""
+                                                  << "ProductGEdit";
+    }
+    void addRefusals() {
+        QFETCH(int, language);
+        QFETCH(bool, chooseProduct);
+        QFETCH(QString, kg);
+        QFETCH(QString, g);
+        QFETCH(QString, quantity);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        FormFixture f;
+        auto& form = StartWithProducts(f);
+        form.Language = language;
+        if (chooseProduct)
+            ClickRow(form.ProductStringGrid, 0);
+        QCOMPARE(form.ProductStringGrid->Row(), chooseProduct ? 0 : -1);
+        TypeInto(form.ProductKgEdit, kg);
+        TypeInto(form.ProductGEdit, g);
+        TypeInto(form.QuantityEdit, quantity);
+        form.ProductKgEdit->setFocus(); // away from where the refusal sends it
+        QTest::mouseClick(form.AddProductButton, Qt::LeftButton);
+        QCOMPARE(f.Dlg.Messages, message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 0);
+        QCOMPARE(form.TotalCaloriesEdit->text(), QStringLiteral("0"));
+        if (focus == u"ProductGEdit")
+            QTRY_VERIFY(form.ProductGEdit->hasFocus());
+        else
+            QTRY_VERIFY(form.SearchEdit->hasFocus());
+    }
+
+    void phoneKeepsFocusWhereItIs() {
+        FormFixture f;
+        auto& form = StartWithProducts(f, DevicePhone);
+        form.QuantityEdit->setFocus();
+        QTRY_VERIFY(form.QuantityEdit->hasFocus());
+        ClickRow(form.ProductStringGrid, 0);
+        form.QuantityEdit->setFocus(); // the click itself focuses the grid
+        TypeInto(form.ProductGEdit, QStringLiteral("100"));
+        // click() presses the button without giving it the focus, so any move would be the handler's.
+        form.AddProductButton->click();
+        QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 1);
+        QVERIFY(form.QuantityEdit->hasFocus());
+        TypeInto(form.ProductGEdit, QStringLiteral("0"));
+        form.AddProductButton->click();
+        QCOMPARE(f.Dlg.Messages.size(), 1);
+        QVERIFY(form.QuantityEdit->hasFocus());
+    }
+
+    void deleteMovesRowsUp() {
+        FormFixture f;
+        auto& form = StartWithProducts(f);
+        for (int p = 0; p < 3; ++p)
+            AddProduct(form, p, QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("1"));
+        StringGrid* meal = form.SelectedProductstListStringGrid;
+        ClickRow(meal, 0);
+        QCOMPARE(meal->Row(), 0);
+        form.SearchEdit->setText(QStringLiteral("che"));
+        QTest::mouseClick(form.DeleteProductButton, Qt::LeftButton);
+        QCOMPARE(meal->RowCount(), 2);
+        QCOMPARE(MealRow(form, 0), Cells({"Bread", "100 g", "250", "100", "250"}));
+        QCOMPARE(MealRow(form, 1), Cells({"Cheese", "100 g", "402.5", "100", "402.5"}));
+        QCOMPARE(meal->Row(), -1);
+        QCOMPARE(form.DeleteRowIndex, 0);
+        QCOMPARE(form.TotalCaloriesEdit->text(), QStringLiteral("652")); // 652.5 to even
+        QCOMPARE(form.SearchEdit->text(), QString());
+        QTRY_VERIFY(form.SearchEdit->hasFocus());
+        QVERIFY(f.Dlg.Messages.isEmpty());
+
+        // Nothing selected any more: the second delete asks for a choice.
+        QTest::mouseClick(form.DeleteProductButton, Qt::LeftButton);
+        QCOMPARE(f.Dlg.Messages, QStringList{QStringLiteral("Please select the product for deletion.")});
+        QCOMPARE(meal->RowCount(), 2);
+
+        // Deleting the last row moves nothing and leaves the others.
+        ClickRow(meal, 1);
+        QTest::mouseClick(form.DeleteProductButton, Qt::LeftButton);
+        QCOMPARE(meal->RowCount(), 1);
+        QCOMPARE(MealRow(form, 0)[0], QStringLiteral("Bread"));
+        // A row appended afterwards starts from empty cells.
+        form.Language = 0;
+        AddProduct(form, 0, QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("1"));
+        QCOMPARE(MealRow(form, 1), Cells({"Apple", "", "52", "10", "5.2"}));
+    }
+
+    void deleteOnlyRowAndEmptyList() {
+        FormFixture f;
+        auto& form = StartWithProducts(f);
+        QTest::mouseClick(form.DeleteProductButton, Qt::LeftButton);
+        QVERIFY(f.Dlg.Messages.isEmpty());
+
+        AddProduct(form, 1, QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("1"));
+        ClickRow(form.SelectedProductstListStringGrid, 0);
+        QTest::mouseClick(form.DeleteProductButton, Qt::LeftButton);
+        QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 0);
+        QCOMPARE(form.OutputText->text(), QStringLiteral("Please select and add products"));
+        QCOMPARE(form.TotalCaloriesEdit->text(), QStringLiteral("0"));
+        QCOMPARE(form.TotalCaloriesPercentLabel->text(), QStringLiteral("0 %"));
+        QVERIFY(f.Dlg.Messages.isEmpty());
+    }
+
+    void deleteWithoutSelectionRussian() {
+        FormFixture f;
+        auto& form = StartWithProducts(f);
+        AddProduct(form, 1, QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("1"));
+        form.Language = 2;
+        QTest::mouseClick(form.DeleteProductButton, Qt::LeftButton);
+        QCOMPARE(f.Dlg.Messages, QStringList{QStringLiteral("Выберите продукт для удаления.")});
+        QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 1);
+    }
+
+    void clearEmptiesListAndResets_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("en") << 1 << 3 << "Please select and add products";
+        QTest::newRow("ru") << 2 << 2 << "Выберите и добавьте продукты";
+        QTest::newRow("lt") << 3 << 1 << "Pasirinkite ir pridėkite produktus";
+        QTest::newRow("empty list still resets") << 1 << 0 << "Please select and add products";
+    }
+    void clearEmptiesListAndResets() {
+        QFETCH(int, language);
+        QFETCH(int, rows);
+        FormFixture f;
+        auto& form = StartWithProducts(f);
+        for (int p = 0; p < rows; ++p)
+            AddProduct(form, p, QStringLiteral("3"), QStringLiteral("100"), QStringLiteral("1"));
+        if (rows > 0)
+            ClickRow(form.SelectedProductstListStringGrid, 0);
+        form.Language = language;
+        TypeInto(form.ProductKgEdit, QStringLiteral("4"));
+        TypeInto(form.ProductGEdit, QStringLiteral("12"));
+        TypeInto(form.QuantityEdit, QStringLiteral("2.5"));
+        form.SearchEdit->setText(QStringLiteral("br"));
+        form.TotalCaloriesEdit->setText(QStringLiteral("77"));
+        form.TotalCaloriesPercentLabel->setText(QStringLiteral("50 %"));
+        QTest::mouseClick(form.ClearButton, Qt::LeftButton);
+        QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 0);
+        QCOMPARE(form.SelectedProductstListStringGrid->Row(), -1);
+        QCOMPARE(form.TotalCalories, 0.0);
+        QCOMPARE(form.TotalCaloriesEdit->text(), QStringLiteral("0"));
+        QCOMPARE(form.TotalCaloriesPercentLabel->text(), QStringLiteral("0 %"));
+        QCOMPARE(form.TotalCaloriesProgressBar->value(), 0);
+        QCOMPARE(form.ProductKgEdit->text(), QStringLiteral("0"));
+        QCOMPARE(form.ProductGEdit->text(), QStringLiteral("0"));
+        QCOMPARE(form.QuantityEdit->text(), QStringLiteral("1"));
+        QCOMPARE(form.ProductKilograms, 0);
+        QCOMPARE(form.ProductGrams, 0);
+        QTEST(form.OutputText->text(), "output");
+        QCOMPARE(form.SearchEdit->text(), QString());
+        QTRY_VERIFY(form.SearchEdit->hasFocus());
+        QVERIFY(f.Dlg.Messages.isEmpty() && f.Dlg.Questions.isEmpty());
+        // Rows added after a clear start from empty cells.
+        form.Language = 0;
+        AddProduct(form, 0, QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("1"));
+        QCOMPARE(MealRow(form, 0), Cells({"Apple", "", "52", "10", "5.2"}));
+    }
+
+    void selectedRowIsPaintedYellow() {
+        FormFixture f;
+        auto& form = StartWithProducts(f);
+        const QColor yellow = QColor::fromRgba(0xFFFFFF00);
+        StringGrid* products = form.ProductStringGrid;
+        const int column = 0;
+        products->setColumnWidth(column, 200); // room beside the name to sample
+        for (int r = 0; r < 3; ++r)
+            QVERIFY(PaintedRowColour(products, r, column) != yellow);
+
+        ClickRow(products, 1);
+        QCOMPARE(PaintedRowColour(products, 1, column), yellow);
+        QVERIFY(PaintedRowColour(products, 0, column) != yellow);
+
+        // Code moving the selection (as the search does) moves the yellow too.
+        form.DisconnectProductStringGridSelectCell();
+        products->SetRow(2);
+        form.ConnectProductStringGridSelectCell();
+        QCOMPARE(PaintedRowColour(products, 2, column), yellow);
+        QVERIFY(PaintedRowColour(products, 1, column) != yellow);
+        auto* delegate = qobject_cast<SelectedRowDelegate*>(products->itemDelegate());
+        QVERIFY(delegate);
+        QVERIFY(delegate->Highlights(2) && !delegate->Highlights(1));
+
+        products->SetRow(-1);
+        QVERIFY(!delegate->Highlights(2));
+        QVERIFY(PaintedRowColour(products, 2, column) != yellow);
+    }
+
+    void mealRowYellowFollowsSelectionAndGoesOnDelete() {
+        FormFixture f;
+        auto& form = StartWithProducts(f);
+        for (int p = 0; p < 3; ++p)
+            AddProduct(form, p, QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("1"));
+        const QColor yellow = QColor::fromRgba(0xFFFFFF00);
+        StringGrid* meal = form.SelectedProductstListStringGrid;
+        for (int r = 0; r < 3; ++r)
+            QVERIFY(PaintedRowColour(meal, r, 0) != yellow);
+        ClickRow(meal, 2);
+        for (int c : {0, 1, 2, 4})
+            QVERIFY2(PaintedRowColour(meal, 2, c) == yellow, qPrintable(QString::number(c)));
+        ClickRow(meal, 0);
+        QCOMPARE(PaintedRowColour(meal, 0, 0), yellow);
+        QVERIFY(PaintedRowColour(meal, 2, 0) != yellow);
+
+        QTest::mouseClick(form.DeleteProductButton, Qt::LeftButton);
+        for (int r = 0; r < 2; ++r)
+            QVERIFY(PaintedRowColour(meal, r, 0) != yellow);
+
+        ClickRow(meal, 1);
+        QCOMPARE(PaintedRowColour(meal, 1, 0), yellow);
+        QTest::mouseClick(form.ClearButton, Qt::LeftButton);
+        AddProduct(form, 0, QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("1"));
+        QVERIFY(PaintedRowColour(meal, 0, 0) != yellow);
+    }
+};
+
+QTEST_MAIN(TestMealList)
+#include "test_meallist.moc"
