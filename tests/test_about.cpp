@@ -1,0 +1,203 @@
+// The About text: its lines in each language, opening and closing it, and a
+// language change while it is shown.
+#include "FendaroMainForm.h"
+#include "SmallWidgets.h"
+#include "TestSupport.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <array>
+
+namespace {
+
+// The site line is the product's own and the same in every language; it is
+// checked for that, not for its words.
+#define SITE nullptr
+
+// clang-format off
+const std::array<std::array<const char*, 9>, 3> ExpectedLines{{
+    {{
+        "Fendaro v. 1.0",
+        "“Fendaro” allows calculating the calories of your food based on your age, gender, height, weight and physical activity level.",
+        "",
+        "“Fendaro” allows adding of new products/entries into the product list table.",
+        "You can add new products/entries into the product list table by right clicking with the mouse on the product list table and then pop-up menu shows the menu: “Edit product”, “Delete selected product”, “Add new product”.",
+        "The second table which shows the selected products also has pop-up menu which shows up after right clicking it with the mouse. This pop-up menu allows to: “Add product list which was saved earlier” (i.e. load from file) and “Save current list of selected products” (i.e. save to file).",
+        "",
+        "For latest version and more information please visit:",
+        SITE
+    }},
+    {{
+        "Fendaro в. 1.0",
+        "«Fendaro» позволяет рассчитать калории Вашего питания на основе Вашего возраста, пола, роста, веса и уровня физической активности.",
+        "",
+        "«Fendaro» позволяет добавлять новые продукты в таблицу списка продуктов.",
+        "Вы можете добавлять новые продукты в таблицу списка продуктов, щелкнув правой кнопкой мыши на таблице списка продуктов, а затем во всплывающем меню выбрав меню: «Редактировать продукт», «Удалить выбранный продукт», «Добавить новый продукт».",
+        "Вторая таблица, которая показывает выбранные продукты, также имеет всплывающее меню, которое вызывается щелком правой кнопкой мыши. Это всплывающее меню позволяет: «Добавить ранее сохраненный список выбранных продуктов» (т.е. загрузить из файла) и «Сохранить текущий список выбранных продуктов» (т.е. сохранить в файл).",
+        "",
+        "Последняя версия и дополнительная информация по адресу:",
+        SITE
+    }},
+    {{
+        "Fendaro v. 1.0",
+        "„Fendaro“ leidžia apskaičiuoti Jūsų maisto kaloringumą remiantis Jūsų amžiumi, lytimi, ūgiu, svoriu ir fizinio aktyvumo lygmeniu.",
+        "",
+        "„Fendaro“ leidžia pridėti naujus produktus į produktų sąrašą.",
+        "Jūs galite pridėti naujus produktus į produktų sąrašą paspaudami dešinį pelės klavišą ant produktų sąrašo, ir tuomet pasirodys iššokantis meniu, kuriame yra meniu punktai: „Redaguoti produktą“, „Ištrinti pasirinktą produktą“, „Pridėti naują produktą“.",
+        "Antroji lentelė, kurioje yra pasirinktų produktų sąrašas, taip pat turi iššokantį meniu, kuris iššoka paspaudus dešinį pelės klavišą. Šis iššokantis meniu leidžia „Pridėti anksčiau išsaugotą produktų sąrašą“ (t.y., pakrauti iš failo) ir „Išsaugoti dabartinį pasirinktų produktų sąrašą“ (t.y., išsaugoti į failą).",
+        "",
+        "Programos naujausia versija ir daugiau informacijos adresu:",
+        SITE
+    }},
+}};
+// clang-format on
+
+#undef SITE
+
+const char* const WordOfAboutButton[] = {"About", "О программе", "Apie programą"};
+
+TFendaroMainForm& StartIn(FormFixture& f, int language) {
+    f.WriteIni("[Calories]\nfirst_run_of_program=0\nlanguage=" + QByteArray::number(language) + "\n");
+    f.WriteTable(QStringLiteral("Fendaro_en.txt"), {QStringLiteral("Apple;52;0.3;0.2;13.8;")});
+    f.WriteTable(QStringLiteral("Fendaro_ru.txt"), {QStringLiteral("Яблоко;52;0.3;0.2;13.8;")});
+    f.WriteTable(QStringLiteral("Fendaro_lt.txt"), {QStringLiteral("Obuolys;52;0.3;0.2;13.8;")});
+    return f.Start();
+}
+
+// The language list, worked with the keyboard: Home is English, End Lithuanian.
+void ChooseLanguage(TFendaroMainForm& form, int language) {
+    QComboBox* combo = form.LanguageComboBox;
+    if (language == 1)
+        QTest::keyClick(combo, Qt::Key_Home);
+    else if (language == 3)
+        QTest::keyClick(combo, Qt::Key_End);
+    else
+        QTest::keyClick(combo, combo->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
+    QCOMPARE(form.Language, language);
+}
+
+QStringList AboutLinesShown(const TFendaroMainForm& form) {
+    return form.AboutMemo->toPlainText().split(u'\n');
+}
+
+QList<QWidget*> TopBarThatGivesWay(const TFendaroMainForm& form) {
+    return {form.HowMuchPerDayLabel, form.KgKcalSwitch, form.FullDetailsLabel, form.CalculateCaloriesButton};
+}
+
+void ClickAbout(TFendaroMainForm& form) {
+    QTest::mouseClick(form.AboutButton, Qt::LeftButton);
+}
+
+void VerifyClosed(const TFendaroMainForm& form, int language) {
+    QVERIFY(!form.AboutTextShown);
+    QVERIFY(form.AboutMemo->isHidden());
+    for (QWidget* w : TopBarThatGivesWay(form))
+        QVERIFY2(!w->isHidden(), qPrintable(w->objectName()));
+    QCOMPARE(form.AboutButton->text(), QString::fromUtf8(WordOfAboutButton[language - 1]));
+}
+
+void VerifyOpen(const TFendaroMainForm& form) {
+    QVERIFY(form.AboutTextShown);
+    QVERIFY(!form.AboutMemo->isHidden());
+    for (QWidget* w : TopBarThatGivesWay(form))
+        QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
+}
+
+} // namespace
+
+class TestAbout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void linesOfEachLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::newRow("en") << 1;
+        QTest::newRow("ru") << 2;
+        QTest::newRow("lt") << 3;
+    }
+
+    void linesOfEachLanguage() {
+        QFETCH(int, language);
+        FormFixture f;
+        TFendaroMainForm& form = StartIn(f, 1);
+        if (language != 1)
+            ChooseLanguage(form, language);
+        const QStringList shown = AboutLinesShown(form);
+        QCOMPARE(shown.size(), 9);
+        for (int i = 0; i < 9; ++i) {
+            const char* expected = ExpectedLines[size_t(language - 1)][size_t(i)];
+            if (expected)
+                QCOMPARE(shown[i], QString::fromUtf8(expected));
+        }
+        QCOMPARE(form.AboutMemo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QVERIFY(form.AboutMemo->isReadOnly());
+    }
+
+    void siteLineIsOneWebAddressForAllLanguages() {
+        FormFixture f;
+        TFendaroMainForm& form = StartIn(f, 1);
+        const QString site = AboutLinesShown(form).value(8);
+        QVERIFY2(site.startsWith(u"https://"), qPrintable(site));
+        ChooseLanguage(form, 2);
+        QCOMPARE(AboutLinesShown(form).value(8), site);
+        ChooseLanguage(form, 3);
+        QCOMPARE(AboutLinesShown(form).value(8), site);
+    }
+
+    void opensAndClosesInEachLanguage_data() { linesOfEachLanguage_data(); }
+
+    void opensAndClosesInEachLanguage() {
+        QFETCH(int, language);
+        FormFixture f;
+        TFendaroMainForm& form = StartIn(f, 1);
+        if (language != 1)
+            ChooseLanguage(form, language);
+        VerifyClosed(form, language);
+
+        ClickAbout(form);
+        VerifyOpen(form);
+        QCOMPARE(form.AboutButton->text(), QStringLiteral("Ok"));
+
+        ClickAbout(form);
+        VerifyClosed(form, language);
+
+        ClickAbout(form); // and it opens again
+        VerifyOpen(form);
+    }
+
+    void languageChangeWhileOpenKeepsItOpen() {
+        FormFixture f;
+        TFendaroMainForm& form = StartIn(f, 1);
+        ClickAbout(form);
+
+        ChooseLanguage(form, 3);
+        VerifyOpen(form);
+        QCOMPARE(AboutLinesShown(form).value(3), QString::fromUtf8(ExpectedLines[2][3]));
+        // The button takes the new language's word in place of "Ok" and still closes.
+        QCOMPARE(form.AboutButton->text(), QStringLiteral("Apie programą"));
+        ClickAbout(form);
+        VerifyClosed(form, 3);
+
+        ClickAbout(form);
+        ChooseLanguage(form, 2);
+        VerifyOpen(form);
+        QCOMPARE(AboutLinesShown(form).value(1), QString::fromUtf8(ExpectedLines[1][1]));
+        ClickAbout(form);
+        VerifyClosed(form, 2);
+    }
+
+    void startsClosedInTheStoredLanguage() {
+        FormFixture f;
+        TFendaroMainForm& form = StartIn(f, 2);
+        VerifyClosed(form, 2);
+        QCOMPARE(AboutLinesShown(form).value(0), QStringLiteral("Fendaro в. 1.0"));
+        QCOMPARE(AboutLinesShown(form).value(3), QString::fromUtf8(ExpectedLines[1][3]));
+    }
+};
+
+QTEST_MAIN(TestAbout)
+#include "test_about.moc"

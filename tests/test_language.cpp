@@ -1,0 +1,404 @@
+// The interface language: every text in each language, switching from the
+// language list, and what a switch keeps and writes.
+#include "Edit.h"
+#include "FendaroMainForm.h"
+#include "StringGrid.h"
+#include "TestSupport.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <array>
+
+namespace {
+
+// What each language must show: row, where, and the English, Russian and
+// Lithuanian text. "caption" is the window title, "activity/i" an item of the
+// activity list, "product/c" and "meal/c" a column header of the two tables,
+// anything else the objectName of a control or menu entry.
+struct ExpectedText {
+    int Row;
+    const char* Where;
+    std::array<const char*, 3> Text;
+};
+
+// clang-format off
+const ExpectedText Expected[] = {
+    {1, "caption", {"Fendaro", "Fendaro", "Fendaro"}},
+    {2, "activity/0", {"Basal Metabolic Rate (BMR)", "Базовая скорость метаболизма (БСМ)", "Bazinės Metabolinės Sąnaudos (BMS)"}},
+    {3, "activity/1", {"Sedentary – little or no exercise", "Сидячий – малоподвижный или без физических упражнений", "Sėslus – mažai arba jokių fizinių užsiėmimų"}},
+    {4, "activity/2", {"Lightly Active – exercise/sports 1-3 times/week", "Малоактивный – физические упражнения 1-3 раза в неделю", "Mažai aktyvus – sportuoju 1-3 kartus per savaitę"}},
+    {5, "activity/3", {"Moderatetely Active – exercise/sports 3-5 times/week", " Среднеактивный – физические упражнения 3-5 раза в неделю", "Vidutiniškai aktyvus – sportuoju 3-5 kartus per savaitę"}},
+    {6, "activity/4", {"Very Active – hard exercise/sports 6-7 times/week", "Очень активный – физические упражнения 6-7 раз в неделю ", "Labai aktyvus – sunkiai sportuoju 6-7 kartus per savaitę"}},
+    {7, "activity/5", {"Extra Active – very hard exercise/sports or physical job", "Экстраактивный – очень тяжелые упражнения (спорт) или физическая работа", "Extra aktyvus – labai sunkiai sportuoju arba fiziškai darbu"}},
+    {8, "product/0", {"Product", "Продукт", "Produktas"}},
+    {9, "product/1", {"kcal/100 g", "kcal/100 g", "kcal/100 g"}},
+    {10, "product/2", {"Protein, g", "Белки, г", "Baltymai, g"}},
+    {11, "product/3", {"Fat, g", "Жиры, г", "Riebalai, g"}},
+    {12, "product/4", {"Carbohydrate, g", "Углеводы, г", "Angliavandeniai, g"}},
+    {13, "product/5", {"You can eat per day", "В день можете съесть", "Gali suvalgyt per dieną"}},
+    {14, "meal/0", {"Product", "Продукт", "Produktas"}},
+    {15, "meal/1", {"Weigth", "Вес", "Svoris"}},
+    {16, "meal/2", {"kcal/100 g", "ккал/100 г", "kcal/100 g"}},
+    {17, "meal/3", {"Weigth", "Вес", "Svoris"}},
+    {18, "meal/4", {"Final kcal", "Всего килокалорий", "Galutinės kcal"}},
+    {19, "OutputText", {"Please select and add products", "Выберите и добавьте продукты", "Pasirink ir pridėk produktus"}},
+    {20, "AddProductButton", {"Add product", "Добавить продукт", "Pridėti produktą"}},
+    {21, "MaintainYourWeightLabel", {"to maintain your weight", "поддержишь свой вес", "išlaikysi savo svorį"}},
+    {22, "Lose05kgPerWeekLabel", {"to lose 0.5 kg per week", "потеряешь 0.5 кг в неделю", "prarasi 0.5 kg per savaitę"}},
+    {23, "Lose1kgPerWeekLabel", {"to lose 1 kg per week", "потеряешь 1 кг в неделю", "prarasi 1 kg per savaitę"}},
+    {24, "TotalCaloriesLabel", {"Total kiloCalories", "Всего килокалорий", "Iš viso kiloKalorijų"}},
+    {25, "DeleteProductButton", {"Delete product", "Удалить продукт", "Ištrinti produktą"}},
+    {26, "ProductGLabel", {"grams", "грамм", "gramai"}},
+    {27, "ProductKgLabel", {"kg", "кг", "kg"}},
+    {28, "ClearButton", {"Clear all", "Очистить все", "Išvalyti viską"}},
+    {29, "FullDetailsLabel", {"Full details", "Детально", "Detaliai"}},
+    {30, "HowMuchPerDayLabel", {"You can eat per day", "В день можете съесть", "Gali suvalgyt per dieną"}},
+    {31, "kcalLabel", {"kcal", "ккал", "kcal"}},
+    {32, "GramsLabel", {"grams", "грамм", "gramai"}},
+    {33, "AddNewProductNameLabel", {"Product name", "Имя продукта", "Produkto pavadinimas"}},
+    {34, "AddNewProductButton", {"Add new product", "Добавить новый продукт", "Pridėti naują produktą"}},
+    {35, "ProteinLabel", {"Protein, g", "Белки, г", "Baltymai, g"}},
+    {36, "FatLabel", {"Fat, g", "Жиры, г", "Riebalai, g"}},
+    {37, "CarbohydrateLabel", {"Carbohydrate, g", "Углеводы, г", "Angliavandeniai, g"}},
+    {38, "CancelAddProductButton", {"Cancel", "Отменить", "Atšaukti"}},
+    {39, "CaloriesPerDayLabel", {"Calories per day to", "Калорий в день", "Kalorijos per dieną"}},
+    {40, "AboutButton", {"About", "О программе", "Apie programą"}},
+    {41, "MenuItemEditProduct", {"Edit product", "Редактировать продукт", "Redaguoti produktą"}},
+    {42, "MenuItemDeleteSelectedProduct", {"Delete selected product", "Удалить выбранный продукт", "Ištrinti pasirinktą produktą"}},
+    {43, "MenuItemAddNewProduct", {"Add new product", "Добавить новый продукт", "Pridėti naują produktą"}},
+    {44, "CalculateCaloriesButton", {"Enter your personal data", "Введите ваши личные данные", "Įveskite savo duomenis"}},
+    {45, "SearchLabel", {"Quick search", "Быстрый поиск", "Greita paieška"}},
+    {46, "QuantityLabel", {"Quantity", "Кол-во", "Kiekis"}},
+    {47, "FindNextButton", {"Find next", "Найти следующий", "Surasti sekantį"}},
+    {48, "FindPreviousButton", {"Find previous", "Найти предыдущий", "Surasti ankstesnį"}},
+    {49, "AgeLabel", {"Age (years)", "Возраст (годы)", "Amžius (metais)"}},
+    {50, "HeightLabel", {"Height (cm)", "Рост (см)", "Ūgis (cm)"}},
+    {51, "WeightLabel", {"Weight (kg)", "Вес (кг)", "Svoris (kg)"}},
+    {52, "ActivityLabel", {"Activity", "Образ жизни", "Gyvenimo būdas"}},
+    {53, "GenderGroupBox", {"Gender", "Пол", "Lytis"}},
+    {54, "MaleRadioButton", {"Male", "Мужчина", "Vyras"}},
+    {55, "FemaleRadioButton", {"Female", "Женщина", "Moteris"}},
+    {56, "CalculateBMRButton", {"Calculate", "Посчитать", "Apskaičiuoti"}},
+    {57, "CloseBMRButton", {"Close", "Закрыть", "Uždaryti"}},
+    {58, "YouNeedCaloriesPerDayText", {"Please enter your personal data", "Пожалуйста, введите ваши личные данные", "Prašom įvesti savo asmeninius duomenis"}},
+    {59, "MenuItemLoadSelectedProductsList", {"Add product list which was saved earlier", "Добавить ранее сохраненный список выбранных продуктов", "Pridėti anksčiau išsaugotą produktų sąrašą"}},
+    {60, "MenuItemSaveSelectedProductsList", {"Save current list of selected products", "Сохранить текущий список выбранных продуктов", "Išsaugoti dabartinį pasirinktų produktų sąrašą"}},
+
+};
+// clang-format on
+
+const QStringList EnglishTable = {QStringLiteral("Apple;52;0.3;0.2;13.8;"),
+                                  QStringLiteral("Bread;265;9;3.2;49;")};
+const QStringList RussianTable = {QStringLiteral("Яблоко;52;0.3;0.2;13.8;"),
+                                  QStringLiteral("Хлеб;265;9;3.2;49;")};
+const QStringList LithuanianTable = {QStringLiteral("Obuolys;52;0.3;0.2;13.8;"),
+                                     QStringLiteral("Duona;265;9;3.2;49;")};
+
+void WriteTables(const FormFixture& f) {
+    f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
+    f.WriteTable(QStringLiteral("Fendaro_ru.txt"), RussianTable);
+    f.WriteTable(QStringLiteral("Fendaro_lt.txt"), LithuanianTable);
+}
+
+TFendaroMainForm& StartIn(FormFixture& f, int language) {
+    f.WriteIni("[Calories]\nfirst_run_of_program=0\nlanguage=" + QByteArray::number(language) + "\n");
+    WriteTables(f);
+    return f.Start();
+}
+
+// Picks a language from the list with the keyboard, as a user does: Home and
+// End jump to the first and last item, the arrows move one step.
+void ChooseLanguage(TFendaroMainForm& form, int index) {
+    QComboBox* combo = form.LanguageComboBox;
+    if (index == 0)
+        QTest::keyClick(combo, Qt::Key_Home);
+    else if (index == 2)
+        QTest::keyClick(combo, Qt::Key_End);
+    else if (combo->currentIndex() < index)
+        QTest::keyClick(combo, Qt::Key_Down);
+    else if (combo->currentIndex() > index)
+        QTest::keyClick(combo, Qt::Key_Up);
+}
+
+QString ShownText(TFendaroMainForm& form, const QString& where) {
+    const QString kind = where.section(u'/', 0, 0);
+    const int index = where.section(u'/', 1, 1).toInt();
+    if (where == u"caption")
+        return form.windowTitle();
+    if (kind == u"activity")
+        return index < form.ActivityComboBox->count() ? form.ActivityComboBox->itemText(index) : QString();
+    if (kind == u"product")
+        return form.ProductStringGrid->Model()->Header(index);
+    if (kind == u"meal")
+        return form.SelectedProductstListStringGrid->Model()->Header(index);
+    QObject* control = form.findChild<QObject*>(where);
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        return button->text();
+    if (auto* group = qobject_cast<QGroupBox*>(control))
+        return group->title();
+    if (auto* action = qobject_cast<QAction*>(control))
+        return action->text();
+    return QStringLiteral("<no control %1>").arg(where);
+}
+
+QByteArray FileBytes(const FormFixture& f, const char* name) {
+    return f.Home.ReadDataFile(QString::fromLatin1(name));
+}
+
+} // namespace
+
+class TestLanguage : public QObject {
+    Q_OBJECT
+
+    // One window per language, reached by the user's choice in the language list.
+    // The English one went to Lithuanian and back, so it also shows that a switch
+    // back restores every text.
+    std::array<std::unique_ptr<FormFixture>, 3> m_windows;
+
+private slots:
+    void initTestCase() {
+        for (int i = 0; i < 3; ++i) {
+            m_windows[size_t(i)] = std::make_unique<FormFixture>();
+            TFendaroMainForm& form = StartIn(*m_windows[size_t(i)], 1);
+            if (i == 0) {
+                ChooseLanguage(form, 2);
+                ChooseLanguage(form, 0);
+            } else {
+                ChooseLanguage(form, i);
+            }
+            QCOMPARE(form.Language, i + 1);
+        }
+    }
+
+    void cleanupTestCase() {
+        // Newest first: each fixture puts back the data folder the one before it replaced.
+        for (int i = 2; i >= 0; --i)
+            m_windows[size_t(i)].reset();
+    }
+
+    void everyTextInEachLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("expected");
+        const char* const names[] = {"en", "ru", "lt"};
+        for (int language = 1; language <= 3; ++language)
+            for (const ExpectedText& e : Expected)
+                QTest::addRow("%s row %d %s", names[language - 1], e.Row, e.Where)
+                    << language << QString::fromLatin1(e.Where)
+                    << QString::fromUtf8(e.Text[size_t(language - 1)]);
+    }
+
+    void everyTextInEachLanguage() {
+        QFETCH(int, language);
+        QFETCH(QString, where);
+        QFETCH(QString, expected);
+        TFendaroMainForm& form = *m_windows[size_t(language - 1)]->Form;
+        QCOMPARE(ShownText(form, where), expected);
+    }
+
+    void activityListHasExactlySixItems() {
+        for (const auto& window : m_windows)
+            QCOMPARE(window->Form->ActivityComboBox->count(), 6);
+    }
+
+    void languageListKeepsItsOwnWords() {
+        for (const auto& window : m_windows) {
+            const QComboBox* combo = window->Form->LanguageComboBox;
+            QCOMPARE(combo->count(), 3);
+            QCOMPARE(combo->itemText(0), QStringLiteral("English"));
+            QCOMPARE(combo->itemText(1), QStringLiteral("Русский"));
+            QCOMPARE(combo->itemText(2), QStringLiteral("Lietuvių"));
+        }
+    }
+
+    void eachLanguageShowsItsOwnTable() {
+        const QStringList firstProducts = {QStringLiteral("Apple"), QStringLiteral("Хлеб"),
+                                           QStringLiteral("Duona")};
+        for (int i = 0; i < 3; ++i) {
+            TFendaroMainForm& form = *m_windows[size_t(i)]->Form;
+            QCOMPARE(form.ProductStringGrid->RowCount(), 2);
+            QCOMPARE(form.ProductStringGrid->Cell(0, 0), firstProducts[i]);
+            QCOMPARE(form.ProductNamesLowerCase.value(0), firstProducts[i].toLower());
+            QVERIFY(!form.ProductStringGrid->Cell(5, 0).isEmpty()); // the can-eat column is refilled
+            QCOMPARE(form.CurrentProductText->text(), QString());   // the loading message is gone
+        }
+    }
+
+    void startsInTheStoredLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("listItem");
+        QTest::addColumn<QString>("aboutWord");
+        QTest::addColumn<QString>("firstProduct");
+        QTest::newRow("ru") << 2 << QStringLiteral("Русский") << QStringLiteral("О программе")
+                            << QStringLiteral("Хлеб");
+        QTest::newRow("lt") << 3 << QStringLiteral("Lietuvių") << QStringLiteral("Apie programą")
+                            << QStringLiteral("Duona");
+    }
+
+    void startsInTheStoredLanguage() {
+        QFETCH(int, language);
+        QFETCH(QString, listItem);
+        QFETCH(QString, aboutWord);
+        QFETCH(QString, firstProduct);
+        FormFixture f;
+        TFendaroMainForm& form = StartIn(f, language);
+        QCOMPARE(form.Language, language);
+        QCOMPARE(form.LanguageComboBox->currentText(), listItem);
+        QCOMPARE(form.AboutButton->text(), aboutWord);
+        QCOMPARE(form.ProductStringGrid->Cell(0, 0), firstProduct);
+        // Nothing was switched, so nothing was written.
+        QCOMPARE(FileBytes(f, "Fendaro_en.txt"), (EnglishTable.join(u'\n') + u'\n').toUtf8());
+    }
+
+    void switchKeepsMealListPersonalDataAndActivity() {
+        FormFixture f;
+        TFendaroMainForm& form = StartIn(f, 1);
+        StringGrid* meals = form.SelectedProductstListStringGrid;
+        meals->SetRowCount(1);
+        const QStringList mealRow = {QStringLiteral("Apple"), QStringLiteral("0 kg 150 g"),
+                                     QStringLiteral("52"), QStringLiteral("150"), QStringLiteral("78")};
+        for (int c = 0; c < 5; ++c)
+            meals->SetCell(c, 0, mealRow[c]);
+        form.AgeEdit->setText(QStringLiteral("33"));
+        form.HeightEdit->setText(QStringLiteral("181"));
+        form.WeightEdit->setText(QStringLiteral("77.5"));
+        form.FemaleRadioButton->setChecked(true);
+        form.ActivityType = 4;
+        form.ActivityComboBox->setCurrentIndex(4);
+        form.OutputText->setText(QStringLiteral("You will lose 0.1 kg per week"));
+        form.YouNeedCaloriesPerDayText->setText(QStringLiteral("You need 2500 kcal per day"));
+        form.TotalCaloriesEdit->setText(QStringLiteral("78"));
+
+        ChooseLanguage(form, 1);
+
+        QCOMPARE(meals->RowCount(), 1);
+        for (int c = 0; c < 5; ++c)
+            QCOMPARE(meals->Cell(c, 0), mealRow[c]); // names stay in the language they were added in
+        QCOMPARE(form.AgeEdit->text(), QStringLiteral("33"));
+        QCOMPARE(form.HeightEdit->text(), QStringLiteral("181"));
+        QCOMPARE(form.WeightEdit->text(), QStringLiteral("77.5"));
+        QVERIFY(form.FemaleRadioButton->isChecked());
+        QCOMPARE(form.TotalCaloriesEdit->text(), QStringLiteral("78"));
+        QCOMPARE(form.ActivityType, 4);
+        QCOMPARE(form.ActivityComboBox->currentIndex(), 4);
+        QCOMPARE(form.ActivityComboBox->currentText(),
+                 QStringLiteral("Очень активный – физические упражнения 6-7 раз в неделю "));
+        // The computed texts give way to the prompts until they are computed again.
+        QCOMPARE(form.OutputText->text(), QStringLiteral("Выберите и добавьте продукты"));
+        QCOMPARE(form.YouNeedCaloriesPerDayText->text(),
+                 QStringLiteral("Пожалуйста, введите ваши личные данные"));
+        QCOMPARE(form.CurrentProductText->text(), QString());
+    }
+
+    void editedTableIsWrittenBeforeTheNextIsLoaded() {
+        FormFixture f;
+        TFendaroMainForm& form = StartIn(f, 1);
+        form.ProductStringGrid->SetCell(1, 0, QStringLiteral("60"));
+        form.ProductListTableChanged = true;
+        const QByteArray russianBefore = FileBytes(f, "Fendaro_ru.txt");
+
+        ChooseLanguage(form, 1);
+
+        QVERIFY(!form.ProductListTableChanged);
+        QCOMPARE(FileBytes(f, "Fendaro_en.txt"), QByteArray("\xEF\xBB\xBF"
+                                                            "Apple;60;0.3;0.2;13.8;\nBread;265;9;3.2;49;\n"));
+        QCOMPARE(FileBytes(f, "Fendaro_ru.txt"), russianBefore); // the new language's table is only read
+        QCOMPARE(form.ProductStringGrid->Cell(0, 0), QStringLiteral("Хлеб"));
+
+        ChooseLanguage(form, 0);
+        QCOMPARE(form.ProductStringGrid->Cell(0, 0), QStringLiteral("Apple"));
+        QCOMPARE(form.ProductStringGrid->Cell(1, 0), QStringLiteral("60"));
+    }
+
+    void switchingWithoutEditsWritesNothing() {
+        FormFixture f;
+        TFendaroMainForm& form = StartIn(f, 1);
+        const char* const files[] = {"Fendaro_en.txt", "Fendaro_ru.txt", "Fendaro_lt.txt"};
+        QList<QByteArray> before;
+        for (const char* name : files)
+            before.append(FileBytes(f, name));
+
+        ChooseLanguage(form, 1);
+        ChooseLanguage(form, 2);
+        ChooseLanguage(form, 0);
+
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(FileBytes(f, files[i]), before[i]);
+        QVERIFY(f.Dlg.Messages.isEmpty());
+    }
+
+    void choosingTheShownLanguageAgainChangesNothing() {
+        FormFixture f;
+        TFendaroMainForm& form = StartIn(f, 1);
+        form.ProductStringGrid->SetCell(0, 0, QStringLiteral("Apple pie"));
+        form.ProductListTableChanged = true;
+        form.OutputText->setText(QStringLiteral("You will lose 0.1 kg per week"));
+
+        // What the list's popup reports when the user clicks the item already shown.
+        emit form.LanguageComboBox->activated(0);
+
+        QCOMPARE(form.Language, 1);
+        QCOMPARE(form.ProductStringGrid->Cell(0, 0), QStringLiteral("Apple pie")); // not reloaded
+        QCOMPARE(form.OutputText->text(), QStringLiteral("You will lose 0.1 kg per week"));
+        QVERIFY(form.ProductListTableChanged); // still written when the window closes
+    }
+
+    void failedWriteKeepsTheLanguageAndTheEdits() {
+        FormFixture f;
+        TFendaroMainForm& form = StartIn(f, 1);
+        // The table's place is taken by a folder, so it cannot be written.
+        const QString englishPath = QDir(f.Home.DataFolder()).filePath(QStringLiteral("Fendaro_en.txt"));
+        QVERIFY(QFile::remove(englishPath));
+        QVERIFY(QDir().mkdir(englishPath));
+        form.ProductStringGrid->SetCell(1, 0, QStringLiteral("60"));
+        form.ProductListTableChanged = true;
+
+        ChooseLanguage(form, 1);
+
+        QCOMPARE(f.Dlg.Messages.size(), 1);
+        QCOMPARE(form.Language, 1);
+        QCOMPARE(form.LanguageComboBox->currentIndex(), 0);
+        QCOMPARE(form.ProductStringGrid->Cell(0, 0), QStringLiteral("Apple"));
+        QCOMPARE(form.ProductStringGrid->Cell(1, 0), QStringLiteral("60"));
+        QVERIFY(form.ProductListTableChanged);
+        QCOMPARE(form.AboutButton->text(), QStringLiteral("About"));
+
+        // Once the place is free again the same choice goes through.
+        QVERIFY(QDir().rmdir(englishPath));
+        ChooseLanguage(form, 1);
+        QCOMPARE(form.Language, 2);
+        QVERIFY(FileBytes(f, "Fendaro_en.txt").contains("Apple;60;"));
+    }
+
+    void unknownStoredLanguageSetsNoText() {
+        FormFixture f;
+        TFendaroMainForm& form = StartIn(f, 7);
+        QCOMPARE(form.Language, 7);
+        QCOMPARE(form.LanguageComboBox->currentIndex(), -1);
+        // The layout's own texts stay where the table would have put its own.
+        QCOMPARE(form.MenuItemLoadSelectedProductsList->text(),
+                 QStringLiteral("Load selected products list"));
+        QCOMPARE(form.AboutMemo->toPlainText(), QString());
+        QCOMPARE(form.ActivityComboBox->count(), 0);
+
+        ChooseLanguage(form, 0);
+        QCOMPARE(form.Language, 1);
+        QCOMPARE(form.MenuItemLoadSelectedProductsList->text(),
+                 QStringLiteral("Add product list which was saved earlier"));
+        QCOMPARE(form.ProductStringGrid->Cell(0, 0), QStringLiteral("Apple"));
+    }
+};
+
+QTEST_MAIN(TestLanguage)
+#include "test_language.moc"
