@@ -1,0 +1,274 @@
+// The daily total of the meal list against the daily need, and the weekly forecast.
+#include "Edit.h"
+#include "FendaroMainForm.h"
+#include "MealList.h"
+#include "SmallWidgets.h"
+#include "StringGrid.h"
+#include "TestSupport.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+#include <cfloat>
+
+namespace {
+
+const MealList::ForecastWords English{QStringLiteral("You will lose "), QStringLiteral("You will gain "),
+                                      QStringLiteral(" kg "), QStringLiteral(" g per week"),
+                                      QStringLiteral(" kg per week")};
+
+// 100 g of each gives its kcal exactly.
+const QStringList Products = {
+    QStringLiteral("Big;1025.5;0;0;0;"),
+    QStringLiteral("Small;450;0;0;0;"),
+    QStringLiteral("Ten;10;0;0;0;"),
+};
+
+TFendaroMainForm& StartWithProducts(FormFixture& f) {
+    f.WriteIni("[Calories]\nfirst_run_of_program=0\n");
+    f.WriteTable(QStringLiteral("Fendaro_en.txt"), Products);
+    return f.StartShown();
+}
+
+void ClickRow(StringGrid* grid, int row) {
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(row, 0)).center());
+}
+
+void TypeInto(Edit* edit, const QString& text) {
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+void AddGrams(TFendaroMainForm& form, int productRow, const QString& kg, const QString& g) {
+    ClickRow(form.ProductStringGrid, productRow);
+    TypeInto(form.ProductKgEdit, kg);
+    TypeInto(form.ProductGEdit, g);
+    QTest::mouseClick(form.AddProductButton, Qt::LeftButton);
+}
+
+bool HasNoInfOrNan(const QString& text) {
+    return !text.contains(QStringLiteral("inf"), Qt::CaseInsensitive) &&
+           !text.contains(QStringLiteral("nan"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+class TestMealTotal : public QObject {
+    Q_OBJECT
+private slots:
+    void sumCalories_data() {
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<double>("sum");
+        QTest::newRow("plain") << QStringList{QStringLiteral("450"), QStringLiteral("1025.5")} << 1475.5;
+        QTest::newRow("not numbers count 0")
+            << QStringList{QStringLiteral("abc"), QStringLiteral("nan"), QStringLiteral("inf"), QString(),
+                           QStringLiteral("5")}
+            << 5.0;
+        QTest::newRow("comma as separator") << QStringList{QStringLiteral("0,5")} << 0.5;
+        QTest::newRow("overflow saturates")
+            << QStringList{QStringLiteral("1e308"), QStringLiteral("1e308")} << DBL_MAX;
+        QTest::newRow("negative overflow saturates")
+            << QStringList{QStringLiteral("-1e308"), QStringLiteral("-1e308"), QStringLiteral("-1e308")}
+            << -DBL_MAX;
+        QTest::newRow("empty list") << QStringList{} << 0.0;
+    }
+    void sumCalories() {
+        QFETCH(QStringList, cells);
+        QTEST(MealList::SumCalories(cells), "sum");
+    }
+
+    void gradeAgainstNeed_data() {
+        QTest::addColumn<double>("total");
+        QTest::addColumn<double>("need");
+        QTest::addColumn<double>("percentage");
+        QTest::addColumn<uint>("colour");
+        QTest::newRow("worked example") << 1475.5 << 2000.0 << 73.775 << uint(MealList::Yellow);
+        QTest::newRow("empty day") << 0.0 << 2000.0 << 0.0 << uint(MealList::Red);
+        QTest::newRow("just below yellow") << 999.0 << 2000.0 << 49.95 << uint(MealList::Red);
+        QTest::newRow("yellow from 1000") << 1000.0 << 2000.0 << 50.0 << uint(MealList::Yellow);
+        QTest::newRow("green from 1500") << 1500.0 << 2000.0 << 75.0 << uint(MealList::Green);
+        QTest::newRow("green below the need") << 1999.0 << 2000.0 << 99.95 << uint(MealList::Green);
+        QTest::newRow("need reached is red") << 2000.0 << 2000.0 << 100.0 << uint(MealList::Red);
+        QTest::newRow("over the need") << 2600.0 << 2000.0 << 130.0 << uint(MealList::Red);
+        QTest::newRow("need 1000: nothing red below 100") << 0.0 << 1000.0 << 0.0 << uint(MealList::Yellow);
+        QTest::newRow("need 800: empty day yellow") << 0.0 << 800.0 << 0.0 << uint(MealList::Yellow);
+        QTest::newRow("need 400: empty day green") << 0.0 << 400.0 << 0.0 << uint(MealList::Green);
+        QTest::newRow("need 800: 100 % red") << 800.0 << 800.0 << 100.0 << uint(MealList::Red);
+        QTest::newRow("need 0, nothing eaten") << 0.0 << 0.0 << 0.0 << uint(MealList::Green);
+        QTest::newRow("need 0, something eaten") << 5.0 << 0.0 << 100.0 << uint(MealList::Red);
+        QTest::newRow("saturated total, tiny need") << DBL_MAX << 0.5 << DBL_MAX << uint(MealList::Red);
+    }
+    void gradeAgainstNeed() {
+        QFETCH(double, total);
+        QFETCH(double, need);
+        QFETCH(double, percentage);
+        const double p = MealList::Percentage(total, need);
+        QCOMPARE(p, percentage);
+        QTEST(uint(MealList::TotalColour(p, need)), "colour");
+    }
+
+    void progressValue_data() {
+        QTest::addColumn<float>("percentage");
+        QTest::addColumn<int>("value");
+        QTest::newRow("worked example") << 73.775f << 7378;
+        QTest::newRow("zero") << 0.0f << 0;
+        QTest::newRow("negative total") << -12.0f << 0;
+        QTest::newRow("full") << 100.0f << 10000;
+        QTest::newRow("over full") << 250.0f << 10000;
+        QTest::newRow("infinite") << std::numeric_limits<float>::infinity() << 10000;
+        QTest::newRow("nan") << std::numeric_limits<float>::quiet_NaN() << 0;
+    }
+    void progressValue() {
+        QFETCH(float, percentage);
+        QTEST(MealList::ProgressValue(percentage), "value");
+    }
+
+    void forecast_data() {
+        QTest::addColumn<double>("total");
+        QTest::addColumn<double>("need");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("worked example, 524.5 to even") << 1475.5 << 2000.0 << "You will lose 524 g per week";
+        QTest::newRow("over the need") << 2600.0 << 2000.0 << "You will gain 600 g per week";
+        QTest::newRow("equal takes gain") << 2000.0 << 2000.0 << "You will gain 0 g per week";
+        QTest::newRow("exactly 1 kg") << 1000.0 << 2000.0 << "You will lose 1 kg per week";
+        QTest::newRow("1.25 kg") << 750.0 << 2000.0 << "You will lose 1 kg 250 g per week";
+        QTest::newRow("999.6 g rounds to 1000") << 0.4 << 2000.0 << "You will lose 1 kg 1000 g per week";
+        QTest::newRow("0.4 kcal is 0 g") << 1999.6 << 2000.0 << "You will lose 0 g per week";
+        QTest::newRow("gain in kilograms") << 4500.0 << 2000.0 << "You will gain 2 kg 500 g per week";
+        QTest::newRow("need 0") << 300.0 << 0.0 << "You will gain 300 g per week";
+        QTest::newRow("saturated total stays finite")
+            << DBL_MAX << 2000.0 << "You will gain 1.79769313486232E305 kg per week";
+    }
+    void forecast() {
+        QFETCH(double, total);
+        QFETCH(double, need);
+        QTEST(MealList::ForecastText(MealList::WeeklyForecast(total, need), English), "text");
+    }
+
+    void workedExampleInWindow() {
+        FormFixture f;
+        auto& form = StartWithProducts(f);
+        QCOMPARE(form.CaloriesPerDayToMaintainYourWeight, 2000.0);
+        AddGrams(form, 1, QStringLiteral("0"), QStringLiteral("100")); // 450
+        AddGrams(form, 0, QStringLiteral("0"), QStringLiteral("100")); // 1025.5
+        QCOMPARE(form.TotalCalories, 1475.5);
+        QCOMPARE(form.TotalCaloriesEdit->text(), QStringLiteral("1476"));
+        QCOMPARE(form.TotalCaloriesPercentLabel->text(), QStringLiteral("74 %"));
+        QCOMPARE(form.TotalCaloriesColorBox->Color(), QColor::fromRgba(0xFFFFFF00));
+        QCOMPARE(form.TotalCaloriesProgressBar->value(), 7378);
+        QCOMPARE(form.TotalCaloriesProgressBar->maximum(), MealList::ProgressScale);
+        QCOMPARE(form.OutputText->text(), QStringLiteral("You will lose 524 g per week"));
+        QCOMPARE(form.KilogramsPart, 0.0);
+        QCOMPARE(form.GramsPart, 524.0);
+
+        // 2600 kcal: 1025.5 + 450 + 1124.5 (Ten, 11 kg 245 g).
+        AddGrams(form, 2, QStringLiteral("11"), QStringLiteral("245"));
+        QCOMPARE(form.TotalCaloriesEdit->text(), QStringLiteral("2600"));
+        QCOMPARE(form.TotalCaloriesPercentLabel->text(), QStringLiteral("130 %"));
+        QCOMPARE(form.TotalCaloriesColorBox->Color(), QColor::fromRgba(0xFFFF0000));
+        QCOMPARE(form.TotalCaloriesProgressBar->value(), form.TotalCaloriesProgressBar->maximum());
+        QCOMPARE(form.OutputText->text(), QStringLiteral("You will gain 600 g per week"));
+
+        // Deleting every row ends with the empty text, 0 and red.
+        for (int i = 0; i < 3; ++i) {
+            ClickRow(form.SelectedProductstListStringGrid, 0);
+            QTest::mouseClick(form.DeleteProductButton, Qt::LeftButton);
+        }
+        QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 0);
+        QCOMPARE(form.TotalCaloriesEdit->text(), QStringLiteral("0"));
+        QCOMPARE(form.TotalCaloriesPercentLabel->text(), QStringLiteral("0 %"));
+        QCOMPARE(form.TotalCaloriesProgressBar->value(), 0);
+        QCOMPARE(form.TotalCaloriesColorBox->Color(), QColor::fromRgba(0xFFFF0000));
+        QCOMPARE(form.OutputText->text(), QStringLiteral("Please select and add products"));
+    }
+
+    void forecastTextsPerLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("product");
+        QTest::addColumn<QString>("kg");
+        QTest::addColumn<QString>("g");
+        QTest::addColumn<QString>("forecast");
+        QTest::addColumn<QString>("empty");
+        // Against 2000 kcal: Small 100 g is 450, Ten 10 kg is 1000, Small 600 g is 2700.
+        QTest::newRow("ru") << 2 << 1 << "0"
+                            << "100"
+                            << "Потеряешь 1 кг 550 г в неделю"
+                            << "Выберите и добавьте продукты";
+        QTest::newRow("lt") << 3 << 1 << "0"
+                            << "100"
+                            << "Tu prarasi 1 kg 550 g per savaitę"
+                            << "Pasirink ir pridėk produktus";
+        QTest::newRow("ru kilograms only") << 2 << 2 << "10"
+                                           << "0"
+                                           << "Потеряешь 1 кг в неделю"
+                                           << "Выберите и добавьте продукты";
+        QTest::newRow("lt kilograms only") << 3 << 2 << "10"
+                                           << "0"
+                                           << "Tu prarasi 1 kg per savaitę"
+                                           << "Pasirink ir pridėk produktus";
+        QTest::newRow("ru gain") << 2 << 1 << "0"
+                                 << "600"
+                                 << "Прибавишь 700 г в неделю"
+                                 << "Выберите и добавьте продукты";
+        QTest::newRow("lt gain") << 3 << 1 << "0"
+                                 << "600"
+                                 << "Tu priaugsi 700 g per savaitę"
+                                 << "Pasirink ir pridėk produktus";
+    }
+    void forecastTextsPerLanguage() {
+        QFETCH(int, language);
+        QFETCH(int, product);
+        QFETCH(QString, kg);
+        QFETCH(QString, g);
+        FormFixture f;
+        auto& form = StartWithProducts(f);
+        form.Language = language;
+        AddGrams(form, product, kg, g);
+        QTEST(form.OutputText->text(), "forecast");
+        ClickRow(form.SelectedProductstListStringGrid, 0);
+        QTest::mouseClick(form.DeleteProductButton, Qt::LeftButton);
+        QTEST(form.OutputText->text(), "empty");
+    }
+
+    void unknownLanguageLeavesForecastLine() {
+        FormFixture f;
+        auto& form = StartWithProducts(f);
+        form.Language = 9;
+        form.OutputText->setText(QStringLiteral("earlier"));
+        AddGrams(form, 1, QStringLiteral("0"), QStringLiteral("100"));
+        QCOMPARE(form.OutputText->text(), QStringLiteral("earlier"));
+        // The numbers are written all the same.
+        QCOMPARE(form.TotalCaloriesEdit->text(), QStringLiteral("450"));
+        QCOMPARE(form.TotalCaloriesPercentLabel->text(), QStringLiteral("22 %")); // 22.5 to even
+        QCOMPARE(form.GramsPart, 550.0);
+        QCOMPARE(form.KilogramsPart, 1.0);
+    }
+
+    void zeroNeedShowsSensibleValues() {
+        FormFixture f;
+        auto& form = StartWithProducts(f);
+        form.CaloriesPerDayToMaintainYourWeight = 0;
+        AddGrams(form, 1, QStringLiteral("0"), QStringLiteral("100"));
+        // Any intake uses up a need of 0 entirely.
+        QCOMPARE(form.TotalCaloriesPercentLabel->text(), QStringLiteral("100 %"));
+        QCOMPARE(form.TotalCaloriesProgressBar->value(), form.TotalCaloriesProgressBar->maximum());
+        QCOMPARE(form.TotalCaloriesColorBox->Color(), QColor::fromRgba(0xFFFF0000));
+        QCOMPARE(form.OutputText->text(), QStringLiteral("You will gain 450 g per week"));
+        for (const QString& text : {form.TotalCaloriesEdit->text(), form.TotalCaloriesPercentLabel->text(),
+                                    form.OutputText->text()})
+            QVERIFY2(HasNoInfOrNan(text), qPrintable(text));
+
+        // Back to nothing eaten: 0 %, empty bar, green.
+        ClickRow(form.SelectedProductstListStringGrid, 0);
+        QTest::mouseClick(form.DeleteProductButton, Qt::LeftButton);
+        QCOMPARE(form.TotalCaloriesPercentLabel->text(), QStringLiteral("0 %"));
+        QCOMPARE(form.TotalCaloriesProgressBar->value(), 0);
+        QCOMPARE(form.TotalCaloriesColorBox->Color(), QColor::fromRgba(0xFF008000));
+    }
+};
+
+QTEST_MAIN(TestMealTotal)
+#include "test_mealtotal.moc"
