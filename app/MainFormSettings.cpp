@@ -1,16 +1,44 @@
 // Reading and writing the settings file.
+#include "Dialogs.h"
+#include "EnergyTexts.h"
 #include "FendaroMainForm.h"
+#include "Settings.h"
+#include "StringGrid.h"
 
 void TFendaroMainForm::ReadIniFile() {
-    FirstRunOfProgram = 1;
-    ProductNameListColumnWidth = 250;
-    Language = 1;
-    AgeInYears = 40;
-    Gender = 1;
-    HeightInCm = 170;
-    WeightInKg = 70;
-    ActivityType = 1;
-    CaloriesPerDayToMaintainYourWeight = 2000;
+    // A missing path or file, or a value that cannot be read, gives the defaults.
+    const Settings::Values v = Settings::Load(IniFilePath);
+    FirstRunOfProgram = v.FirstRunOfProgram;
+    ProductNameListColumnWidth = v.ProductNameListColumnWidth;
+    Language = v.Language;
+    AgeInYears = v.AgeInYears;
+    Gender = v.Gender;
+    HeightInCm = v.HeightInCm;
+    WeightInKg = v.WeightInKg;
+    ActivityType = v.ActivityType;
+    CaloriesPerDayToMaintainYourWeight = v.CaloriesPerDayToMaintainYourWeight;
 }
 
-void TFendaroMainForm::SaveIniFile() {}
+void TFendaroMainForm::SaveIniFile() {
+    ++m_saveIniFileCalls;
+    // The stored width is the one the user sees now, whole pixels. The field follows
+    // the grid even when nothing can be stored, so a later change of view keeps it.
+    if (ProductStringGrid->ColumnCount() > 0)
+        ProductNameListColumnWidth = ProductStringGrid->columnWidth(0);
+    if (IniFilePath.isEmpty())
+        return; // no data folder: nowhere to store
+
+    Settings::Values v;
+    v.FirstRunOfProgram = FirstRunOfProgram;
+    v.ProductNameListColumnWidth = ProductNameListColumnWidth;
+    v.Language = Language;
+    v.AgeInYears = AgeInYears;
+    v.Gender = Gender;
+    v.HeightInCm = HeightInCm;
+    v.WeightInKg = WeightInKg;
+    v.ActivityType = ActivityType;
+    v.CaloriesPerDayToMaintainYourWeight = CaloriesPerDayToMaintainYourWeight;
+    QString error;
+    if (Settings::Save(IniFilePath, v, &error) == Settings::SaveResult::Failed)
+        Dlg().Message(EnergyTexts::SettingsNotSavedMessage(Language, IniFilePath, error));
+}

@@ -1,0 +1,475 @@
+// The personal-data panel, the daily targets and the per-day column, driven
+// through the window as a user does, and the settings file they leave behind.
+#include "Edit.h"
+#include "FendaroMainForm.h"
+#include "Settings.h"
+#include "SmallWidgets.h"
+#include "StringGrid.h"
+#include "TestSupport.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace {
+
+const QStringList EnglishTable = {
+    QStringLiteral("Apple;52;0.3;0.2;13.8;"),
+    QStringLiteral("Bread;250;8;3;48;"),
+    QStringLiteral("Water;0;0;0;0;"),
+};
+
+// Replaces what the field holds, as typed.
+void TypeInto(Edit* field, const QString& text) {
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(field, text);
+}
+
+void Click(QAbstractButton* button) {
+    // Near the left edge, where a radio button has its indicator.
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+}
+
+// Opens the list and clicks the item, as a user picks one.
+void ChooseItem(QComboBox* box, int index) {
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    QTRY_VERIFY(view->isVisible());
+    // The list ignores a release that follows its opening too closely.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const QPoint at = view->visualRect(view->model()->index(index, 0)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTRY_VERIFY(!view->isVisible());
+    QCOMPARE(box->currentIndex(), index);
+}
+
+QString Column5(const TFendaroMainForm& form, int row) {
+    return form.ProductStringGrid->Cell(5, row);
+}
+
+QString IniText(const FormFixture& f) {
+    QByteArray bytes = f.Home.ReadDataFile(QStringLiteral("Fendaro.ini"));
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    return QString::fromUtf8(bytes);
+}
+
+Settings::Values IniValues(const FormFixture& f) {
+    return Settings::Load(f.Home.DataFolder() + QStringLiteral("/Fendaro.ini"));
+}
+
+} // namespace
+
+class TestEnergyForm : public QObject {
+    Q_OBJECT
+private slots:
+    void calculateShowsNeedTargetsColumnAndStores() {
+        FormFixture f;
+        f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
+        TFendaroMainForm& form = f.StartShown();
+        QVERIFY(form.CalculateBMRPanel->isVisible());
+        QVERIFY(form.MaleRadioButton->isChecked());
+
+        TypeInto(form.AgeEdit, QStringLiteral("30"));
+        TypeInto(form.HeightEdit, QStringLiteral("180"));
+        TypeInto(form.WeightEdit, QStringLiteral("80"));
+        ChooseItem(form.ActivityComboBox, 2);
+        QCOMPARE(form.ActivityType, 2);
+        QCOMPARE(form.CompletedCalculationCount(), 1); // choosing the activity computes at once
+        form.ProductStringGrid->SetRow(1);
+        QTest::mouseClick(form.CalculateBMRButton, Qt::LeftButton);
+        QCOMPARE(form.ProductStringGrid->Row(), 1); // refilling the column keeps the selection
+        QCOMPARE(form.CompletedCalculationCount(), 2);
+
+        QCOMPARE(form.BasalMetabolicRate, 1780.0);
+        QCOMPARE(form.CaloriesPerDayToMaintainYourWeight, 2448.0);
+        QCOMPARE(form.YouNeedCaloriesPerDayText->text(),
+                 QStringLiteral("You need 2448 kilocalories per day to maintain your weight\n"
+                                "(calculated by Mifflin - St Jeor equation)"));
+        QCOMPARE(form.MaintainYourWeightEdit->text(), QStringLiteral("2448 kcalc (100 %)"));
+        QCOMPARE(form.Lose05kgPerWeekEdit->text(), QStringLiteral("1948 kcalc (80%)"));
+        QCOMPARE(form.Lose1kgPerWeekEdit->text(), QStringLiteral("1448 kcalc (59%)"));
+        QCOMPARE(Column5(form, 0), QStringLiteral("4 kg 708 g"));
+        QCOMPARE(Column5(form, 1), QStringLiteral("979 g"));
+        QCOMPARE(Column5(form, 2), QStringLiteral("unlimited"));
+        QCOMPARE(form.FirstRunOfProgram, 0);
+        QVERIFY(form.CalculateBMRPanel->isVisible()); // only Close hides it
+
+        // Only what differs from the defaults, in table order.
+        QCOMPARE(IniText(f), QStringLiteral("[Calories]\n"
+                                            "first_run_of_program=0\n"
+                                            "age_in_years=30\n"
+                                            "height_in_cm=180\n"
+                                            "weight_in_kg=80\n"
+                                            "activity_type=2\n"
+                                            "calories_per_day_to_maintain_your_weight=2448\n"));
+    }
+
+    void femaleRoundsHalfToEven() {
+        FormFixture f;
+        f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
+        TFendaroMainForm& form = f.StartShown();
+        TypeInto(form.AgeEdit, QStringLiteral("30"));
+        TypeInto(form.HeightEdit, QStringLiteral("162"));
+        TypeInto(form.WeightEdit, QStringLiteral("59.5"));
+        Click(form.FemaleRadioButton);
+        ChooseItem(form.ActivityComboBox, 0);
+        QCOMPARE(form.BasalMetabolicRate, 1296.5);
+        QCOMPARE(form.CaloriesPerDayToMaintainYourWeight, 1296.0);
+        QVERIFY(
+            form.YouNeedCaloriesPerDayText->text().startsWith(QStringLiteral("You need 1296 kilocalories")));
+        const Settings::Values stored = IniValues(f);
+        QCOMPARE(stored.Gender, 2);
+        QCOMPARE(stored.ActivityType, 0);
+        QCOMPARE(stored.WeightInKg, 59.5);
+        QCOMPARE(stored.CaloriesPerDayToMaintainYourWeight, 1296.0);
+    }
+
+    void emptyFieldsGiveTheConstantTerm() {
+        FormFixture f;
+        f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
+        TFendaroMainForm& form = f.StartShown();
+        Click(form.FemaleRadioButton);
+        for (Edit* field : {form.AgeEdit, form.HeightEdit, form.WeightEdit})
+            TypeInto(field, QString());
+        QTest::mouseClick(form.CalculateBMRButton, Qt::LeftButton);
+        QCOMPARE(form.BasalMetabolicRate, -161.0);
+        QCOMPARE(form.CaloriesPerDayToMaintainYourWeight, -193.0);
+        QVERIFY(
+            form.YouNeedCaloriesPerDayText->text().startsWith(QStringLiteral("You need -193 kilocalories")));
+        QCOMPARE(form.MaintainYourWeightEdit->text(), QStringLiteral("-193 kcalc (100 %)"));
+        QCOMPARE(form.Lose05kgPerWeekEdit->text(), QStringLiteral("-693 kcalc (359%)"));
+        QCOMPARE(form.Lose1kgPerWeekEdit->text(), QStringLiteral("-1193 kcalc (618%)"));
+        QCOMPARE(Column5(form, 0), QStringLiteral("-1 kg 629 g"));
+        QCOMPARE(Column5(form, 2), QStringLiteral("unlimited"));
+        QCOMPARE(IniValues(f).AgeInYears, 0.0);
+        QCOMPARE(IniValues(f).CaloriesPerDayToMaintainYourWeight, -193.0);
+    }
+
+    void zeroNeedShowsPlainAmountsAndCompletes() {
+        FormFixture f;
+        f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
+        TFendaroMainForm& form = f.StartShown();
+        TypeInto(form.AgeEdit, QStringLiteral("1"));
+        TypeInto(form.HeightEdit, QString());
+        TypeInto(form.WeightEdit, QString());
+        QTest::mouseClick(form.CalculateBMRButton, Qt::LeftButton);
+        QCOMPARE(form.CaloriesPerDayToMaintainYourWeight, 0.0);
+        QCOMPARE(form.MaintainYourWeightEdit->text(), QStringLiteral("0 kcalc (100 %)"));
+        QCOMPARE(form.Lose05kgPerWeekEdit->text(), QStringLiteral("-500 kcalc"));
+        QCOMPARE(form.Lose1kgPerWeekEdit->text(), QStringLiteral("-1000 kcalc"));
+        for (int r = 0; r < 3; ++r)
+            QCOMPARE(Column5(form, r), QStringLiteral("unlimited"));
+        // The steps after the targets ran: flag cleared and stored.
+        QCOMPARE(IniValues(f).FirstRunOfProgram, 0);
+        QCOMPARE(IniValues(f).CaloriesPerDayToMaintainYourWeight, 0.0);
+    }
+
+    void zeroNeedFromTheFileAtStartUp() {
+        FormFixture f;
+        f.WriteIni("[Calories]\nfirst_run_of_program=0\ncalories_per_day_to_maintain_your_weight=0\n");
+        f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
+        TFendaroMainForm& form = f.Start();
+        QCOMPARE(form.MaintainYourWeightEdit->text(), QStringLiteral("0 kcalc (100 %)"));
+        QCOMPARE(form.Lose05kgPerWeekEdit->text(), QStringLiteral("-500 kcalc"));
+        QCOMPARE(Column5(form, 0), QStringLiteral("unlimited"));
+    }
+
+    void russianInterface() {
+        FormFixture f;
+        f.WriteIni("[Calories]\nlanguage=2\n");
+        f.WriteTable(QStringLiteral("Fendaro_ru.txt"), {QStringLiteral("Яблоко;52;0.3;0.2;13.8;")});
+        TFendaroMainForm& form = f.StartShown();
+        QCOMPARE(form.Language, 2);
+        QCOMPARE(form.LanguageComboBox->currentIndex(), 1);
+        QCOMPARE(form.MaintainYourWeightEdit->text(), QStringLiteral("2000 ккал (100 %)"));
+        QCOMPARE(form.ProductStringGrid->Cell(0, 0), QStringLiteral("Яблоко"));
+
+        TypeInto(form.AgeEdit, QStringLiteral("30"));
+        TypeInto(form.HeightEdit, QStringLiteral("180"));
+        TypeInto(form.WeightEdit, QStringLiteral("80"));
+        ChooseItem(form.ActivityComboBox, 2);
+        QCOMPARE(form.YouNeedCaloriesPerDayText->text(),
+                 QStringLiteral("Тебе нужно 2448 килокалорий в день для подержания нынешнего веса\n"
+                                "(посчитано по формуле Mifflin - St Jeor)"));
+        QCOMPARE(form.MaintainYourWeightEdit->text(), QStringLiteral("2448 ккал (100 %)"));
+        QCOMPARE(form.Lose05kgPerWeekEdit->text(), QStringLiteral("1948 ккал (80%)"));
+        QCOMPARE(form.Lose1kgPerWeekEdit->text(), QStringLiteral("1448 ккал (59%)"));
+        QCOMPARE(Column5(form, 0), QStringLiteral("4 кг 708 г"));
+        QVERIFY(IniText(f).startsWith(QStringLiteral("[Calories]\nlanguage=2\nfirst_run_of_program=0\n")));
+    }
+
+    void unknownLanguageLeavesTextsButStillStores() {
+        FormFixture f;
+        f.WriteIni("[Calories]\nlanguage=4\n");
+        TFendaroMainForm& form = f.StartShown();
+        const QString prompt = form.YouNeedCaloriesPerDayText->text();
+        QTest::mouseClick(form.CalculateBMRButton, Qt::LeftButton);
+        QCOMPARE(form.CaloriesPerDayToMaintainYourWeight, 1881.0);
+        QCOMPARE(form.YouNeedCaloriesPerDayText->text(), prompt);
+        QCOMPARE(form.MaintainYourWeightEdit->text(), QString());
+        const Settings::Values stored = IniValues(f);
+        QCOMPARE(stored.Language, 4);
+        QCOMPARE(stored.FirstRunOfProgram, 0);
+        QCOMPARE(stored.CaloriesPerDayToMaintainYourWeight, 1881.0);
+    }
+
+    void oneRadioClickIsOneCalculationAndOneWrite() {
+        FormFixture f;
+        f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
+        TFendaroMainForm& form = f.StartShown();
+        QCOMPARE(form.CompletedCalculationCount(), 0);
+        QCOMPARE(form.SaveIniFileCount(), 0);
+
+        Click(form.FemaleRadioButton);
+        QVERIFY(form.FemaleRadioButton->isChecked());
+        QCOMPARE(form.Gender, 2);
+        QCOMPARE(form.CompletedCalculationCount(), 1);
+        QCOMPARE(form.SaveIniFileCount(), 1);
+        QCOMPARE(IniValues(f).Gender, 2);
+        // Female 40/170/70, sedentary: 1401.5 * 1.2 = 1681.8.
+        QCOMPARE(form.CaloriesPerDayToMaintainYourWeight, 1682.0);
+
+        Click(form.FemaleRadioButton); // already checked: no change, nothing computed
+        QCOMPARE(form.CompletedCalculationCount(), 1);
+
+        Click(form.MaleRadioButton);
+        QVERIFY(form.MaleRadioButton->isChecked());
+        QCOMPARE(form.Gender, 1);
+        QCOMPARE(form.CompletedCalculationCount(), 2);
+        QCOMPARE(form.SaveIniFileCount(), 2);
+        QVERIFY(IniText(f).contains(QStringLiteral("\ngender=1\n")));
+        QCOMPARE(form.CaloriesPerDayToMaintainYourWeight, 1881.0); // 1567.5 * 1.2
+    }
+
+    void activityChoiceComputesOnceAndLanguageChangeLeavesIt() {
+        FormFixture f;
+        f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
+        f.WriteTable(QStringLiteral("Fendaro_ru.txt"), {QStringLiteral("Яблоко;52;0.3;0.2;13.8;")});
+        TFendaroMainForm& form = f.StartShown();
+        ChooseItem(form.ActivityComboBox, 3);
+        QCOMPARE(form.ActivityType, 3);
+        QCOMPARE(form.CompletedCalculationCount(), 1);
+        QCOMPARE(form.SaveIniFileCount(), 1);
+        QCOMPARE(IniValues(f).ActivityType, 3);
+        const QByteArray stored = f.Home.ReadDataFile(QStringLiteral("Fendaro.ini"));
+
+        // The list is refilled in the new language; that is no choice of the user.
+        ChooseItem(form.LanguageComboBox, 1);
+        QCOMPARE(form.Language, 2);
+        QCOMPARE(form.ActivityType, 3);
+        QCOMPARE(form.ActivityComboBox->currentIndex(), 3);
+        QCOMPARE(form.CompletedCalculationCount(), 1);
+        QCOMPARE(form.SaveIniFileCount(), 1);
+        QCOMPARE(f.Home.ReadDataFile(QStringLiteral("Fendaro.ini")), stored);
+        // The column follows the new table; the target boxes keep their words until the next calculation.
+        QCOMPARE(Column5(form, 0), QStringLiteral("4 кг 673 г"));
+        QCOMPARE(form.MaintainYourWeightEdit->text(), QStringLiteral("2430 kcalc (100 %)"));
+    }
+
+    void noActivityKeepsThePreviousNeed() {
+        FormFixture f;
+        f.WriteIni("[Calories]\nactivity_type=-1\ncalories_per_day_to_maintain_your_weight=2000.4\n");
+        f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
+        TFendaroMainForm& form = f.StartShown();
+        QCOMPARE(form.ActivityComboBox->currentIndex(), -1);
+        // A fractional need from a hand-edited file prints with its decimals.
+        QCOMPARE(form.MaintainYourWeightEdit->text(), QStringLiteral("2000.4 kcalc (100 %)"));
+        QTest::mouseClick(form.CalculateBMRButton, Qt::LeftButton);
+        QCOMPARE(form.ActivityType, -1);
+        QCOMPARE(form.CaloriesPerDayToMaintainYourWeight, 2000.0);
+        QVERIFY(
+            form.YouNeedCaloriesPerDayText->text().startsWith(QStringLiteral("You need 2000 kilocalories")));
+        QCOMPARE(form.Lose05kgPerWeekEdit->text(), QStringLiteral("1500 kcalc (75%)"));
+        QCOMPARE(Column5(form, 0), QStringLiteral("3 kg 846 g"));
+        QCOMPARE(IniValues(f).CaloriesPerDayToMaintainYourWeight, 2000.0);
+    }
+
+    void closeComputesHidesAndMovesFocus_data() {
+        QTest::addColumn<int>("deviceKind");
+        QTest::newRow("desktop") << int(DeviceDesktop);
+        QTest::newRow("phone") << int(DevicePhone);
+    }
+    void closeComputesHidesAndMovesFocus() {
+        QFETCH(int, deviceKind);
+        FormFixture f;
+        f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
+        TFendaroMainForm& form = f.StartShown(deviceKind);
+        form.WeightEdit->setFocus();
+        TypeInto(form.WeightEdit, QStringLiteral("90"));
+        QTest::mouseClick(form.CloseBMRButton, Qt::LeftButton);
+        QCOMPARE(form.CompletedCalculationCount(), 1);
+        QCOMPARE(form.WeightInKg, 90.0);
+        QVERIFY(!form.CalculateBMRPanel->isVisible());
+        QCOMPARE(form.FirstRunOfProgram, 0);
+        QCOMPARE(IniValues(f).WeightInKg, 90.0);
+        if (deviceKind == DevicePhone)
+            QVERIFY(!form.SearchEdit->hasFocus());
+        else
+            QTRY_VERIFY(form.SearchEdit->hasFocus());
+
+        // The button beside the table opens the panel again, and does nothing more.
+        QTest::mouseClick(form.CalculateCaloriesButton, Qt::LeftButton);
+        QVERIFY(form.CalculateBMRPanel->isVisible());
+        QCOMPARE(form.CompletedCalculationCount(), 1);
+    }
+
+    void noGenderStopsButCloseStillEndsTheFirstRun() {
+        FormFixture f;
+        f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
+        TFendaroMainForm& form = f.StartShown();
+        const QString prompt = form.YouNeedCaloriesPerDayText->text();
+        for (QRadioButton* b : {form.MaleRadioButton, form.FemaleRadioButton}) {
+            const QSignalBlocker block(b);
+            b->setAutoExclusive(false);
+            b->setChecked(false);
+        }
+        TypeInto(form.AgeEdit, QStringLiteral("33"));
+        QTest::mouseClick(form.CalculateBMRButton, Qt::LeftButton);
+        QCOMPARE(form.AgeInYears, 33.0); // read before the stop
+        QCOMPARE(form.CompletedCalculationCount(), 0);
+        QCOMPARE(form.SaveIniFileCount(), 0);
+        QCOMPARE(form.YouNeedCaloriesPerDayText->text(), prompt);
+        QCOMPARE(form.FirstRunOfProgram, 1);
+
+        QTest::mouseClick(form.CloseBMRButton, Qt::LeftButton);
+        QCOMPARE(form.FirstRunOfProgram, 0);
+        QVERIFY(!form.CalculateBMRPanel->isVisible());
+        QCOMPARE(form.SaveIniFileCount(), 0);
+        form.close();
+        QCOMPARE(IniText(f), QStringLiteral("[Calories]\nfirst_run_of_program=0\nage_in_years=33\n"));
+    }
+
+    void switchShowsAndHidesTheDetails() {
+        FormFixture f;
+        f.WriteIni("[Calories]\nfirst_run_of_program=0\n");
+        f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
+        TFendaroMainForm& form = f.StartShown();
+        StringGrid* grid = form.ProductStringGrid;
+        const QString before = Column5(form, 0);
+        QCOMPARE(before, QStringLiteral("3 kg 846 g"));
+        for (int c = 1; c <= 4; ++c)
+            QVERIFY(grid->isColumnHidden(c));
+        QTest::mouseClick(form.KgKcalSwitch, Qt::LeftButton);
+        QVERIFY(form.KgKcalSwitch->isChecked());
+        for (int c = 1; c <= 4; ++c)
+            QVERIFY(!grid->isColumnHidden(c));
+        QVERIFY(!grid->isColumnHidden(5));
+        QTest::mouseClick(form.KgKcalSwitch, Qt::LeftButton);
+        for (int c = 1; c <= 4; ++c)
+            QVERIFY(grid->isColumnHidden(c));
+        QCOMPARE(Column5(form, 0), before);
+        QCOMPARE(form.CompletedCalculationCount(), 0);
+    }
+
+    void startsFromTheStoredValues() {
+        FormFixture f;
+        f.WriteIni("; kept\n[Calories]\nfirst_run_of_program=0\nlanguage=3\nage_in_years=30.5\ngender=2\n"
+                   "height_in_cm=162\nweight_in_kg=59.5\nactivity_type=4\n"
+                   "calories_per_day_to_maintain_your_weight=2448\n");
+        f.WriteTable(QStringLiteral("Fendaro_lt.txt"), {QStringLiteral("Obuolys;52;0.3;0.2;13.8;")});
+        TFendaroMainForm& form = f.StartShown();
+        QCOMPARE(form.Language, 3);
+        QCOMPARE(form.AgeEdit->text(), QStringLiteral("30.5"));
+        QCOMPARE(form.HeightEdit->text(), QStringLiteral("162"));
+        QCOMPARE(form.WeightEdit->text(), QStringLiteral("59.5"));
+        QVERIFY(form.FemaleRadioButton->isChecked());
+        QCOMPARE(form.ActivityComboBox->currentIndex(), 4);
+        QVERIFY(!form.CalculateBMRPanel->isVisible());
+        // Lithuanian uses the English pieces in the target boxes.
+        QCOMPARE(form.MaintainYourWeightEdit->text(), QStringLiteral("2448 kcalc (100 %)"));
+        QCOMPARE(form.Lose1kgPerWeekEdit->text(), QStringLiteral("1448 kcalc (59%)"));
+        QCOMPARE(Column5(form, 0), QStringLiteral("4 kg 708 g"));
+        // Start-up neither computes nor writes.
+        QCOMPARE(form.CompletedCalculationCount(), 0);
+        QCOMPARE(form.SaveIniFileCount(), 0);
+
+        // Closing with nothing changed leaves the file byte for byte.
+        const QByteArray before = f.Home.ReadDataFile(QStringLiteral("Fendaro.ini"));
+        form.close();
+        QCOMPARE(form.SaveIniFileCount(), 1);
+        QCOMPARE(f.Home.ReadDataFile(QStringLiteral("Fendaro.ini")), before);
+    }
+
+    void garbageSettingsStartWithDefaultsAndAreRepaired() {
+        FormFixture f;
+        f.WriteIni(QByteArray(
+            "\xff\x00[Calories\x80]\nlanguage=\x01\nweight_in_kg=1e999\nage_in_years=nan\n\xc3", 60));
+        f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
+        TFendaroMainForm& form = f.StartShown();
+        QCOMPARE(form.Language, 1);
+        QCOMPARE(form.AgeEdit->text(), QStringLiteral("40"));
+        QCOMPARE(form.WeightEdit->text(), QStringLiteral("70"));
+        QCOMPARE(form.HeightEdit->text(), QStringLiteral("170"));
+        QVERIFY(form.CalculateBMRPanel->isVisible());
+        TypeInto(form.WeightEdit, QStringLiteral("75"));
+        QTest::mouseClick(form.CalculateBMRButton, Qt::LeftButton);
+        const Settings::Values stored = IniValues(f);
+        QCOMPARE(stored.FirstRunOfProgram, 0);
+        QCOMPARE(stored.WeightInKg, 75.0);
+        QCOMPARE(stored.CaloriesPerDayToMaintainYourWeight, form.CaloriesPerDayToMaintainYourWeight);
+        QVERIFY(f.Dlg.Messages.isEmpty());
+    }
+
+    void widenedNameColumnIsStoredOnClose() {
+        FormFixture f;
+        f.WriteIni("[Calories]\nfirst_run_of_program=0\n");
+        f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
+        {
+            TFendaroMainForm& form = f.StartShown();
+            QCOMPARE(form.ProductStringGrid->columnWidth(0), 250);
+            form.ProductStringGrid->horizontalHeader()->resizeSection(0,
+                                                                      333); // as a drag of the divider does
+            form.close();
+            QCOMPARE(IniValues(f).ProductNameListColumnWidth, 333);
+            f.Form.reset();
+        }
+        TFendaroMainForm& again = f.StartShown();
+        QCOMPARE(again.ProductNameListColumnWidth, 333);
+        QCOMPARE(again.ProductStringGrid->columnWidth(0), 333);
+    }
+
+    void failedStoreIsReported() {
+        FormFixture f;
+        f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
+        // A folder where the settings file belongs: it can be neither read nor replaced.
+        QVERIFY(QDir().mkpath(f.Home.DataFolder() + QStringLiteral("/Fendaro.ini")));
+        TFendaroMainForm& form = f.StartShown();
+        QTest::mouseClick(form.CalculateBMRButton, Qt::LeftButton);
+        QCOMPARE(form.CompletedCalculationCount(), 1);
+        QCOMPARE(f.Dlg.Messages.size(), 1);
+        QVERIFY(f.Dlg.Messages.first().startsWith(QStringLiteral("Unable to save the settings file\n")));
+        QVERIFY(f.Dlg.Messages.first().contains(form.IniFilePath));
+        // The column still follows the calculation.
+        QCOMPARE(Column5(form, 0), QStringLiteral("3 kg 617 g"));
+    }
+
+    void withoutADataFolderNothingIsStored() {
+        FormFixture f;
+        // The data folder cannot be created below a plain file.
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath(QStringLiteral("file")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        qputenv("XDG_DATA_HOME", QFile::encodeName(blocker.fileName()));
+        TFendaroMainForm& form = f.StartShown();
+        QVERIFY(form.IniFilePath.isEmpty());
+        QCOMPARE(form.AgeEdit->text(), QStringLiteral("40"));
+        QTest::mouseClick(form.CalculateBMRButton, Qt::LeftButton);
+        QCOMPARE(form.CompletedCalculationCount(), 1);
+        QCOMPARE(form.SaveIniFileCount(), 1);
+        QVERIFY(f.Dlg.Messages.isEmpty());
+        form.close();
+    }
+};
+
+QTEST_MAIN(TestEnergyForm)
+#include "test_energyform.moc"
