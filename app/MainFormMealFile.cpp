@@ -1,8 +1,82 @@
 // Saving the meal list to a ".cal" file and appending one.
+#include "Dialogs.h"
 #include "FendaroMainForm.h"
+#include "MealList.h"
+#include "MealTexts.h"
+#include "StringGrid.h"
+#include "TextFile.h"
 
-void TFendaroMainForm::SaveSelectedProductListTable() {}
-void TFendaroMainForm::LoadSelectedProductListTable() {}
+#include <QDir>
+#include <QFileInfo>
+
+#include <climits>
+
+void TFendaroMainForm::SaveSelectedProductListTable() {
+    const StringGrid* meal = SelectedProductstListStringGrid;
+    const int rows = meal->RowCount();
+    if (rows == 0)
+        return;
+    const QString chosen = Dlg().SaveFile(QString::fromUtf8(MealTexts::CalFileFilter));
+    if (chosen.isEmpty())
+        return;
+
+    QStringList lines;
+    lines.reserve(rows);
+    for (int r = 0; r < rows; ++r) {
+        WorkingLine = meal->Cell(0, r);
+        for (int c = 1; c <= 4; ++c)
+            WorkingLine += u';' + meal->Cell(c, r);
+        WorkingLine += u';';
+        lines.append(WorkingLine);
+    }
+
+    // The dialog asked about the name the user typed; a different name written
+    // in its place would otherwise be replaced without a word.
+    const QString target = MealList::CalFilePath(chosen);
+    if (target != chosen && QFileInfo::exists(target) && !(QFileInfo(target) == QFileInfo(chosen))) {
+        if (!Dlg().Confirm(MealTexts::Always(MealTexts::ReplaceFileQuestion, Language) + u'\n' +
+                           QDir::toNativeSeparators(target)))
+            return;
+    }
+    QString error;
+    if (!TextFile::WriteLines(target, lines, &error))
+        Dlg().Message(MealTexts::Always(MealTexts::CannotSaveMessage, Language) + u'\n' +
+                      QDir::toNativeSeparators(target) + u'\n' + error);
+}
+
+void TFendaroMainForm::LoadSelectedProductListTable() {
+    const QString chosen = Dlg().OpenFile(QString::fromUtf8(MealTexts::CalFileFilter));
+    if (chosen.isEmpty())
+        return;
+    WorkingFilePath = chosen;
+
+    QStringList lines;
+    if (TextFile::fexists(WorkingFilePath)) {
+        QString error;
+        // Opening worked but reading may not (a folder, a device error): keep the list as it is.
+        if (!TextFile::ReadLines(WorkingFilePath, lines, &error)) {
+            lines.clear();
+            Dlg().Message(MealTexts::Always(MealTexts::CannotReadMessage, Language) + u'\n' +
+                          WorkingFilePath + u'\n' + error);
+        }
+    } else {
+        Dlg().Message(QString::fromUtf8(MealTexts::UnableToFindFile) + u'\n' + WorkingFilePath);
+    }
+
+    StringGrid* meal = SelectedProductstListStringGrid;
+    const int old = meal->RowCount();
+    // The grid counts rows in an int; lines beyond that cannot be shown.
+    const int added = static_cast<int>(qMin<qsizetype>(lines.size(), qsizetype(INT_MAX) - old));
+    meal->SetRowCount(old + added);
+    for (int i = 0; i < added; ++i) {
+        WorkingLine = lines.at(i);
+        const std::array<QString, 5> fields = TextFile::SplitFields(WorkingLine);
+        for (int c = 0; c < 5; ++c)
+            meal->SetCell(c, old + i, fields[size_t(c)]);
+    }
+    CalculateTotalCalories();
+}
+
 void TFendaroMainForm::MenuItemSaveSelectedProductsListClick(QObject*) {
     SaveSelectedProductListTable();
 }
