@@ -1,10 +1,293 @@
 // Editing the product table: the add-new-product panel, in-place edit, delete.
+#include "Catalogue.h"
+#include "CatalogueTexts.h"
+#include "Dialogs.h"
+#include "Edit.h"
+#include "Energy.h"
 #include "FendaroMainForm.h"
+#include "NumberText.h"
+#include "SearchMatch.h"
+#include "StringGrid.h"
 
-void TFendaroMainForm::MenuItemAddNewProductClick(QObject*) {}
-void TFendaroMainForm::AddNewProductButtonClick(QObject*) {}
-void TFendaroMainForm::CancelAddProductButtonClick(QObject*) {}
-void TFendaroMainForm::MenuItemEditProductClick(QObject*) {}
-void TFendaroMainForm::ProductStringGridEditingDone(QObject*, int, int) {}
-void TFendaroMainForm::MenuItemDeleteSelectedProductClick(QObject*) {}
-void TFendaroMainForm::SetUpCatalogueEditing() {}
+#include <QAbstractItemDelegate>
+#include <QApplication>
+#include <QChildEvent>
+#include <QFrame>
+#include <QPointer>
+#include <QScrollBar>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+enum ProductColumn { NameColumn = 0, KcalColumn = 1, PerDayColumn = 5 };
+
+// Watches the in-place editors of the product table for the window. It is owned by the
+// window as a member, so it and its connections are gone before the window's base
+// destructor closes an open editor; the model then refuses that editor's late commit.
+class EditWatcher : public QObject {
+public:
+    QPointer<StringGridModel> Model;
+    QObject* Viewport = nullptr;
+    std::function<void()> EditorAdded;
+    std::function<void()> WindowClosing;
+    std::function<void(QWidget*)> Committed;
+    std::function<void(QWidget*)> Closed;
+
+    ~EditWatcher() override {
+        if (Model)
+            Model->SetEditable(false);
+    }
+    void OnCommitData(QWidget* editor) { Committed(editor); }
+    void OnCloseEditor(QWidget* editor) { Closed(editor); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == Viewport && event->type() == QEvent::ChildAdded &&
+            static_cast<QChildEvent*>(event)->child()->isWidgetType())
+            EditorAdded();
+        else if (watched != Viewport && event->type() == QEvent::Close)
+            WindowClosing();
+        return false;
+    }
+};
+
+bool FocusIsInside(const QWidget* panel) {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && panel->isAncestorOf(focus);
+}
+
+} // namespace
+
+void TFendaroMainForm::SetUpCatalogueEditing() {
+    auto* watcher = new EditWatcher;
+    m_editWatcher.reset(watcher);
+    watcher->Model = ProductStringGrid->Model();
+    watcher->Viewport = ProductStringGrid->viewport();
+    // The in-place editor is a child of the viewport: its arrival marks the start of an
+    // edit, while the cell still holds the text a refused edit must get back.
+    watcher->EditorAdded = [this] {
+        if (ProductStringGridEditing)
+            ProductStringGridEditorOpened();
+    };
+    // The table is written when the window closes; a cell still being typed into is
+    // committed first, so its text is not lost.
+    watcher->WindowClosing = [this] {
+        if (!ProductStringGridEditing)
+            return;
+        const QWidget* editor =
+            ProductStringGrid->indexWidget(ProductStringGrid->Model()->index(m_editRow, m_editColumn));
+        if (editor && editor->hasFocus())
+            ProductStringGrid->setFocus(); // the delegate commits an editor that loses the focus
+    };
+    watcher->Committed = [this](QWidget* editor) { ProductStringGridEditorCommitted(editor); };
+    watcher->Closed = [this](QWidget* editor) { ProductStringGridEditorClosed(editor); };
+    ProductStringGrid->viewport()->installEventFilter(watcher);
+    installEventFilter(watcher);
+    WatchProductStringGridDelegates();
+}
+
+void TFendaroMainForm::WatchProductStringGridDelegates() {
+    // The model reports a committed value; an edit that ends without one (Escape, or the
+    // focus leaving an unchanged cell) is only seen by the delegate. Asked again at every
+    // "Edit product", in case a delegate was replaced since.
+    auto* watcher = static_cast<EditWatcher*>(m_editWatcher.get());
+    QList<QAbstractItemDelegate*> delegates{ProductStringGrid->itemDelegate()};
+    for (int c = 0; c < ProductStringGrid->ColumnCount(); ++c)
+        delegates.append(ProductStringGrid->itemDelegateForColumn(c));
+    for (QAbstractItemDelegate* delegate : delegates) {
+        if (!delegate)
+            continue;
+        connect(delegate, &QAbstractItemDelegate::commitData, watcher, &EditWatcher::OnCommitData,
+                Qt::UniqueConnection);
+        connect(delegate, &QAbstractItemDelegate::closeEditor, watcher, &EditWatcher::OnCloseEditor,
+                Qt::UniqueConnection);
+    }
+}
+
+void TFendaroMainForm::ProductStringGridEditorOpened() {
+    const QModelIndex cell = ProductStringGrid->currentIndex();
+    m_editColumn = cell.isValid() ? cell.column() : -1;
+    m_editRow = cell.isValid() ? cell.row() : -1;
+    m_editOldText = ProductStringGrid->Cell(m_editColumn, m_editRow);
+}
+
+void TFendaroMainForm::ProductStringGridEditorCommitted(QWidget* editor) {
+    // Ending the edit here, before the delegate closes the editor, keeps Tab from
+    // opening a second editor on the next cell: each menu command allows one edit.
+    if (editor && editor->parentWidget() == ProductStringGrid->viewport() && ProductStringGridEditing)
+        ProductStringGridEditingDone(ProductStringGrid, m_editColumn, m_editRow);
+}
+
+void TFendaroMainForm::ProductStringGridEditorClosed(QWidget* editor) {
+    if (!editor || editor->parentWidget() != ProductStringGrid->viewport())
+        return;
+    if (ProductStringGridEditing)
+        ProductStringGridEditingDone(ProductStringGrid, m_editColumn, m_editRow);
+    m_editColumn = -1;
+    m_editRow = -1;
+    m_editOldText.clear();
+    // Shown only now: a modal box while the editor is still committing would pull the
+    // focus from under it.
+    if (m_editRefused) {
+        m_editRefused = false;
+        if (IsKnownLanguage(Language))
+            Dlg().Message(CatalogueTexts::ForbiddenCharactersMessage(Language));
+    }
+}
+
+void TFendaroMainForm::MenuItemAddNewProductClick(QObject*) {
+    AddNewProductPanel->show();
+    AddNewProductPanel->raise();
+    AddNewProductGramsEdit->setText(QStringLiteral("100"));
+    if (DeviceKind != DevicePhone)
+        AddNewProductNameEdit->setFocus();
+}
+
+void TFendaroMainForm::AddNewProductButtonClick(QObject*) {
+    const QString name = AddNewProductNameEdit->text();
+    const QString nutrients[] = {ProteinEdit->text(), FatEdit->text(), CarbohydrateEdit->text()};
+
+    // Every refusal comes before the first change, so a refused add leaves no trace.
+    Edit* badField = nullptr;
+    if (!Catalogue::IsStorableCellText(name))
+        badField = AddNewProductNameEdit;
+    else if (!Catalogue::IsStorableCellText(nutrients[0]))
+        badField = ProteinEdit;
+    else if (!Catalogue::IsStorableCellText(nutrients[1]))
+        badField = FatEdit;
+    else if (!Catalogue::IsStorableCellText(nutrients[2]))
+        badField = CarbohydrateEdit;
+    if (badField) {
+        if (IsKnownLanguage(Language))
+            Dlg().Message(CatalogueTexts::ForbiddenCharactersMessage(Language));
+        if (DeviceKind != DevicePhone)
+            badField->setFocus();
+        return;
+    }
+    const Catalogue::KcalPer100g kcal =
+        Catalogue::KcalPer100gOf(AddNewProductkcalEdit->text(), AddNewProductGramsEdit->text());
+    if (kcal.Status != Catalogue::KcalStatus::Ok) {
+        if (IsKnownLanguage(Language))
+            Dlg().Message(kcal.Status == Catalogue::KcalStatus::ZeroGrams
+                              ? CatalogueTexts::ZeroGramsMessage(Language)
+                              : CatalogueTexts::KcalOutOfRangeMessage(Language));
+        if (DeviceKind != DevicePhone)
+            AddNewProductGramsEdit->setFocus();
+        return;
+    }
+
+    DisconnectProductStringGridSelectCell();
+    const int row = ProductStringGrid->RowCount();
+    ProductStringGrid->SetRowCount(row + 1);
+    ProductStringGrid->SetCell(NameColumn, row, name);
+    // Entry i belongs to row i, whatever happened before.
+    ProductNamesLowerCase.resize(row);
+    ProductNamesLowerCase.append(SearchMatch::Lower(ProductStringGrid->Cell(NameColumn, row)));
+    ProductStringGrid->SetCell(KcalColumn, row, NumberText::FloatToText(kcal.Value));
+    for (int i = 0; i < 3; ++i)
+        ProductStringGrid->SetCell(KcalColumn + 1 + i, row, nutrients[i]);
+    const double kcalPer100g = NumberText::TextToFloat(ProductStringGrid->Cell(KcalColumn, row), 0);
+    if (const auto perDay =
+            Energy::HowMuchPerDayYouCanEatText(CaloriesPerDayToMaintainYourWeight, kcalPer100g, Language))
+        ProductStringGrid->SetCell(PerDayColumn, row, *perDay);
+    ProductStringGrid->SetRow(row);
+    AddNewProductNameEdit->setText(QString());
+    AddNewProductkcalEdit->setText(QString());
+    AddNewProductGramsEdit->setText(QStringLiteral("100"));
+    // The focus would otherwise wander off with the hidden panel; the new row is where the user looks.
+    if (DeviceKind != DevicePhone && FocusIsInside(AddNewProductPanel))
+        ProductStringGrid->setFocus();
+    AddNewProductPanel->hide();
+    ProductListTableChanged = true;
+    ConnectProductStringGridSelectCell();
+}
+
+void TFendaroMainForm::CancelAddProductButtonClick(QObject*) {
+    if (DeviceKind != DevicePhone && FocusIsInside(AddNewProductPanel))
+        ProductStringGrid->setFocus();
+    AddNewProductPanel->hide();
+}
+
+void TFendaroMainForm::MenuItemEditProductClick(QObject*) {
+    if (ProductStringGridEditing)
+        return;
+    ProductStringGridEditing = true;
+    m_editRefused = false;
+    ProductStringGridEditorOpened(); // until an editor opens, the current cell is the best guess
+    WatchProductStringGridDelegates();
+    ProductStringGrid->SetReadOnly(false);
+}
+
+void TFendaroMainForm::ProductStringGridEditingDone(QObject*, int column, int row) {
+    if (!ProductStringGridEditing)
+        return;
+    ProductStringGridEditing = false;
+    ProductStringGrid->SetReadOnly(true);
+    if (column >= 0 && column < ProductStringGrid->ColumnCount() && row >= 0 &&
+        row < ProductStringGrid->RowCount()) {
+        const QString text = ProductStringGrid->Cell(column, row);
+        if (!Catalogue::IsStorableCellText(text)) {
+            // Refused: the cell gets its old text back and the table stays as it was.
+            QString restored = m_editOldText;
+            if (column != m_editColumn || row != m_editRow || !Catalogue::IsStorableCellText(restored)) {
+                restored = text;
+                restored.remove(u';').remove(u'\n').remove(u'\r');
+            }
+            ProductStringGrid->SetCell(column, row, restored);
+            m_editRefused = true;
+            return;
+        }
+        // The search must find the product under its new name.
+        if (column == NameColumn && row < ProductNamesLowerCase.size())
+            ProductNamesLowerCase[row] = SearchMatch::Lower(text);
+    }
+    ProductListTableChanged = true;
+}
+
+void TFendaroMainForm::MenuItemDeleteSelectedProductClick(QObject*) {
+    const int selected = ProductStringGrid->Row();
+    if (IsKnownLanguage(Language)) {
+        const QString name = selected >= 0 ? ProductStringGrid->Cell(NameColumn, selected) : QString();
+        if (!Dlg().Confirm(CatalogueTexts::DeleteQuestionFirstPart(Language) + name +
+                           QString::fromUtf8(CatalogueTexts::DeleteQuestionEnd)))
+            return;
+    }
+    const int rows = ProductStringGrid->RowCount();
+    if (rows == 0)
+        return;
+    if (selected < 0) {
+        if (IsKnownLanguage(Language))
+            Dlg().Message(CatalogueTexts::SelectForDeletionMessage(Language));
+        return;
+    }
+    DeleteRowIndex = selected;
+
+    // The rows below move up by one. The cells are rebuilt in one piece: a change
+    // signal per moved cell would take seconds in a table of a million products.
+    const int columns = ProductStringGrid->ColumnCount();
+    std::vector<QString> cells;
+    cells.reserve(size_t(rows - 1) * size_t(columns));
+    for (int r = 0; r < rows; ++r) {
+        if (r == DeleteRowIndex)
+            continue;
+        for (int c = 0; c < columns; ++c)
+            cells.push_back(ProductStringGrid->Cell(c, r));
+    }
+    if (DeleteRowIndex < ProductNamesLowerCase.size())
+        ProductNamesLowerCase.removeAt(DeleteRowIndex);
+
+    // The selection stays where it was, on the product that moved up, and the view does
+    // not jump; the choice handler must not run for that.
+    const bool selectCellConnected = ProductStringGridSelectCellConnected();
+    DisconnectProductStringGridSelectCell();
+    const int scrolledTo = ProductStringGrid->verticalScrollBar()->value();
+    ProductStringGrid->Model()->SetAllCells(std::move(cells));
+    ProductStringGrid->SetRow(qMin(DeleteRowIndex, ProductStringGrid->RowCount() - 1));
+    ProductStringGrid->verticalScrollBar()->setValue(scrolledTo);
+    if (selectCellConnected)
+        ConnectProductStringGridSelectCell();
+
+    if (DeviceKind != DevicePhone)
+        ProductStringGrid->setFocus();
+    ProductListTableChanged = true;
+}

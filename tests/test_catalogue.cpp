@@ -1,0 +1,613 @@
+// Editing the product table: the add-new-product panel, the one-shot in-place edit
+// and the confirmed delete, in the three languages.
+#include "Catalogue.h"
+#include "Edit.h"
+#include "FendaroMainForm.h"
+#include "StringGrid.h"
+#include "TestSupport.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+// Sorted as the loader sorts them, so row i is the i-th line.
+const QStringList Products = {
+    QStringLiteral("Apple;52;0.3;0.2;13.8;"),
+    QStringLiteral("Bread;250;8;3;49;"),
+    QStringLiteral("Cheese;402.5;25;33;1.3;"),
+};
+
+const char* const TableFiles[] = {"", "Fendaro_en.txt", "Fendaro_ru.txt", "Fendaro_lt.txt"};
+
+TFendaroMainForm& StartWithProducts(FormFixture& f, int language = 1, int deviceKind = DeviceDesktop,
+                                    const QStringList& table = Products) {
+    f.WriteIni("[Calories]\nfirst_run_of_program=0\nlanguage=" + QByteArray::number(language) +
+               "\ncalories_per_day_to_maintain_your_weight=2000\n");
+    f.WriteTable(QString::fromLatin1(TableFiles[language]), table);
+    return f.StartShown(deviceKind);
+}
+
+// Replaces the field's text as a user does: select everything, type over it.
+void TypeInto(Edit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(edit, char(c.unicode()));
+        else // a key of another keyboard layout: only its text is known
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+void Paste(QWidget* w, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+}
+
+QStringList Row(const StringGrid* grid, int row) {
+    QStringList cells;
+    for (int c = 0; c < grid->ColumnCount(); ++c)
+        cells << grid->Cell(c, row);
+    return cells;
+}
+
+QPoint CellPoint(const StringGrid* grid, int column, int row) {
+    return grid->visualRect(grid->model()->index(row, column)).center();
+}
+
+void ClickRow(StringGrid* grid, int row) {
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CellPoint(grid, 0, row));
+}
+
+void DoubleClickCell(StringGrid* grid, int column, int row) {
+    const QPoint at = CellPoint(grid, column, row);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+}
+
+// The in-place editor the table opened, if any.
+QLineEdit* OpenEditor(const StringGrid* grid) {
+    for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible())
+            return e;
+    return nullptr;
+}
+
+// Fills the panel's fields as typed; nutrients are typed only when given.
+void FillPanel(TFendaroMainForm& form, const QString& name, const QString& kcal, const QString& grams,
+               const QStringList& nutrients = {}) {
+    form.MenuItemAddNewProduct->trigger();
+    TypeInto(form.AddNewProductNameEdit, name);
+    TypeInto(form.AddNewProductkcalEdit, kcal);
+    TypeInto(form.AddNewProductGramsEdit, grams);
+    Edit* fields[] = {form.ProteinEdit, form.FatEdit, form.CarbohydrateEdit};
+    for (int i = 0; i < nutrients.size() && i < 3; ++i)
+        TypeInto(fields[i], nutrients[i]);
+}
+
+bool NamesInStep(const TFendaroMainForm& form) {
+    if (form.ProductNamesLowerCase.size() != form.ProductStringGrid->RowCount())
+        return false;
+    for (int r = 0; r < form.ProductStringGrid->RowCount(); ++r)
+        if (form.ProductNamesLowerCase.at(r) != form.ProductStringGrid->Cell(0, r).toLower())
+            return false;
+    return true;
+}
+
+} // namespace
+
+class TestCatalogue : public QObject {
+    Q_OBJECT
+private slots:
+    void kcalPer100g_data() {
+        QTest::addColumn<QString>("kcal");
+        QTest::addColumn<QString>("grams");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<double>("value");
+        const int ok = int(Catalogue::KcalStatus::Ok);
+        const int zero = int(Catalogue::KcalStatus::ZeroGrams);
+        QTest::newRow("52 kcal in 40 g") << "52"
+                                         << "40" << ok << 130.0;
+        QTest::newRow("250 in 100 g") << "250"
+                                      << "100" << ok << 250.0;
+        QTest::newRow("12.5 goes down to even") << "25"
+                                                << "200" << ok << 12.0;
+        QTest::newRow("37.5 goes up to even") << "75"
+                                              << "200" << ok << 38.0;
+        QTest::newRow("empty grams count as 1") << "5"
+                                                << "" << ok << 500.0;
+        QTest::newRow("a lone point counts as 1") << "5"
+                                                  << "." << ok << 500.0;
+        QTest::newRow("empty kcal counts as 0") << ""
+                                                << "100" << ok << 0.0;
+        QTest::newRow("decimal amount") << "30.5"
+                                        << "50.5" << ok << 60.0;
+        QTest::newRow("0 g refused") << "52"
+                                     << "0" << zero << 0.0;
+        QTest::newRow("0.0 g refused") << "52"
+                                       << "0.0" << zero << 0.0;
+        QTest::newRow("too big to keep")
+            << QString(308, u'9') << "1" << int(Catalogue::KcalStatus::OutOfRange) << 0.0;
+    }
+    void kcalPer100g() {
+        QFETCH(QString, kcal);
+        QFETCH(QString, grams);
+        QFETCH(int, status);
+        QFETCH(double, value);
+        const Catalogue::KcalPer100g result = Catalogue::KcalPer100gOf(kcal, grams);
+        QCOMPARE(int(result.Status), status);
+        if (result.Status == Catalogue::KcalStatus::Ok)
+            QCOMPARE(result.Value, value);
+    }
+
+    void storableCellText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("storable");
+        QTest::newRow("plain") << QStringLiteral("Apple pie, 1/2") << true;
+        QTest::newRow("empty") << QString() << true;
+        QTest::newRow("letters of all three") << QString::fromUtf8("Кефир ąčę") << true;
+        QTest::newRow("semicolon") << QStringLiteral("Cake;42") << false;
+        QTest::newRow("line feed") << QStringLiteral("Cake\nPie") << false;
+        QTest::newRow("carriage return") << QStringLiteral("Cake\r") << false;
+    }
+    void storableCellText() {
+        QFETCH(QString, text);
+        QFETCH(bool, storable);
+        QCOMPARE(Catalogue::IsStorableCellText(text), storable);
+    }
+
+    void openingThePanel() {
+        FormFixture f;
+        TFendaroMainForm& form = StartWithProducts(f);
+        QVERIFY(!form.AddNewProductPanel->isVisible());
+        form.AddNewProductkcalEdit->setText(QStringLiteral("77"));
+        form.AddNewProductGramsEdit->setText(QStringLiteral("5"));
+        form.MenuItemAddNewProduct->trigger();
+        QVERIFY(form.AddNewProductPanel->isVisible());
+        QCOMPARE(form.AddNewProductGramsEdit->text(), QStringLiteral("100"));
+        QCOMPARE(form.AddNewProductkcalEdit->text(), QStringLiteral("77"));
+        QCOMPARE(QApplication::focusWidget(), form.AddNewProductNameEdit);
+
+        QTest::mouseClick(form.CancelAddProductButton, Qt::LeftButton);
+        QVERIFY(!form.AddNewProductPanel->isVisible());
+        QCOMPARE(form.AddNewProductkcalEdit->text(), QStringLiteral("77"));
+        QCOMPARE(form.ProductStringGrid->RowCount(), 3);
+        QVERIFY(!form.ProductListTableChanged);
+    }
+
+    void addingAProduct_data() {
+        QTest::addColumn<QString>("kcal");
+        QTest::addColumn<QString>("grams");
+        QTest::addColumn<QString>("kcalPer100g");
+        QTest::addColumn<QString>("perDay"); // for 2000 kcal a day
+        QTest::newRow("52 kcal in 40 g") << "52"
+                                         << "40"
+                                         << "130"
+                                         << "1 kg 538 g";
+        QTest::newRow("grams left at 100") << "250"
+                                           << "100"
+                                           << "250"
+                                           << "800 g";
+        QTest::newRow("12.5 to 12") << "25"
+                                    << "200"
+                                    << "12"
+                                    << "16 kg 667 g";
+        QTest::newRow("37.5 to 38") << "75"
+                                    << "200"
+                                    << "38"
+                                    << "5 kg 263 g";
+        QTest::newRow("grams emptied count as 1") << "5"
+                                                  << ""
+                                                  << "500"
+                                                  << "400 g";
+        QTest::newRow("kcal emptied count as 0") << ""
+                                                 << "100"
+                                                 << "0"
+                                                 << "unlimited";
+    }
+    void addingAProduct() {
+        QFETCH(QString, kcal);
+        QFETCH(QString, grams);
+        QFETCH(QString, kcalPer100g);
+        QFETCH(QString, perDay);
+        FormFixture f;
+        TFendaroMainForm& form = StartWithProducts(f);
+        form.CurrentProductText->setText(QStringLiteral("Bread"));
+        FillPanel(form, QStringLiteral("Mango Lassi"), kcal, grams,
+                  {QStringLiteral("3.5"), QStringLiteral("2"), QStringLiteral("17")});
+        QTest::mouseClick(form.AddNewProductButton, Qt::LeftButton);
+
+        // Appended as the last row, not in sorted place, and selected.
+        QCOMPARE(form.ProductStringGrid->RowCount(), 4);
+        QCOMPARE(Row(form.ProductStringGrid, 3),
+                 (QStringList{QStringLiteral("Mango Lassi"), kcalPer100g, QStringLiteral("3.5"),
+                              QStringLiteral("2"), QStringLiteral("17"), perDay}));
+        QCOMPARE(form.ProductStringGrid->Row(), 3);
+        QVERIFY(NamesInStep(form));
+        QVERIFY(form.ProductListTableChanged);
+        // The choice handler did not run for the new row, and is back for the user's clicks.
+        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Bread"));
+        QVERIFY(form.ProductStringGridSelectCellConnected());
+
+        QVERIFY(!form.AddNewProductPanel->isVisible());
+        QVERIFY(form.AddNewProductNameEdit->text().isEmpty());
+        QVERIFY(form.AddNewProductkcalEdit->text().isEmpty());
+        QCOMPARE(form.AddNewProductGramsEdit->text(), QStringLiteral("100"));
+        QCOMPARE(QApplication::focusWidget(), form.ProductStringGrid);
+
+        // Reopened: the nutrients are still there for the next product.
+        form.MenuItemAddNewProduct->trigger();
+        QCOMPARE(form.ProteinEdit->text(), QStringLiteral("3.5"));
+        QCOMPARE(form.FatEdit->text(), QStringLiteral("2"));
+        QCOMPARE(form.CarbohydrateEdit->text(), QStringLiteral("17"));
+    }
+
+    void addedProductIsWrittenOnlyOnClose() {
+        FormFixture f;
+        TFendaroMainForm& form = StartWithProducts(f);
+        const QByteArray before = f.Home.ReadDataFile(QStringLiteral("Fendaro_en.txt"));
+        FillPanel(form, QStringLiteral("Mango"), QStringLiteral("60"), QStringLiteral("100"),
+                  {QStringLiteral("1"), QStringLiteral("0.4"), QStringLiteral("15")});
+        QTest::mouseClick(form.AddNewProductButton, Qt::LeftButton);
+        QCOMPARE(f.Home.ReadDataFile(QStringLiteral("Fendaro_en.txt")), before);
+        form.close();
+        const QByteArray after = f.Home.ReadDataFile(QStringLiteral("Fendaro_en.txt"));
+        QVERIFY(after.endsWith("Cheese;402.5;25;33;1.3;\nMango;60;1;0.4;15;\n"));
+    }
+
+    void addedProductIsFoundBySearch() {
+        FormFixture f;
+        TFendaroMainForm& form = StartWithProducts(f);
+        FillPanel(form, QString::fromUtf8("Šaltibarščiai"), QStringLiteral("60"), QStringLiteral("100"));
+        QTest::mouseClick(form.AddNewProductButton, Qt::LeftButton);
+        form.ProductStringGrid->SetRow(0);
+        form.SearchEdit->setFocus();
+        for (const QChar c : QString::fromUtf8("BARŠČ"))
+            QTest::sendKeyEvent(QTest::Click, form.SearchEdit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCOMPARE(form.ProductStringGrid->Row(), 3);
+    }
+
+    void refusedAdds_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("grams");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        const QString zeroEn = QStringLiteral("The amount in grams must be bigger than 0.");
+        const QString badEn = QStringLiteral("The product cannot contain \";\" or a line break.");
+        QTest::newRow("0 g, English") << 1 << "Tea"
+                                      << "0" << zeroEn << "AddNewProductGramsEdit";
+        QTest::newRow("0 g, Russian")
+            << 2 << "Tea"
+            << "0" << QString::fromUtf8("Количество в граммах должно быть больше 0.")
+            << "AddNewProductGramsEdit";
+        QTest::newRow("0 g, Lithuanian")
+            << 3 << "Tea"
+            << "0.0" << QString::fromUtf8("Kiekis gramais turi būti didesnis nei 0.")
+            << "AddNewProductGramsEdit";
+        QTest::newRow("semicolon in the name") << 1 << "Tea;30"
+                                               << "100" << badEn << "AddNewProductNameEdit";
+        QTest::newRow("semicolon, Russian")
+            << 2 << "Tea;"
+            << "100" << QString::fromUtf8("Продукт не может содержать \";\" или перевод строки.")
+            << "AddNewProductNameEdit";
+        QTest::newRow("semicolon, Lithuanian")
+            << 3 << ";"
+            << "100" << QString::fromUtf8("Produkte negali būti \";\" arba eilutės lūžio.")
+            << "AddNewProductNameEdit";
+    }
+    void refusedAdds() {
+        QFETCH(int, language);
+        QFETCH(QString, name);
+        QFETCH(QString, grams);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        FormFixture f;
+        TFendaroMainForm& form = StartWithProducts(f, language);
+        ClickRow(form.ProductStringGrid, 1);
+        FillPanel(form, name, QStringLiteral("30"), grams);
+        QTest::mouseClick(form.AddNewProductButton, Qt::LeftButton);
+        QCOMPARE(f.Dlg.Messages, QStringList{message});
+        QCOMPARE(form.ProductStringGrid->RowCount(), 3);
+        QCOMPARE(form.ProductStringGrid->Row(), 1);
+        QVERIFY(NamesInStep(form));
+        QVERIFY(!form.ProductListTableChanged);
+        QVERIFY(form.ProductStringGridSelectCellConnected());
+        // The panel stays open with the typed texts, for the user to correct.
+        QVERIFY(form.AddNewProductPanel->isVisible());
+        QCOMPARE(form.AddNewProductNameEdit->text(), name);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    }
+
+    void pastedTextsInThePanel() {
+        FormFixture f;
+        TFendaroMainForm& form = StartWithProducts(f);
+        form.MenuItemAddNewProduct->trigger();
+        const QString longName = QString(10000, u'n');
+        Paste(form.AddNewProductNameEdit, longName);
+        QCOMPARE(form.AddNewProductNameEdit->text(), longName);
+        form.AddNewProductkcalEdit->clear();
+        QGuiApplication::clipboard()->setText(QStringLiteral("52"));
+        form.AddNewProductkcalEdit->paste(); // as the field's own context menu does
+        QTest::mouseClick(form.AddNewProductButton, Qt::LeftButton);
+        QVERIFY(f.Dlg.Messages.isEmpty());
+        QCOMPARE(form.ProductStringGrid->Cell(0, 3), longName);
+        QCOMPARE(form.ProductStringGrid->Cell(1, 3), QStringLiteral("52"));
+
+        // A line break pasted into the name is refused when adding.
+        form.MenuItemAddNewProduct->trigger();
+        form.AddNewProductNameEdit->setText(QStringLiteral("Two\nlines"));
+        QTest::mouseClick(form.AddNewProductButton, Qt::LeftButton);
+        QCOMPARE(f.Dlg.Messages.size(), 1);
+        QCOMPARE(form.ProductStringGrid->RowCount(), 4);
+    }
+
+    void deleting_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("English") << 1 << "Do you realy want to delete\nBread\n?";
+        QTest::newRow("Russian") << 2 << QString::fromUtf8("Действительно хотите удалить\nBread\n?");
+        QTest::newRow("Lithuanian") << 3 << "Ar tikrai norite i\u0161trinti\nBread\n?";
+    }
+    void deleting() {
+        QFETCH(int, language);
+        QFETCH(QString, question);
+        FormFixture f;
+        TFendaroMainForm& form = StartWithProducts(f, language);
+        ClickRow(form.ProductStringGrid, 1);
+        f.Dlg.ConfirmAnswers = {true};
+        form.MenuItemDeleteSelectedProduct->trigger();
+        QCOMPARE(f.Dlg.Questions, QStringList{question});
+        QVERIFY(f.Dlg.Messages.isEmpty());
+        QCOMPARE(form.ProductStringGrid->RowCount(), 2);
+        QCOMPARE(Row(form.ProductStringGrid, 0).mid(0, 5), Products[0].split(u';').mid(0, 5));
+        QCOMPARE(Row(form.ProductStringGrid, 1).mid(0, 5), Products[2].split(u';').mid(0, 5));
+        QVERIFY(!form.ProductStringGrid->Cell(5, 1).isEmpty()); // the per-day text moved up with its row
+        QVERIFY(NamesInStep(form));
+        QCOMPARE(form.DeleteRowIndex, 1);
+        QVERIFY(form.ProductListTableChanged);
+        QCOMPARE(QApplication::focusWidget(), form.ProductStringGrid);
+
+        // The product that stood below is found where it stands now; the deleted one is gone.
+        form.SearchEdit->setFocus();
+        QTest::keyClicks(form.SearchEdit, QStringLiteral("chee"));
+        QCOMPARE(form.ProductStringGrid->Row(), 1);
+        form.SearchEdit->clear();
+        form.ProductStringGrid->SetRow(0);
+        QTest::keyClicks(form.SearchEdit, QStringLiteral("bread"));
+        QCOMPARE(form.ProductStringGrid->Row(), 0);
+        QCOMPARE(form.FoundPosition, 0);
+    }
+
+    void deleteAnsweredNo() {
+        FormFixture f;
+        TFendaroMainForm& form = StartWithProducts(f);
+        ClickRow(form.ProductStringGrid, 0);
+        f.Dlg.ConfirmAnswers = {false};
+        form.MenuItemDeleteSelectedProduct->trigger();
+        QCOMPARE(f.Dlg.Questions.size(), 1);
+        QCOMPARE(form.ProductStringGrid->RowCount(), 3);
+        QVERIFY(!form.ProductListTableChanged);
+    }
+
+    void deleteWithoutSelection_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("English") << 1 << "Do you realy want to delete\n\n?"
+                                 << "Please select the product for deletion.";
+        QTest::newRow("Russian") << 2 << QString::fromUtf8("Действительно хотите удалить\n\n?")
+                                 << QString::fromUtf8("Выберите продукт для удаления.");
+        QTest::newRow("Lithuanian") << 3 << QString::fromUtf8("Ar tikrai norite ištrinti\n\n?")
+                                    << QString::fromUtf8("Pasirinkite produktą ištrynimui.");
+    }
+    void deleteWithoutSelection() {
+        QFETCH(int, language);
+        QFETCH(QString, question);
+        QFETCH(QString, message);
+        FormFixture f;
+        TFendaroMainForm& form = StartWithProducts(f, language);
+        QCOMPARE(form.ProductStringGrid->Row(), -1);
+        f.Dlg.ConfirmAnswers = {true};
+        form.MenuItemDeleteSelectedProduct->trigger();
+        QCOMPARE(f.Dlg.Questions, QStringList{question});
+        QCOMPARE(f.Dlg.Messages, QStringList{message});
+        QCOMPARE(form.ProductStringGrid->RowCount(), 3);
+        QVERIFY(!form.ProductListTableChanged);
+    }
+
+    void deleteFromEmptyTable() {
+        FormFixture f;
+        TFendaroMainForm& form = StartWithProducts(f, 1, DeviceDesktop, {});
+        f.Dlg.ConfirmAnswers = {true};
+        form.MenuItemDeleteSelectedProduct->trigger();
+        QCOMPARE(f.Dlg.Questions.size(), 1);
+        QVERIFY(f.Dlg.Messages.isEmpty());
+        QCOMPARE(form.ProductStringGrid->RowCount(), 0);
+        QVERIFY(!form.ProductListTableChanged);
+    }
+
+    void deletingTheLastRowAndAll() {
+        FormFixture f;
+        TFendaroMainForm& form = StartWithProducts(f);
+        for (int expectedRows : {2, 1, 0}) {
+            form.ProductStringGrid->SetRow(form.ProductStringGrid->RowCount() - 1);
+            f.Dlg.ConfirmAnswers = {true};
+            form.MenuItemDeleteSelectedProduct->trigger();
+            QCOMPARE(form.ProductStringGrid->RowCount(), expectedRows);
+            QCOMPARE(form.ProductStringGrid->Row(), expectedRows - 1);
+            QVERIFY(NamesInStep(form));
+        }
+        QVERIFY(f.Dlg.Messages.isEmpty());
+    }
+
+    void phoneMovesNoFocus() {
+        FormFixture f;
+        TFendaroMainForm& form = StartWithProducts(f, 1, DevicePhone);
+        form.SearchEdit->setFocus();
+        form.MenuItemAddNewProduct->trigger();
+        QVERIFY(form.AddNewProductPanel->isVisible());
+        QCOMPARE(QApplication::focusWidget(), form.SearchEdit);
+        form.AddNewProductNameEdit->setText(QStringLiteral("Tea"));
+        form.AddNewProductGramsEdit->setText(QStringLiteral("0"));
+        form.AddNewProductButton->click();
+        QCOMPARE(QApplication::focusWidget(), form.SearchEdit);
+        form.AddNewProductGramsEdit->setText(QStringLiteral("100"));
+        form.AddNewProductButton->click();
+        QCOMPARE(form.ProductStringGrid->RowCount(), 4);
+        QCOMPARE(QApplication::focusWidget(), form.SearchEdit);
+
+        form.ProductStringGrid->SetRow(0);
+        f.Dlg.ConfirmAnswers = {true};
+        form.MenuItemDeleteSelectedProduct->trigger();
+        QCOMPARE(form.ProductStringGrid->RowCount(), 3);
+        QCOMPARE(QApplication::focusWidget(), form.SearchEdit);
+    }
+
+    void inPlaceEditOfAName() {
+        FormFixture f;
+        TFendaroMainForm& form = StartWithProducts(f);
+        StringGrid* grid = form.ProductStringGrid;
+        ClickRow(grid, 1);
+        QVERIFY(grid->ReadOnly());
+        form.MenuItemEditProduct->trigger();
+        QVERIFY(form.ProductStringGridEditing);
+        QVERIFY(!grid->ReadOnly());
+        form.ProductGEdit->setText(QStringLiteral("250"));
+
+        DoubleClickCell(grid, 0, 1);
+        QLineEdit* editor = OpenEditor(grid);
+        QVERIFY(editor);
+        // Choosing the cell did not reset the weight the user had typed.
+        QCOMPARE(form.ProductGEdit->text(), QStringLiteral("250"));
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("Rye BREAD"));
+        QTest::keyClick(editor, Qt::Key_Return); // the delegate commits from the event loop
+        QTRY_VERIFY(!form.ProductStringGridEditing);
+
+        QCOMPARE(grid->Cell(0, 1), QStringLiteral("Rye BREAD"));
+        QVERIFY(grid->ReadOnly());
+        QVERIFY(form.ProductListTableChanged);
+        QVERIFY(NamesInStep(form));
+        QVERIFY(f.Dlg.Messages.isEmpty());
+
+        // One edit per command: the table is read-only again.
+        DoubleClickCell(grid, 0, 2);
+        QVERIFY(!OpenEditor(grid));
+
+        // The search finds the new name.
+        grid->SetRow(0);
+        form.SearchEdit->setFocus();
+        QTest::keyClicks(form.SearchEdit, QStringLiteral("rye b"));
+        QCOMPARE(grid->Row(), 1);
+    }
+
+    void inPlaceEditKeepsTheOldPerDayText() {
+        FormFixture f;
+        TFendaroMainForm& form = StartWithProducts(f);
+        StringGrid* grid = form.ProductStringGrid;
+        const QString perDay = grid->Cell(5, 0);
+        ClickRow(grid, 0);
+        form.MenuItemEditProduct->trigger();
+        form.MenuItemEditProduct->trigger(); // a second command changes nothing
+        grid->setColumnHidden(1, false);
+        DoubleClickCell(grid, 1, 0);
+        QLineEdit* editor = OpenEditor(grid);
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("520"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!form.ProductStringGridEditing);
+        QCOMPARE(grid->Cell(1, 0), QStringLiteral("520"));
+        QCOMPARE(grid->Cell(5, 0), perDay);
+        QVERIFY(form.ProductListTableChanged);
+    }
+
+    void inPlaceEditRefused_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("name, English") << 1 << 0 << "The product cannot contain \";\" or a line break.";
+        QTest::newRow("kcal, Russian")
+            << 2 << 1 << QString::fromUtf8("Продукт не может содержать \";\" или перевод строки.");
+        QTest::newRow("fat, Lithuanian")
+            << 3 << 3 << QString::fromUtf8("Produkte negali būti \";\" arba eilutės lūžio.");
+    }
+    void inPlaceEditRefused() {
+        QFETCH(int, language);
+        QFETCH(int, column);
+        QFETCH(QString, message);
+        FormFixture f;
+        TFendaroMainForm& form = StartWithProducts(f, language);
+        StringGrid* grid = form.ProductStringGrid;
+        grid->setColumnHidden(column, false);
+        const QStringList before = Row(grid, 2);
+        ClickRow(grid, 2);
+        form.MenuItemEditProduct->trigger();
+        DoubleClickCell(grid, column, 2);
+        QLineEdit* editor = OpenEditor(grid);
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral(";1;2"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(f.Dlg.Messages, QStringList{message});
+        QCOMPARE(Row(grid, 2), before);
+        QVERIFY(NamesInStep(form));
+        QVERIFY(!form.ProductListTableChanged);
+        QVERIFY(!form.ProductStringGridEditing);
+        QVERIFY(grid->ReadOnly());
+    }
+
+    void closingWhileEditingKeepsTheEdit() {
+        FormFixture f;
+        TFendaroMainForm& form = StartWithProducts(f);
+        StringGrid* grid = form.ProductStringGrid;
+        ClickRow(grid, 2);
+        form.MenuItemEditProduct->trigger();
+        DoubleClickCell(grid, 0, 2);
+        QLineEdit* editor = OpenEditor(grid);
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("Goat cheese"));
+        form.close();
+        QVERIFY(f.Home.ReadDataFile(QStringLiteral("Fendaro_en.txt"))
+                    .contains("\nGoat cheese;402.5;25;33;1.3;\n"));
+    }
+
+    void inPlaceEditEndedByEscapeOrLeaving() {
+        FormFixture f;
+        TFendaroMainForm& form = StartWithProducts(f);
+        StringGrid* grid = form.ProductStringGrid;
+        ClickRow(grid, 0);
+        form.MenuItemEditProduct->trigger();
+        DoubleClickCell(grid, 0, 0);
+        QLineEdit* editor = OpenEditor(grid);
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("xyz"));
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QCOMPARE(grid->Cell(0, 0), QStringLiteral("Apple"));
+        QVERIFY(!form.ProductStringGridEditing);
+        QVERIFY(grid->ReadOnly());
+
+        // Tab commits and ends the edit without opening the next cell's editor.
+        form.MenuItemEditProduct->trigger();
+        DoubleClickCell(grid, 0, 0);
+        editor = OpenEditor(grid);
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QVERIFY(!form.ProductStringGridEditing);
+        QVERIFY(!OpenEditor(grid));
+        QCOMPARE(grid->Cell(0, 0), QStringLiteral("Apple"));
+        QVERIFY(f.Dlg.Messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestCatalogue)
+#include "test_catalogue.moc"
