@@ -1,7 +1,6 @@
 #include "AnchorLayout.h"
 
 #include <QEvent>
-#include <QWidget>
 
 AnchorLayout::AnchorLayout(QObject* parent) : QObject(parent) {}
 
@@ -11,8 +10,9 @@ void AnchorLayout::Add(QWidget* control, const QRect& design, int anchors, const
         return;
     if (!m_items.contains(parent))
         parent->installEventFilter(this);
-    m_items[parent].append(Item{control, design, anchors, designParent});
-    control->setGeometry(Place(design, anchors, designParent, parent->size()));
+    Item item{control, design, anchors, designParent, nullptr, -1, -1};
+    control->setGeometry(Placed(item, LayoutSize(parent)));
+    m_items[parent].append(item);
 }
 
 void AnchorLayout::Rebase(QWidget* control) {
@@ -24,7 +24,7 @@ void AnchorLayout::Rebase(QWidget* control) {
             continue;
         // Express the current rectangle as a design rectangle of the current parent size.
         item.Design = control->geometry();
-        item.DesignParent = parent->size();
+        item.DesignParent = LayoutSize(parent);
     }
 }
 
@@ -44,6 +44,36 @@ QRect AnchorLayout::Place(const QRect& design, int anchors, const QSize& designP
     return QRect(x, y, qMax(0, w), qMax(0, h));
 }
 
+void AnchorLayout::Follow(QWidget* control, QWidget* reference, int rightGap, int bottomGap) {
+    QWidget* parent = control->parentWidget();
+    if (!parent)
+        return;
+    for (Item& item : m_items[parent]) {
+        if (item.Control != control)
+            continue;
+        item.Reference = reference;
+        item.RightGap = rightGap;
+        item.BottomGap = bottomGap;
+        control->setGeometry(Placed(item, LayoutSize(parent)));
+    }
+}
+
+void AnchorLayout::SetLayoutHeight(QWidget* parent, int height) {
+    if (height > 0)
+        m_layoutHeights.insert(parent, height);
+    else
+        m_layoutHeights.remove(parent);
+    Apply(parent);
+}
+
+QRect AnchorLayout::ChildrenRect(const QWidget* parent, const QSize& size) const {
+    QRect bounds;
+    for (const Item& item : m_items.value(parent))
+        if (item.Control && !item.Control->isHidden())
+            bounds |= Placed(item, size);
+    return bounds;
+}
+
 bool AnchorLayout::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize)
         Apply(static_cast<QWidget*>(watched));
@@ -54,6 +84,24 @@ void AnchorLayout::Apply(QWidget* parent) {
     const auto it = m_items.constFind(parent);
     if (it == m_items.constEnd())
         return;
+    const QSize size = LayoutSize(parent);
     for (const Item& item : *it)
-        item.Control->setGeometry(Place(item.Design, item.Anchors, item.DesignParent, parent->size()));
+        if (item.Control)
+            item.Control->setGeometry(Placed(item, size));
+}
+
+QRect AnchorLayout::Placed(const Item& item, const QSize& parent) const {
+    QRect r = Place(item.Design, item.Anchors, item.DesignParent, parent);
+    if (item.Reference) {
+        if (item.RightGap >= 0)
+            r.setWidth(qMax(0, item.Reference->width() - r.x() - item.RightGap));
+        if (item.BottomGap >= 0)
+            r.setHeight(qMax(0, item.Reference->height() - r.y() - item.BottomGap));
+    }
+    return r;
+}
+
+QSize AnchorLayout::LayoutSize(const QWidget* parent) const {
+    const int height = LayoutHeight(parent);
+    return QSize(parent->width(), height > 0 ? height : parent->height());
 }

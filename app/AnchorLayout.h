@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
-
-class QWidget;
+#include <QWidget>
 
 // Keeps each registered control at its distance to the anchored edges of its
 // parent when the parent changes size; anchored to both edges, it stretches.
@@ -23,17 +24,39 @@ public:
     // The rectangle a control gets inside a parent of the given size.
     static QRect Place(const QRect& design, int anchors, const QSize& designParent, const QSize& parent);
 
+    // Sizes a control from another widget's size instead of its parent's:
+    // width = reference width − x − rightGap, height = reference height − y − bottomGap.
+    // A negative gap leaves that side to the anchors.
+    void Follow(QWidget* control, QWidget* reference, int rightGap, int bottomGap = -1);
+
+    // Places a parent's children as if it were this high (0: its own height). Room
+    // below it is extra content that bottom anchors do not follow.
+    void SetLayoutHeight(QWidget* parent, int height);
+    int LayoutHeight(const QWidget* parent) const { return m_layoutHeights.value(parent, 0); }
+
+    // The bounding rectangle of a parent's shown children as they would be placed
+    // inside a parent of the given size (empty when there are none).
+    QRect ChildrenRect(const QWidget* parent, const QSize& size) const;
+
+    // Places a parent's children again for its present size.
+    void Apply(QWidget* parent);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Item {
-        QWidget* Control;
+        QPointer<QWidget> Control;
         QRect Design;
         int Anchors;
         QSize DesignParent;
+        QPointer<QWidget> Reference; // Follow: the widget whose size sets this one's
+        int RightGap = -1;
+        int BottomGap = -1;
     };
-    void Apply(QWidget* parent);
+    QRect Placed(const Item& item, const QSize& parent) const;
+    QSize LayoutSize(const QWidget* parent) const;
 
-    QHash<QWidget*, QList<Item>> m_items; // by parent
+    QHash<const QWidget*, QList<Item>> m_items; // by parent
+    QHash<const QWidget*, int> m_layoutHeights;
 };

@@ -1,32 +1,64 @@
 // Window resize, panel dragging and the on-screen keyboard.
+#include "AnchorLayout.h"
 #include "FendaroMainForm.h"
+#include "Geometry.h"
+#include "StringGrid.h"
 
 #include <QApplication>
 #include <QFrame>
+#include <QInputMethod>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace {
+
+// The scroll box's content at design size; a smaller window scrolls to reach it.
+constexpr QSize DesignContentSize(671, 700);
+// Gaps the resize rule keeps between the stretched controls and the window's edges.
+constexpr int RightGap = 20;
+constexpr int MemoBottomGap = 40;
+
+} // namespace
 
 void TFendaroMainForm::SetUpScrollBox() {
     FendaroScrollBox = new QScrollArea(this);
     FendaroScrollBox->setObjectName(QStringLiteral("FendaroScrollBox"));
     FendaroScrollBox->setFrameShape(QFrame::NoFrame);
     FendaroScrollBox->setWidgetResizable(true);
-    FendaroScrollBox->setGeometry(0, 0, 671, 700);
+    FendaroScrollBox->setGeometry(QRect(QPoint(0, 0), DesignContentSize));
     FendaroScrollBoxContent = new QWidget;
     FendaroScrollBoxContent->setObjectName(QStringLiteral("FendaroScrollBoxContent"));
     // Smaller than the design size, the scroll box scrolls instead of squeezing the controls.
-    FendaroScrollBoxContent->setMinimumSize(671, 700);
-    FendaroScrollBoxContent->resize(671, 700);
+    FendaroScrollBoxContent->setMinimumSize(DesignContentSize);
+    FendaroScrollBoxContent->resize(DesignContentSize);
     FendaroScrollBox->setWidget(FendaroScrollBoxContent);
 }
 
 void TFendaroMainForm::WireGeometryEvents() {
+    // The stretched controls take their size from the window, not from the scroll
+    // box's content, so every later placement by the anchors agrees with FormResize.
+    m_anchors->Follow(ProductStringGrid, this, RightGap);
+    m_anchors->Follow(SelectedProductstListStringGrid, this, RightGap);
+    m_anchors->Follow(AboutMemo, this, RightGap, MemoBottomGap);
+
     // Panel drags: every mouse move over a panel, with or without a button.
     for (QFrame* panel : {CalculateBMRPanel, AddNewProductPanel}) {
         panel->setMouseTracking(true);
         panel->installEventFilter(this);
     }
-    connect(qApp, &QApplication::focusChanged, this, [this] { FormFocusChanged(this); });
+    // The global is cleared first thing in the destructor; focus moves while the
+    // controls are torn down must not reach the half-destroyed window.
+    connect(qApp, &QApplication::focusChanged, this, [this] {
+        if (FendaroMainForm == this)
+            FormFocusChanged(this);
+    });
+    QInputMethod* inputMethod = QGuiApplication::inputMethod();
+    connect(inputMethod, &QInputMethod::visibleChanged, this, [this] { InputPanelChanged(); });
+    connect(inputMethod, &QInputMethod::keyboardRectangleChanged, this, [this] { InputPanelChanged(); });
 }
 
 void TFendaroMainForm::resizeEvent(QResizeEvent* event) {
@@ -35,29 +67,151 @@ void TFendaroMainForm::resizeEvent(QResizeEvent* event) {
 }
 
 bool TFendaroMainForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseMove &&
-        (watched == CalculateBMRPanel || watched == AddNewProductPanel)) {
+    if (watched != CalculateBMRPanel && watched != AddNewProductPanel)
+        return QWidget::eventFilter(watched, event);
+    // Moves reach the panel from its own surface and from the children that leave
+    // the mouse alone (labels, text, the gender frame); edits, buttons and lists
+    // take the mouse themselves, so a drag cannot start on them.
+    if (event->type() == QEvent::MouseMove) {
         auto* me = static_cast<QMouseEvent*>(event);
         const QPointF p = me->position();
         if (watched == CalculateBMRPanel)
             CalculateBMRPanelMouseMove(watched, me->buttons(), float(p.x()), float(p.y()));
         else
             AddNewProductPanelMouseMove(watched, me->buttons(), float(p.x()), float(p.y()));
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        // Letting go ends the drag, so the next drag of either panel takes its own grab point.
+        if (!(static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton))
+            PanelDragging = false;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void TFendaroMainForm::FormResize(QObject*) {}
-void TFendaroMainForm::FormVirtualKeyboardShown(QObject*, bool, const QRect&) {}
-void TFendaroMainForm::FormVirtualKeyboardHidden(QObject*, bool, const QRect&) {}
-void TFendaroMainForm::FormFocusChanged(QObject*) {}
-void TFendaroMainForm::CalcContentBoundsProc(QObject*, QRectF&) {}
-void TFendaroMainForm::RestorePosition() {}
-void TFendaroMainForm::UpdateKBBounds() {}
+void TFendaroMainForm::FormResize(QObject*) {
+    const int w = width();
+    const int h = height();
+    CalculateBMRPanel->setGeometry(0, 0, w, h);
+    // The scroll box is aligned to the client area: it always fills it.
+    FendaroScrollBox->setGeometry(0, 0, w, h);
+    for (StringGrid* grid : {ProductStringGrid, SelectedProductstListStringGrid})
+        grid->resize(qMax(0, w - grid->x() - RightGap), grid->height());
+    AboutMemo->resize(qMax(0, w - AboutMemo->x() - RightGap), qMax(0, h - AboutMemo->y() - MemoBottomGap));
+}
+
+void TFendaroMainForm::FormVirtualKeyboardShown(QObject*, bool, const QRect& bounds) {
+    // The rectangle's right and bottom edges are left + width and top + height.
+    KBBounds = QRectF(bounds);
+    const QPointF topLeft = mapFromGlobal(KBBounds.topLeft());
+    const QPointF bottomRight = mapFromGlobal(KBBounds.bottomRight());
+    KBBounds = Geometry::FromCorners(topLeft, bottomRight);
+    UpdateKBBounds();
+}
+
+void TFendaroMainForm::FormVirtualKeyboardHidden(QObject*, bool, const QRect&) {
+    KBBounds = QRectF();
+    NeedOffset = false;
+    RestorePosition();
+}
+
+void TFendaroMainForm::FormFocusChanged(QObject*) {
+    // A click that gives a control the focus finds it under the pointer, so it is in
+    // view already; scrolling now would pull it away before the button is released
+    // and the click would be lost. Without a keyboard there is nothing to make room for.
+    if (!Geometry::IsKeyboardShown(KBBounds) && QGuiApplication::mouseButtons() != Qt::NoButton)
+        return;
+    UpdateKBBounds();
+}
+
+void TFendaroMainForm::UpdateKBBounds() {
+    NeedOffset = false;
+    if (QWidget* focused = focusWidget()) {
+        QScrollBar* horizontal = FendaroScrollBox->horizontalScrollBar();
+        QScrollBar* vertical = FendaroScrollBox->verticalScrollBar();
+        // Where the control lies in the unscrolled content.
+        const QRectF control = QRectF(QPointF(focused->mapTo(this, QPoint(0, 0))), QSizeF(focused->size()))
+                                   .translated(horizontal->value(), vertical->value());
+        if (const auto offset = Geometry::KeyboardOffset(control, KBBounds)) {
+            NeedOffset = true;
+            RealignScrollBoxContent();
+            // The scroll bars come and go through queued events; let them settle once.
+            QCoreApplication::processEvents();
+            vertical->setValue(int(std::lround(*offset)));
+        }
+    }
+    if (!NeedOffset)
+        RestorePosition();
+}
+
+void TFendaroMainForm::RestorePosition() {
+    FendaroScrollBox->verticalScrollBar()->setValue(0);
+    RealignScrollBoxContent();
+}
+
+void TFendaroMainForm::CalcContentBoundsProc(QObject*, QRectF& contentBounds) {
+    contentBounds = Geometry::EnlargeForKeyboard(contentBounds, NeedOffset, KBBounds, height());
+}
+
+void TFendaroMainForm::RealignScrollBoxContent() {
+    QWidget* content = FendaroScrollBoxContent;
+    // The design size keeps its margins; a control placed beyond it widens the content.
+    const QRectF natural = QRectF(QPointF(0, 0), QSizeF(DesignContentSize)) |
+                           QRectF(m_anchors->ChildrenRect(content, DesignContentSize));
+    QRectF bounds = natural;
+    if (m_contentBoundsAttached)
+        CalcContentBoundsProc(FendaroScrollBox, bounds);
+    // Room added for a keyboard lies below the controls: those anchored to the bottom
+    // keep their places instead of moving down into the new room.
+    if (bounds.bottom() > natural.bottom()) {
+        if (m_anchors->LayoutHeight(content) == 0)
+            m_anchors->SetLayoutHeight(content, content->height());
+    } else if (m_anchors->LayoutHeight(content) != 0) {
+        m_anchors->SetLayoutHeight(content, 0);
+    }
+    content->setMinimumSize(int(std::ceil(bounds.right())), int(std::ceil(bounds.bottom())));
+    // The scroll box sizes its content and scroll ranges now, not at the next event.
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(FendaroScrollBox, &request);
+}
+
+void TFendaroMainForm::InputPanelChanged() {
+    if (FendaroMainForm != this)
+        return;
+    const QInputMethod* inputMethod = QGuiApplication::inputMethod();
+    if (inputMethod->isVisible()) {
+        // The rectangle is given in the focused control's coordinates; its transform
+        // leads to that control's window, and from there to the screen.
+        const QRectF inWindow = inputMethod->inputItemTransform().mapRect(inputMethod->keyboardRectangle());
+        const QWidget* focused = QApplication::focusWidget();
+        const QWidget* window = focused ? focused->window() : this;
+        const QRect onScreen = inWindow.translated(window->mapToGlobal(QPointF(0, 0))).toAlignedRect();
+        FormVirtualKeyboardShown(this, true, onScreen);
+    } else if (Geometry::IsKeyboardShown(KBBounds) || NeedOffset) {
+        FormVirtualKeyboardHidden(this, false, QRect());
+    }
+}
+
 void TFendaroMainForm::CalculateBMRPanelMouseMove(QObject*, Qt::MouseButtons buttons, float x, float y) {
     PanelMouseMove(CalculateBMRPanel, buttons, x, y);
 }
+
 void TFendaroMainForm::AddNewProductPanelMouseMove(QObject*, Qt::MouseButtons buttons, float x, float y) {
     PanelMouseMove(AddNewProductPanel, buttons, x, y);
 }
-void TFendaroMainForm::PanelMouseMove(QWidget*, Qt::MouseButtons, float, float) {}
+
+void TFendaroMainForm::PanelMouseMove(QWidget* panel, Qt::MouseButtons buttons, float x, float y) {
+    const bool left = buttons.testFlag(Qt::LeftButton);
+    if (left && !PanelDragging) {
+        PanelDragging = true;
+        PanelDragStartX = x;
+        PanelDragStartY = y;
+    }
+    if (left && PanelDragging) {
+        const QPointF grab(PanelDragStartX, PanelDragStartY);
+        QPointF to = Geometry::DraggedPosition(QPointF(panel->pos()), QPointF(x, y), grab);
+        // Dragged past the window's edge, the panel stops with its grab point still inside.
+        to = Geometry::KeepGrabPointInside(to, grab, width(), height());
+        panel->move(int(std::lround(to.x())), int(std::lround(to.y())));
+    }
+    if (!left)
+        PanelDragging = false;
+}

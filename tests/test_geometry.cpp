@@ -1,0 +1,407 @@
+// Mouse events go through the window, which picks the control under the pointer as a real click does.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "Edit.h"
+#include "FendaroMainForm.h"
+#include "Geometry.h"
+#include "StringGrid.h"
+#include "TestSupport.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QInputMethod>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <optional>
+
+namespace {
+
+const QByteArray NotFirstRun = "[Calories]\nfirst_run_of_program=0\n";
+
+QScrollBar* Vertical(const TFendaroMainForm& form) {
+    return form.FendaroScrollBox->verticalScrollBar();
+}
+
+QScrollBar* Horizontal(const TFendaroMainForm& form) {
+    return form.FendaroScrollBox->horizontalScrollBar();
+}
+
+// Resizes the shown window and lets the scroll bars settle.
+void ResizeTo(TFendaroMainForm& form, int w, int h) {
+    form.resize(w, h);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+// Where a control shows in the window's client area.
+QRect InWindow(const QWidget* control, const TFendaroMainForm& form) {
+    return QRect(control->mapTo(&form, QPoint(0, 0)), control->size());
+}
+
+// A mouse move as the window hands it to a panel: position in the panel's coordinates.
+void SendMove(QWidget* panel, QPointF pos, Qt::MouseButtons buttons) {
+    QMouseEvent move(QEvent::MouseMove, pos, panel->mapToGlobal(pos), Qt::NoButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(panel, &move);
+}
+
+void SendRelease(QWidget* panel, QPointF pos) {
+    QMouseEvent release(QEvent::MouseButtonRelease, pos, panel->mapToGlobal(pos), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(panel, &release);
+}
+
+// A keyboard that covers the client area from y = top down, as the platform reports it (screen coordinates).
+QRect KeyboardFrom(const TFendaroMainForm& form, int top) {
+    return QRect(form.mapToGlobal(QPoint(0, top)), QSize(form.width(), form.height() - top + 100));
+}
+
+} // namespace
+
+class TestGeometry : public QObject {
+    Q_OBJECT
+private slots:
+    // ---- Rectangle arithmetic ----
+    void cornersInAnyOrder_data() {
+        QTest::addColumn<QPointF>("a");
+        QTest::addColumn<QPointF>("b");
+        QTest::newRow("top-left first") << QPointF(10, 20) << QPointF(110, 70);
+        QTest::newRow("bottom-right first") << QPointF(110, 70) << QPointF(10, 20);
+        QTest::newRow("left and right swapped") << QPointF(110, 20) << QPointF(10, 70);
+        QTest::newRow("top and bottom swapped") << QPointF(10, 70) << QPointF(110, 20);
+    }
+    void cornersInAnyOrder() {
+        QFETCH(QPointF, a);
+        QFETCH(QPointF, b);
+        const QRectF r = Geometry::FromCorners(a, b);
+        QCOMPARE(r.left(), 10.0);
+        QCOMPARE(r.top(), 20.0);
+        QCOMPARE(r.right(), 110.0);
+        QCOMPARE(r.bottom(), 70.0);
+    }
+
+    void keyboardOffset_data() {
+        QTest::addColumn<QRectF>("control");
+        QTest::addColumn<QRectF>("keyboard");
+        QTest::addColumn<qreal>("offset"); // -1: none
+        const QRectF keyboard(0, 400, 671, 300);
+        QTest::newRow("field ending at 450") << QRectF(8, 425, 361, 25) << keyboard << 50.0;
+        QTest::newRow("field wholly under the keyboard") << QRectF(8, 600, 100, 25) << keyboard << 225.0;
+        QTest::newRow("field above the keyboard") << QRectF(8, 324, 361, 25) << keyboard << -1.0;
+        QTest::newRow("bottom edge on the keyboard's top") << QRectF(8, 375, 100, 25) << keyboard << -1.0;
+        QTest::newRow("one pixel into it") << QRectF(8, 376, 100, 25) << keyboard << 1.0;
+        QTest::newRow("beside a narrow keyboard")
+            << QRectF(400, 500, 100, 25) << QRectF(0, 400, 300, 300) << -1.0;
+        QTest::newRow("touching its side edge")
+            << QRectF(300, 500, 100, 25) << QRectF(0, 400, 300, 300) << 125.0;
+        QTest::newRow("no keyboard, control at the origin") << QRectF(0, 0, 671, 700) << QRectF() << -1.0;
+    }
+    void keyboardOffset() {
+        QFETCH(QRectF, control);
+        QFETCH(QRectF, keyboard);
+        QFETCH(qreal, offset);
+        const std::optional<qreal> got = Geometry::KeyboardOffset(control, keyboard);
+        if (offset < 0) {
+            QVERIFY(!got.has_value());
+        } else {
+            QVERIFY(got.has_value());
+            QCOMPARE(*got, offset);
+        }
+    }
+
+    void contentBottom_data() {
+        QTest::addColumn<bool>("shifted");
+        QTest::addColumn<qreal>("keyboardTop");
+        QTest::addColumn<qreal>("presentBottom");
+        QTest::addColumn<qreal>("bottom");
+        QTest::newRow("grown to 2 x 700 - 400") << true << 400.0 << 700.0 << 1000.0;
+        QTest::newRow("already lower") << true << 400.0 << 1200.0 << 1200.0;
+        QTest::newRow("not shifted") << false << 400.0 << 700.0 << 700.0;
+        QTest::newRow("keyboard top at 0") << true << 0.0 << 700.0 << 700.0;
+    }
+    void contentBottom() {
+        QFETCH(bool, shifted);
+        QFETCH(qreal, keyboardTop);
+        QFETCH(qreal, presentBottom);
+        QFETCH(qreal, bottom);
+        const QRectF content(0, 0, 671, presentBottom);
+        const QRectF keyboard(0, keyboardTop, 671, 700 - keyboardTop);
+        const QRectF got = Geometry::EnlargeForKeyboard(content, shifted, keyboard, 700);
+        QCOMPARE(got.bottom(), bottom);
+        QCOMPARE(got.top(), 0.0);
+        QCOMPARE(got.width(), 671.0);
+    }
+
+    // ---- Resizing the window ----
+    void resizeFollowsTheWindow_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("800 x 600") << QSize(800, 600);
+        QTest::newRow("design size") << QSize(671, 700);
+        QTest::newRow("smaller: 500 x 400") << QSize(500, 400);
+        QTest::newRow("larger: 1000 x 900") << QSize(1000, 900);
+    }
+    void resizeFollowsTheWindow() {
+        QFETCH(QSize, size);
+        FormFixture f;
+        f.WriteIni(NotFirstRun);
+        TFendaroMainForm& form = f.StartShown();
+        form.AboutButton->click(); // the About text shows over the grid
+        ResizeTo(form, size.width(), size.height());
+        const int w = form.width(), h = form.height();
+        QCOMPARE(QSize(w, h), size);
+
+        QCOMPARE(form.ProductStringGrid->width(), w - 28);
+        QCOMPARE(form.SelectedProductstListStringGrid->width(), w - 28);
+        QCOMPARE(form.AboutMemo->geometry(), QRect(8, 40, w - 28, h - 80));
+        QCOMPARE(form.CalculateBMRPanel->geometry(), QRect(0, 0, w, h));
+        QCOMPARE(form.FendaroScrollBox->geometry(), QRect(0, 0, w, h));
+
+        // The content never gets smaller than the design; larger, it fills the scroll box
+        // and the controls anchored to its bottom follow.
+        const QWidget* content = form.FendaroScrollBoxContent;
+        const QWidget* viewport = form.FendaroScrollBox->viewport();
+        QCOMPARE(content->height(), qMax(700, viewport->height()));
+        QCOMPARE(content->width(), qMax(671, viewport->width()));
+        QCOMPARE(form.LanguageComboBox->geometry().bottom() + 1, content->height() - 3);
+        QCOMPARE(form.SelectedProductstListStringGrid->geometry().bottom() + 1, content->height() - 135);
+        QCOMPARE(form.ProductStringGrid->height(), content->height() - 435);
+        QCOMPARE(form.AboutButton->pos(), QPoint(528, 8));
+
+        // Scrolled to the bottom, then to the right edge, the lowest and the rightmost controls show.
+        const QRect visible(form.FendaroScrollBox->viewport()->mapTo(&form, QPoint(0, 0)), viewport->size());
+        Vertical(form)->setValue(Vertical(form)->maximum());
+        QVERIFY(visible.contains(InWindow(form.LanguageComboBox, form)));
+        Horizontal(form)->setValue(Horizontal(form)->maximum());
+        QVERIFY(visible.contains(InWindow(form.MaintainYourWeightLabel, form)));
+        QVERIFY(visible.contains(InWindow(form.ClearButton, form)));
+    }
+
+    void stretchedControlsKeepTheirRuleWhenTheScrollBarComes() {
+        // The grids' width comes from the window, not from the room a scroll bar leaves.
+        FormFixture f;
+        f.WriteIni(NotFirstRun);
+        TFendaroMainForm& form = f.StartShown();
+        ResizeTo(form, 900, 800);
+        QCOMPARE(form.ProductStringGrid->width(), 872);
+        ResizeTo(form, 900, 650);
+        QVERIFY(Vertical(form)->isVisible());
+        QCOMPARE(form.ProductStringGrid->width(), 872);
+        QCOMPARE(form.SelectedProductstListStringGrid->width(), 872);
+    }
+
+    // ---- Dragging the panels ----
+    void draggingByALabelMovesThePanelExactly() {
+        FormFixture f;
+        f.WriteIni(NotFirstRun);
+        TFendaroMainForm& form = f.StartShown();
+        form.AddNewProductPanel->show();
+        const QPoint before = form.AddNewProductPanel->pos();
+        // Grab the panel by its "Product name" label, as a user would.
+        const QPoint grab = InWindow(form.AddNewProductNameLabel, form).center();
+        QTest::mouseMove(&form, grab);
+        QTest::mousePress(&form, Qt::LeftButton, Qt::NoModifier, grab);
+        // The drag takes its grab point at the first move and follows the pointer from there.
+        QTest::mouseMove(&form, grab + QPoint(1, 1));
+        QCOMPARE(form.AddNewProductPanel->pos(), before);
+        QTest::mouseMove(&form, grab + QPoint(11, 5));
+        QTest::mouseMove(&form, grab + QPoint(31, 11));
+        QTest::mouseRelease(&form, Qt::LeftButton, Qt::NoModifier, grab + QPoint(31, 11));
+        QCOMPARE(form.AddNewProductPanel->pos(), before + QPoint(30, 10));
+        QVERIFY(!form.PanelDragging);
+
+        // Only the personal-data panel goes back on a resize.
+        ResizeTo(form, 800, 600);
+        QCOMPARE(form.AddNewProductPanel->pos(), before + QPoint(30, 10));
+    }
+
+    void theEntryFieldKeepsItsMouse() {
+        FormFixture f;
+        f.WriteIni(NotFirstRun);
+        TFendaroMainForm& form = f.StartShown();
+        form.AddNewProductPanel->show();
+        form.AddNewProductNameEdit->setText(QStringLiteral("Buckwheat porridge"));
+        const QPoint before = form.AddNewProductPanel->pos();
+        const QRect field = InWindow(form.AddNewProductNameEdit, form);
+        const QPoint start(field.left() + 4, field.center().y());
+        QTest::mouseMove(&form, start);
+        QTest::mousePress(&form, Qt::LeftButton, Qt::NoModifier, start);
+        QTest::mouseMove(&form, start + QPoint(60, 5));
+        QTest::mouseRelease(&form, Qt::LeftButton, Qt::NoModifier, start + QPoint(60, 5));
+        QCOMPARE(form.AddNewProductPanel->pos(), before);
+        QVERIFY(form.AddNewProductNameEdit->hasSelectedText());
+    }
+
+    void personalDataPanelCoversTheWindowAgainAfterADrag() {
+        FormFixture f; // first run: the personal-data panel is open
+        TFendaroMainForm& form = f.StartShown();
+        QVERIFY(form.CalculateBMRPanel->isVisible());
+        SendMove(form.CalculateBMRPanel, QPointF(300, 150), Qt::LeftButton);
+        SendMove(form.CalculateBMRPanel, QPointF(340, 190), Qt::LeftButton);
+        SendMove(form.CalculateBMRPanel, QPointF(300, 150), Qt::NoButton);
+        QCOMPARE(form.CalculateBMRPanel->pos(), QPoint(40, 40));
+        ResizeTo(form, 800, 600);
+        QCOMPARE(form.CalculateBMRPanel->geometry(), QRect(0, 0, 800, 600));
+    }
+
+    void eachDragTakesItsOwnGrabPoint() {
+        FormFixture f;
+        TFendaroMainForm& form = f.StartShown();
+        form.AddNewProductPanel->show();
+        QFrame* add = form.AddNewProductPanel;
+        QFrame* bmr = form.CalculateBMRPanel;
+        const QPoint addStart = add->pos();
+        // Drag one panel, let go of the button, and leave without another move over a panel.
+        SendMove(add, QPointF(20, 5), Qt::LeftButton);
+        SendMove(add, QPointF(25, 8), Qt::LeftButton);
+        SendRelease(add, QPointF(20, 5));
+        QCOMPARE(add->pos(), addStart + QPoint(5, 3));
+        QVERIFY(!form.PanelDragging);
+        // The next drag, of the other panel, moves it by exactly the pointer's way.
+        const QPoint bmrStart = bmr->pos();
+        SendMove(bmr, QPointF(400, 150), Qt::LeftButton);
+        QCOMPARE(bmr->pos(), bmrStart);
+        SendMove(bmr, QPointF(405, 152), Qt::LeftButton);
+        QCOMPARE(bmr->pos(), bmrStart + QPoint(5, 2));
+    }
+
+    void aPanelDraggedPastTheEdgeCanStillBeTaken() {
+        FormFixture f;
+        f.WriteIni(NotFirstRun);
+        TFendaroMainForm& form = f.StartShown();
+        QFrame* add = form.AddNewProductPanel;
+        add->show();
+        SendMove(add, QPointF(20, 5), Qt::LeftButton);
+        SendMove(add, QPointF(20 + 5000, 5 + 5000), Qt::LeftButton);
+        // The grab point stopped at the window's last pixel.
+        QCOMPARE(add->pos() + QPoint(20, 5), QPoint(form.width() - 1, form.height() - 1));
+        SendMove(add, QPointF(20 - 100, 5 - 50), Qt::LeftButton);
+        QCOMPARE(add->pos() + QPoint(20, 5), QPoint(form.width() - 101, form.height() - 51));
+    }
+
+    // ---- Focus and the on-screen keyboard ----
+    void withoutKeyboardAFocusChangeScrollsBackToTheTop() {
+        FormFixture f;
+        f.WriteIni(NotFirstRun);
+        TFendaroMainForm& form = f.StartShown();
+        ResizeTo(form, 500, 400);
+        QVERIFY(Vertical(form)->maximum() > 0);
+        Horizontal(form)->setValue(50);
+        Vertical(form)->setValue(200);
+        form.QuantityEdit->setFocus();
+        QCOMPARE(Vertical(form)->value(), 0);
+        QCOMPARE(Horizontal(form)->value(), 50);
+        QVERIFY(!form.NeedOffset);
+        QCOMPARE(form.KBBounds, QRectF());
+    }
+
+    void aClickInAScrolledWindowStaysWhereItIs() {
+        // The clicked control is under the pointer; scrolling away would lose the click.
+        FormFixture f;
+        f.WriteIni(NotFirstRun);
+        TFendaroMainForm& form = f.StartShown();
+        ResizeTo(form, 500, 400);
+        Vertical(form)->setValue(300);
+        Horizontal(form)->setValue(Horizontal(form)->maximum());
+        QSignalSpy clicked(form.ClearButton, &QPushButton::clicked);
+        QTest::mouseClick(form.ClearButton, Qt::LeftButton);
+        QCOMPARE(clicked.count(), 1);
+
+        Vertical(form)->setValue(300);
+        QTest::mouseClick(form.QuantityEdit, Qt::LeftButton);
+        QVERIFY(form.QuantityEdit->hasFocus());
+        QCOMPARE(Vertical(form)->value(), 300);
+    }
+
+    void keyboardOverAFieldLiftsItAboveTheKeyboard() {
+        FormFixture f;
+        f.WriteIni(NotFirstRun);
+        TFendaroMainForm& form = f.StartShown();
+        // 801 high, the search field (anchored to the bottom) ends at 450.
+        ResizeTo(form, 671, 801);
+        QVERIFY(form.SearchEdit->hasFocus());
+        QCOMPARE(InWindow(form.SearchEdit, form).bottom() + 1, 450);
+
+        form.FormVirtualKeyboardShown(&form, true, KeyboardFrom(form, 400));
+        QCOMPARE(form.KBBounds.top(), 400.0);
+        QCOMPARE(form.KBBounds.left(), 0.0);
+        QVERIFY(form.NeedOffset);
+        QCOMPARE(Vertical(form)->value(), 50);
+        QVERIFY(form.FendaroScrollBoxContent->height() >= 2 * form.height() - 400);
+        // The field now ends right on the keyboard's top edge, and the room added
+        // below did not pull it down.
+        QCOMPARE(InWindow(form.SearchEdit, form).bottom() + 1, 400);
+        QCOMPARE(form.SearchEdit->geometry().bottom() + 1, 450);
+
+        // Focus on a control the keyboard does not hide: back to the top.
+        form.AboutButton->setFocus();
+        QVERIFY(!form.NeedOffset);
+        QCOMPARE(Vertical(form)->value(), 0);
+        QCOMPARE(form.FendaroScrollBoxContent->height(), 801);
+
+        // Back to the hidden field, then the keyboard goes away.
+        form.SearchEdit->setFocus();
+        QCOMPARE(Vertical(form)->value(), 50);
+        form.FormVirtualKeyboardHidden(&form, false, QRect());
+        QCOMPARE(form.KBBounds, QRectF());
+        QVERIFY(!form.NeedOffset);
+        QCOMPARE(Vertical(form)->value(), 0);
+        QTRY_COMPARE(form.FendaroScrollBoxContent->height(), 801);
+        QCOMPARE(form.LanguageComboBox->geometry().bottom() + 1, 801 - 3);
+    }
+
+    void keyboardBelowTheFieldLeavesTheTop() {
+        FormFixture f;
+        f.WriteIni(NotFirstRun);
+        TFendaroMainForm& form = f.StartShown();
+        QVERIFY(form.SearchEdit->hasFocus()); // ends at 349
+        form.FormVirtualKeyboardShown(&form, true, KeyboardFrom(form, 500));
+        QVERIFY(!form.NeedOffset);
+        QCOMPARE(Vertical(form)->value(), 0);
+        QCOMPARE(form.FendaroScrollBoxContent->height(), 700);
+    }
+
+    void keyboardCornersAreSwappedIntoPlace() {
+        FormFixture f;
+        f.WriteIni(NotFirstRun);
+        TFendaroMainForm& form = f.StartShown();
+        // Reported from its bottom-right corner with a negative size.
+        const QPoint bottomRight = form.mapToGlobal(QPoint(671, 700));
+        form.FormVirtualKeyboardShown(&form, true, QRect(bottomRight, QSize(-671, -370)));
+        QCOMPARE(form.KBBounds, QRectF(0, 330, 671, 370));
+        // The search field (324 to 349) reaches 19 pixels into it.
+        QCOMPARE(Vertical(form)->value(), 19);
+    }
+
+    void inputMethodReportingTheKeyboardGoneScrollsBack() {
+        FormFixture f;
+        f.WriteIni(NotFirstRun);
+        TFendaroMainForm& form = f.StartShown();
+        form.FormVirtualKeyboardShown(&form, true, KeyboardFrom(form, 300));
+        QCOMPARE(Vertical(form)->value(), 49);
+        // No platform keyboard is up here, so the input method reads as not visible.
+        QInputMethod* inputMethod = QGuiApplication::inputMethod();
+        QVERIFY(!inputMethod->isVisible());
+        emit inputMethod->visibleChanged();
+        QCOMPARE(form.KBBounds, QRectF());
+        QCOMPARE(Vertical(form)->value(), 0);
+        QTRY_COMPARE(form.FendaroScrollBoxContent->height(), 700);
+    }
+
+    void detachedContentBoundsHandlerAddsNoRoom() {
+        FormFixture f;
+        f.WriteIni(NotFirstRun);
+        TFendaroMainForm& form = f.StartShown();
+        form.FormClose(&form); // detaches the handler
+        form.FormVirtualKeyboardShown(&form, true, KeyboardFrom(form, 300));
+        QVERIFY(form.NeedOffset);
+        QCOMPARE(form.FendaroScrollBoxContent->height(), 700);
+    }
+};
+
+QTEST_MAIN(TestGeometry)
+#include "test_geometry.moc"
