@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,6 +17,8 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
+
+#include <climits>
 
 namespace {
 
@@ -41,61 +44,77 @@ void SetShownText(QObject* control, const QString& text) {
         action->setText(text);
 }
 
-// Whether the control shows less than its whole text at its present size and font.
-bool CutsText(const QWidget* w) {
-    const QString text = ShownText(w);
-    if (text.isEmpty())
-        return false;
-    if (auto* label = qobject_cast<const QLabel*>(w)) {
-        const QRect room = label->contentsRect();
-        if (label->wordWrap())
-            return label->heightForWidth(room.width()) > room.height();
-        return label->fontMetrics().horizontalAdvance(text) > room.width();
-    }
+// The room a control has for its text at its present size and style.
+int TextRoom(const QWidget* w) {
+    if (auto* label = qobject_cast<const QLabel*>(w))
+        return label->contentsRect().width() - 2 * label->margin() - qMax(label->indent(), 0);
     if (auto* push = qobject_cast<const QPushButton*>(w)) {
         QStyleOptionButton option;
         option.initFrom(push);
-        const int margins = 2 * (push->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, push) +
-                                 push->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, push));
-        return push->fontMetrics().horizontalAdvance(text) + margins > push->width();
+        return push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push).width();
     }
-    if (auto* radio = qobject_cast<const QRadioButton*>(w))
-        return radio->sizeHint().width() > radio->width();
+    if (auto* radio = qobject_cast<const QRadioButton*>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        return radio->width() -
+               radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, radio) -
+               radio->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, radio);
+    }
     if (auto* group = qobject_cast<const QGroupBox*>(w))
-        return group->fontMetrics().horizontalAdvance(text) + 2 * group->fontMetrics().averageCharWidth() >
-               group->width();
-    return false;
+        return group->width() - 2 * group->fontMetrics().averageCharWidth();
+    return INT_MAX;
 }
 
-// A control that cannot show its whole text offers it as a tooltip; one that can
-// has none, so a tooltip never just repeats what is visible.
-void UpdateCutTextToolTip(QWidget* w) {
-    w->setToolTip(CutsText(w) ? ShownText(w) : QString());
-}
-
-// Refreshes a control's tooltip whenever its font or size changes after the texts were set.
-class CutTextWatcher : public QObject {
+// Keeps the fixed texts readable where a control is too small for them in some
+// language: a label keeps its whole text (it is cut at the end, so the start
+// stays readable); a push button, which would cut both ends, shows the start
+// with an ellipsis. Either way the whole text is the tooltip, and for an
+// elided button also the accessible name. A control that shows its whole text
+// has no tooltip from here.
+class TextFitter : public QObject {
 public:
     using QObject::QObject;
 
-    void Watch(QWidget* w) {
-        if (!m_watched.contains(w)) {
-            m_watched.append(w);
+    void Set(QWidget* w, const QString& text) {
+        if (!m_full.contains(w))
             w->installEventFilter(this);
-        }
-        UpdateCutTextToolTip(w);
+        m_full[w] = text;
+        m_shown[w] = QString();
+        Fit(w);
     }
+
+    // The whole text of a control fitted here.
+    QString FullText(QWidget* w) const { return m_full.value(w, ShownText(w)); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const auto type = event->type();
         if (type == QEvent::FontChange || type == QEvent::Resize || type == QEvent::StyleChange)
-            UpdateCutTextToolTip(static_cast<QWidget*>(watched));
+            Fit(static_cast<QWidget*>(watched));
         return false;
     }
 
 private:
-    QList<QWidget*> m_watched;
+    void Fit(QWidget* w) {
+        // Text put there by someone else (the About button's "Ok") is the whole text now.
+        if (!m_shown[w].isNull() && ShownText(w) != m_shown[w])
+            m_full[w] = ShownText(w);
+        const QString full = m_full[w];
+        const int room = TextRoom(w);
+        const bool cut = !full.isEmpty() && w->fontMetrics().horizontalAdvance(full) > room;
+        QString shown = full;
+        if (cut && qobject_cast<QPushButton*>(w))
+            shown = w->fontMetrics().elidedText(full, Qt::ElideRight, room);
+        m_shown[w] = shown;
+        if (ShownText(w) != shown)
+            SetShownText(w, shown);
+        w->setToolTip(cut ? full : QString());
+        if (qobject_cast<QPushButton*>(w))
+            w->setAccessibleName(shown != full ? full : QString());
+    }
+
+    QHash<QWidget*, QString> m_full;
+    QHash<QWidget*, QString> m_shown;
 };
 
 } // namespace
@@ -132,8 +151,8 @@ void TFendaroMainForm::ChangeLanguage() {
 
 void TFendaroMainForm::ApplyInterfaceTexts() {
     if (!m_cutTextWatcher)
-        m_cutTextWatcher = new CutTextWatcher(this);
-    auto* watcher = static_cast<CutTextWatcher*>(m_cutTextWatcher);
+        m_cutTextWatcher = new TextFitter(this);
+    auto* fitter = static_cast<TextFitter*>(m_cutTextWatcher);
 
     QStringList activities;
     for (const InterfaceTextRow& row : InterfaceTextTable) {
@@ -161,13 +180,21 @@ void TFendaroMainForm::ApplyInterfaceTexts() {
         case InterfaceTextKind::ControlText: {
             QObject* control = findChild<QObject*>(QString::fromLatin1(row.Target));
             Q_ASSERT_X(control, "ApplyInterfaceTexts", row.Target);
-            SetShownText(control, text);
             if (auto* w = qobject_cast<QWidget*>(control))
-                watcher->Watch(w);
+                fitter->Set(w, text);
+            else
+                SetShownText(control, text);
             break;
         }
         }
     }
+}
+
+void TFendaroMainForm::SetFittedText(QWidget* control, const QString& text) {
+    if (m_cutTextWatcher)
+        static_cast<TextFitter*>(m_cutTextWatcher)->Set(control, text);
+    else
+        SetShownText(control, text);
 }
 
 void TFendaroMainForm::AboutButtonClick(QObject*) {
@@ -175,14 +202,14 @@ void TFendaroMainForm::AboutButtonClick(QObject*) {
     if (!AboutTextShown) {
         for (QWidget* w : topBar)
             w->hide();
-        AboutButton->setText(QString::fromUtf8(AboutOkText));
+        SetFittedText(AboutButton, QString::fromUtf8(AboutOkText));
         AboutMemo->show();
         AboutMemo->raise();
     } else {
         for (QWidget* w : topBar)
             w->show();
         if (IsKnownLanguage(Language))
-            AboutButton->setText(AboutButtonText(Language));
+            SetFittedText(AboutButton, AboutButtonText(Language));
         AboutMemo->hide();
     }
     AboutTextShown = !AboutTextShown;

@@ -143,8 +143,10 @@ QString ShownText(TFendaroMainForm& form, const QString& where) {
     QObject* control = form.findChild<QObject*>(where);
     if (auto* label = qobject_cast<QLabel*>(control))
         return label->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(control))
-        return button->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        // A button too small for its text shows the start; the whole text is its accessible name.
+        return button->accessibleName().isEmpty() ? button->text() : button->accessibleName();
+    }
     if (auto* group = qobject_cast<QGroupBox*>(control))
         return group->title();
     if (auto* action = qobject_cast<QAction*>(control))
@@ -162,7 +164,7 @@ class TestLanguage : public QObject {
     Q_OBJECT
 
     // One window per language, reached by the user's choice in the language list.
-    // The English one went to Lithuanian and back, so it also shows that a switch
+    // The English one went through Russian and Lithuanian and back, so it also shows that a switch
     // back restores every text.
     std::array<std::unique_ptr<FormFixture>, 3> m_windows;
 
@@ -172,6 +174,7 @@ private slots:
             m_windows[size_t(i)] = std::make_unique<FormFixture>();
             TFendaroMainForm& form = StartIn(*m_windows[size_t(i)], 1);
             if (i == 0) {
+                ChooseLanguage(form, 1);
                 ChooseLanguage(form, 2);
                 ChooseLanguage(form, 0);
             } else {
@@ -205,6 +208,60 @@ private slots:
         QFETCH(QString, expected);
         TFendaroMainForm& form = *m_windows[size_t(language - 1)]->Form;
         QCOMPARE(ShownText(form, where), expected);
+    }
+
+    // A text too wide for its control in some language is still readable: as
+    // the tooltip, and on a button as its start with an ellipsis, never cut at both ends.
+    void cutTextsStayReadable_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("expected");
+        const char* const names[] = {"en", "ru", "lt"};
+        for (int language = 1; language <= 3; ++language)
+            for (const ExpectedText& e : Expected)
+                if (e.Row >= 19)
+                    QTest::addRow("%s %s", names[language - 1], e.Where)
+                        << language << QString::fromLatin1(e.Where)
+                        << QString::fromUtf8(e.Text[size_t(language - 1)]);
+    }
+
+    void cutTextsStayReadable() {
+        QFETCH(int, language);
+        QFETCH(QString, where);
+        QFETCH(QString, expected);
+        TFendaroMainForm& form = *m_windows[size_t(language - 1)]->Form;
+        auto* w = form.findChild<QWidget*>(where);
+        if (!w)
+            return; // a menu entry: the menu grows to its texts
+        auto* button = qobject_cast<QPushButton*>(w);
+        const QString visible = button ? button->text() : ShownText(form, where);
+        // Beside the text: a button's frame, a radio button's indicator, a group box's inset.
+        const int beside = qobject_cast<QLabel*>(w) ? 0 : qobject_cast<QRadioButton*>(w) ? 24 : 8;
+        const int needed = w->fontMetrics().horizontalAdvance(expected);
+        if (needed <= w->width() - beside) {
+            QCOMPARE(visible, expected);
+            QCOMPARE(w->toolTip(), QString());
+        } else if (needed > w->width()) {
+            QCOMPARE(w->toolTip(), expected);
+        } else {
+            QVERIFY(visible == expected || w->toolTip() == expected);
+        }
+        if (button && visible != expected) {
+            QVERIFY2(visible.endsWith(u'…') && expected.startsWith(visible.chopped(1)), qPrintable(visible));
+            QVERIFY(w->fontMetrics().horizontalAdvance(visible) <= w->width());
+        }
+    }
+
+    void buttonsCutInRussianShowTheirStart() {
+        TFendaroMainForm& form = *m_windows[1]->Form;
+        QVERIFY(form.FindPreviousButton->text().startsWith(QStringLiteral("Найти пред")));
+        QVERIFY(form.FindPreviousButton->text().endsWith(u'…'));
+        QCOMPARE(form.FindPreviousButton->toolTip(), QStringLiteral("Найти предыдущий"));
+        // Back in English the whole text fits again and nothing of the elision remains.
+        TFendaroMainForm& english = *m_windows[0]->Form;
+        QCOMPARE(english.FindPreviousButton->text(), QStringLiteral("Find previous"));
+        QCOMPARE(english.FindPreviousButton->toolTip(), QString());
+        QCOMPARE(english.FindPreviousButton->accessibleName(), QString());
     }
 
     void activityListHasExactlySixItems() {
