@@ -76,21 +76,25 @@ public:
     using QObject::QObject;
 
     void Set(QWidget* w, const QString& text) {
-        if (!m_full.contains(w))
+        if (!m_full.contains(w)) {
             w->installEventFilter(this);
+            connect(w, &QObject::destroyed, this, [this, w] {
+                m_full.remove(w);
+                m_shown.remove(w);
+            });
+        }
         m_full[w] = text;
         m_shown[w] = QString();
         Fit(w);
     }
 
-    // The whole text of a control fitted here.
-    QString FullText(QWidget* w) const { return m_full.value(w, ShownText(w)); }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const auto type = event->type();
-        if (type == QEvent::FontChange || type == QEvent::Resize || type == QEvent::StyleChange)
-            Fit(static_cast<QWidget*>(watched));
+        auto* w = static_cast<QWidget*>(watched);
+        if ((type == QEvent::FontChange || type == QEvent::Resize || type == QEvent::StyleChange) &&
+            m_full.contains(w))
+            Fit(w);
         return false;
     }
 
@@ -180,7 +184,11 @@ void TFendaroMainForm::ApplyInterfaceTexts() {
         case InterfaceTextKind::ControlText: {
             QObject* control = findChild<QObject*>(QString::fromLatin1(row.Target));
             Q_ASSERT_X(control, "ApplyInterfaceTexts", row.Target);
-            if (auto* w = qobject_cast<QWidget*>(control))
+            // A word-wrapped text object shows its whole text and later also the
+            // computed texts of others: it is left as it is.
+            auto* label = qobject_cast<QLabel*>(control);
+            auto* w = qobject_cast<QWidget*>(control);
+            if (w && !(label && label->wordWrap()))
                 fitter->Set(w, text);
             else
                 SetShownText(control, text);

@@ -113,6 +113,8 @@ class TestAbout : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
     void linesOfEachLanguage_data() {
         QTest::addColumn<int>("language");
         QTest::newRow("en") << 1;

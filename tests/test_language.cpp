@@ -170,6 +170,7 @@ class TestLanguage : public QObject {
 
 private slots:
     void initTestCase() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         for (int i = 0; i < 3; ++i) {
             m_windows[size_t(i)] = std::make_unique<FormFixture>();
             TFendaroMainForm& form = StartIn(*m_windows[size_t(i)], 1);
