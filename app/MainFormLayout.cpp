@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -18,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 
 #include <algorithm>
@@ -208,6 +210,7 @@ void TFendaroMainForm::BuildLayout() {
         else
             w->setFocusPolicy(Qt::NoFocus);
         w->raise(); // later rows lie above earlier ones
+        m_layoutControls.append(w);
     }
     for (auto it = tabs.begin(); it != tabs.end(); ++it) {
         auto& list = it.value();
@@ -218,6 +221,12 @@ void TFendaroMainForm::BuildLayout() {
     }
     QWidget::setTabOrder(FendaroScrollBox, CalculateBMRPanel);
     QWidget::setTabOrder(CalculateBMRPanel, AddNewProductPanel);
+
+    // The scroll box only carries the controls; Tab goes straight to them.
+    FendaroScrollBox->setFocusPolicy(Qt::NoFocus);
+    // Both grids start with 100 rows and no columns; start-up sets the real shape.
+    ProductStringGrid->SetRowCount(100);
+    SelectedProductstListStringGrid->SetRowCount(100);
 
     TotalCaloriesProgressBar->setRange(0, 100);
     TotalCaloriesProgressBar->setValue(0);
@@ -253,6 +262,19 @@ void TFendaroMainForm::BuildLayout() {
         if (label && field)
             label->setBuddy(field);
     }
+
+    CentreOnScreen();
+}
+
+void TFendaroMainForm::CentreOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    QRect frame(QPoint(0, 0), frameGeometry().size());
+    frame.moveCenter(available.center());
+    // On a screen smaller than the window the title bar must stay reachable.
+    move(qMax(frame.left(), available.left()), qMax(frame.top(), available.top()));
 }
 
 void TFendaroMainForm::WireEvents() {

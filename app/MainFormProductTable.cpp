@@ -1,27 +1,41 @@
 // The product table files: data folder, first-run copy, loader and writer.
 #include "Dialogs.h"
 #include "FendaroMainForm.h"
+#include "ProductTable.h"
+#include "ProductTableTexts.h"
 #include "StringGrid.h"
 #include "TextFile.h"
 
-#include <QCollator>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QStandardPaths>
 
-#include <algorithm>
+namespace {
+
+bool HoldsTables(const QString& dir) {
+    for (int language = 1; language <= 3; ++language)
+        if (QFileInfo::exists(QDir(dir).filePath(ProductTable::FileName(language))))
+            return true;
+    return false;
+}
+
+} // namespace
 
 QString TFendaroMainForm::FindBundleFolder() {
     const QString appDir = QCoreApplication::applicationDirPath();
     const QStringList candidates = {
-        appDir + QStringLiteral("/../share/Quorvent/Fendaro"),     // build tree and relocated install
-        appDir + QStringLiteral("/../Resources/Quorvent/Fendaro"), // macOS bundle
+        // A build tree, and an installation moved as a whole: bin/ beside share/.
+        appDir + QStringLiteral("/../share/Quorvent/Fendaro"),
+        // Inside a macOS application bundle (appDir is Contents/MacOS).
+        appDir + QStringLiteral("/Library/Application Support/Quorvent/Fendaro"),
+        appDir + QStringLiteral("/../Resources/Quorvent/Fendaro"),
         QStringLiteral(FENDARO_INSTALLED_DATA_DIR),
     };
     for (const QString& dir : candidates)
-        if (QFileInfo::exists(dir + QStringLiteral("/Fendaro_en.txt")))
+        if (HoldsTables(dir))
             return QDir::cleanPath(dir);
     return QDir::cleanPath(candidates.first());
 }
@@ -30,21 +44,26 @@ void TFendaroMainForm::SetUpDataFolder() {
     DataFolderPath = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
                          .filePath(QStringLiteral("Quorvent/Fendaro"));
     BundleFolderPath = m_bundleOverride.isEmpty() ? FindBundleFolder() : m_bundleOverride;
-    if (!QDir().mkpath(DataFolderPath))
-        return;
+    if (DataFolderPath.isEmpty() || !QDir().mkpath(DataFolderPath))
+        return; // no paths: the settings read gives defaults, the loader reports the missing table
     const QDir data(DataFolderPath);
     IniFilePath = data.filePath(QStringLiteral("Fendaro.ini"));
-    EnglishProductListFilePath = data.filePath(QStringLiteral("Fendaro_en.txt"));
-    RussianProductListFilePath = data.filePath(QStringLiteral("Fendaro_ru.txt"));
-    LithuanianProductListFilePath = data.filePath(QStringLiteral("Fendaro_lt.txt"));
-    const QString names[] = {QStringLiteral("Fendaro_en.txt"), QStringLiteral("Fendaro_ru.txt"),
-                             QStringLiteral("Fendaro_lt.txt")};
+    EnglishProductListFilePath = data.filePath(ProductTable::FileName(1));
+    RussianProductListFilePath = data.filePath(ProductTable::FileName(2));
+    LithuanianProductListFilePath = data.filePath(ProductTable::FileName(3));
     const QString targets[] = {EnglishProductListFilePath, RussianProductListFilePath,
                                LithuanianProductListFilePath};
-    for (int i = 0; i < 3; ++i) {
-        WorkingFilePath = QDir(BundleFolderPath).filePath(names[i]);
-        if (!QFileInfo::exists(targets[i]))
-            QFile::copy(WorkingFilePath, targets[i]); // a failure shows later as a missing table
+    for (int language = 1; language <= 3; ++language) {
+        const QString& target = targets[language - 1];
+        WorkingFilePath = QDir(BundleFolderPath).filePath(ProductTable::FileName(language));
+        // Never overwrite: the user's edits live in the data folder copy.
+        if (QFileInfo::exists(target))
+            continue;
+        // A table missing from the bundle is not fatal: the loader reports it in DebugText.
+        if (QFile::copy(WorkingFilePath, target)) {
+            // A read-only bundle gives a read-only copy, which could never be saved after an edit.
+            QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner | QFile::ReadOwner);
+        }
     }
 }
 
@@ -64,50 +83,31 @@ void TFendaroMainForm::LoadProductListTable() {
         WorkingFilePath = LithuanianProductListFilePath;
         break;
     default:
+        // No table belongs to an unknown language; whatever path was last in use is not it.
+        WorkingFilePath.clear();
         break;
     }
-    CurrentProductText->repaint();
+    // Let the loading text be drawn before a long read.
     QCoreApplication::processEvents();
-    QString error;
-    if (!TextFile::fexists(WorkingFilePath) || !TextFile::ReadLines(WorkingFilePath, lines, &error)) {
+    if (!TextFile::fexists(WorkingFilePath) || !TextFile::ReadLines(WorkingFilePath, lines)) {
         DebugText->show();
         DebugText->setText(QStringLiteral("Error: Unable to find product list file file\n") +
                            WorkingFilePath);
         lines.clear();
     }
     ProductNamesLowerCase.clear();
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::vector<std::pair<QCollatorSortKey, qsizetype>> keys;
-    keys.reserve(size_t(lines.size()));
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        keys.emplace_back(collator.sortKey(lines.at(i)), i);
-    std::sort(keys.begin(), keys.end(),
-              [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
-    const int columns = ProductStringGrid->ColumnCount();
-    std::vector<QString> cells(keys.size() * size_t(columns));
-    ProductNamesLowerCase.reserve(lines.size());
-    for (size_t r = 0; r < keys.size(); ++r) {
-        const auto fields = TextFile::SplitFields(lines.at(keys[r].second));
-        for (int c = 0; c < 5 && c < columns; ++c)
-            cells[r * size_t(columns) + size_t(c)] = fields[size_t(c)];
-        ProductNamesLowerCase.append(fields[0].toLower());
-    }
-    ProductStringGrid->Model()->SetAllCells(std::move(cells));
+    ProductTable::SortLines(lines);
+    ProductTable::Rows rows = ProductTable::LinesToRows(lines, ProductStringGrid->ColumnCount());
+    lines.clear();
+    ProductNamesLowerCase = std::move(rows.LowerCaseNames);
+    // One model reset for the whole table.
+    ProductStringGrid->Model()->SetAllCells(std::move(rows.Cells));
     CalculateTableHowMuchPerDayYouCanEat();
 }
 
 void TFendaroMainForm::SaveProductListTable() {
     if (!ProductListTableChanged)
         return;
-    QStringList lines;
-    lines.reserve(ProductStringGrid->RowCount());
-    for (int r = 0; r < ProductStringGrid->RowCount(); ++r) {
-        WorkingLine = TextFile::JoinFields({ProductStringGrid->Cell(0, r), ProductStringGrid->Cell(1, r),
-                                            ProductStringGrid->Cell(2, r), ProductStringGrid->Cell(3, r),
-                                            ProductStringGrid->Cell(4, r)});
-        lines.append(WorkingLine);
-    }
     QString path;
     switch (Language) {
     case 1:
@@ -120,12 +120,24 @@ void TFendaroMainForm::SaveProductListTable() {
         path = LithuanianProductListFilePath;
         break;
     default:
-        return;
+        return; // no file belongs to an unknown language; the edits stay in memory
+    }
+    QStringList lines;
+    lines.reserve(ProductStringGrid->RowCount());
+    for (int r = 0; r < ProductStringGrid->RowCount(); ++r) {
+        WorkingLine = ProductTable::RowToLine(ProductStringGrid->Cell(0, r), ProductStringGrid->Cell(1, r),
+                                              ProductStringGrid->Cell(2, r), ProductStringGrid->Cell(3, r),
+                                              ProductStringGrid->Cell(4, r));
+        lines.append(WorkingLine);
     }
     QString error;
-    if (!TextFile::WriteLines(path, lines, &error)) {
-        Dlg().Message(QStringLiteral("Unable to save the product list table\n%1\n%2").arg(path, error));
-        return; // stays marked as changed
+    if (path.isEmpty()) {
+        error = ProductTableTexts::NoDataFolderReason(Language);
+    } else if (TextFile::WriteLines(path, lines, &error)) {
+        ProductListTableChanged = false;
+        return;
     }
-    ProductListTableChanged = false;
+    // The table stays marked as changed, so the next language switch or close tries again.
+    Dlg().Message(ProductTableTexts::CannotSaveMessage(Language) + u'\n' +
+                  (path.isEmpty() ? DataFolderPath : path) + u'\n' + error);
 }

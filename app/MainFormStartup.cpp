@@ -1,4 +1,5 @@
 // Construction of the window, show, close and the program's entry.
+#include "AnchorLayout.h"
 #include "Dialogs.h"
 #include "Edit.h"
 #include "FendaroMainForm.h"
@@ -19,7 +20,11 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 
+#include <algorithm>
+#include <cstdio>
 #include <exception>
+#include <iterator>
+#include <memory>
 
 TFendaroMainForm* FendaroMainForm = nullptr;
 
@@ -165,20 +170,21 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
     SelectedProductstListStringGrid->setColumnHidden(3, true);
     // 27.
     ChangeLanguage();
-    // 28. Labels, buttons and radio buttons get 12-pixel text and a height of 20,
-    // except those showing a percentage.
-    for (QWidget* w : findChildren<QWidget*>()) {
+    // 28.
+    ApplyTextSizes();
+}
+
+void TFendaroMainForm::ApplyTextSizes() {
+    // The free text objects keep the fonts of step 9; a text showing a percentage keeps the style's.
+    const QWidget* textObjects[] = {OutputText, CurrentProductText, YouNeedCaloriesPerDayText, DebugText};
+    for (QWidget* w : std::as_const(m_layoutControls)) {
         QString text;
         if (auto* label = qobject_cast<QLabel*>(w)) {
-            // Free text objects keep their own fonts.
-            if (label == OutputText || label == CurrentProductText || label == YouNeedCaloriesPerDayText ||
-                label == DebugText)
+            if (std::find(std::begin(textObjects), std::end(textObjects), w) != std::end(textObjects))
                 continue;
             text = label->text();
-        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-            if (qobject_cast<Switch*>(w))
-                continue;
-            text = button->text();
+        } else if (qobject_cast<QPushButton*>(w) || qobject_cast<QRadioButton*>(w)) {
+            text = static_cast<QAbstractButton*>(w)->text();
         } else {
             continue;
         }
@@ -186,6 +192,7 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
             continue;
         SetFont(w, 12, false);
         w->resize(w->width(), 20);
+        m_anchors->Rebase(w); // the new height survives later resizes of the window
     }
 }
 
@@ -215,7 +222,13 @@ void TFendaroMainForm::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-// The application's standard error display.
+namespace {
+
+void ShowError(const QString& message) {
+    QMessageBox::critical(nullptr, QStringLiteral("Fendaro"), message);
+}
+
+// The application's standard error display for errors escaping an event handler.
 class FendaroApplication : public QApplication {
 public:
     using QApplication::QApplication;
@@ -223,26 +236,41 @@ public:
         try {
             return QApplication::notify(receiver, event);
         } catch (const std::exception& e) {
-            QMessageBox::critical(nullptr, QStringLiteral("Fendaro"), QString::fromLocal8Bit(e.what()));
+            ShowError(QString::fromLocal8Bit(e.what()));
         } catch (...) {
-            QMessageBox::critical(nullptr, QStringLiteral("Fendaro"), QString());
+            ShowError(QString());
         }
         return false;
     }
 };
 
+} // namespace
+
 int FMXmain(int argc, char** argv) {
+    // The application object lives outside the guarded part, so an error of the
+    // window's construction can still be shown in a message box.
+    std::unique_ptr<FendaroApplication> app;
     try {
-        FendaroApplication app(argc, argv);
-        QApplication::setApplicationName(QStringLiteral("Fendaro"));
-        QApplication::setOrganizationName(QStringLiteral("Quorvent"));
+        app = std::make_unique<FendaroApplication>(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Fendaro: %s\n", e.what());
+        return 0;
+    } catch (...) {
+        std::fprintf(stderr, "Fendaro: unknown error\n");
+        return 0;
+    }
+    QApplication::setApplicationName(QStringLiteral("Fendaro"));
+    QApplication::setOrganizationName(QStringLiteral("Quorvent"));
+    try {
         TFendaroMainForm form;
         form.show();
-        app.exec();
+        QApplication::exec();
     } catch (const std::exception& e) {
-        QMessageBox::critical(nullptr, QStringLiteral("Fendaro"), QString::fromLocal8Bit(e.what()));
+        FendaroMainForm = nullptr; // a window that failed to build is gone
+        ShowError(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        QMessageBox::critical(nullptr, QStringLiteral("Fendaro"), QString());
+        FendaroMainForm = nullptr;
+        ShowError(QString());
     }
     return 0;
 }

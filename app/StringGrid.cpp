@@ -122,6 +122,8 @@ StringGrid::StringGrid(QWidget* parent) : QTableView(parent), m_model(new String
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
+    // Tab leaves the grid for the next control instead of walking its cells.
+    setTabKeyNavigation(false);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(21);
@@ -153,6 +155,17 @@ void StringGrid::SetRow(int row) {
             ++column;
     selectionModel()->setCurrentIndex(m_model->index(row, column),
                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void StringGrid::focusInEvent(QFocusEvent* event) {
+    if (currentIndex().isValid()) {
+        QTableView::focusInEvent(event);
+        return;
+    }
+    // The item view would make the first cell current here, which counts as choosing
+    // a row; passing through with Tab chooses nothing, the arrow keys and clicks do.
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
 }
 
 void StringGrid::SetReadOnly(bool readOnly) {

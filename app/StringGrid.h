@@ -72,6 +72,9 @@ public:
     bool ReadOnly() const { return !m_model->Editable(); }
     void SetReadOnly(bool readOnly);
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
 signals:
     // The selection moved to a row, by the user or by code.
     void SelectCell(int column, int row);

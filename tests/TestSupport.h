@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 class TFendaroMainForm;
@@ -12,7 +13,11 @@ class TFendaroMainForm;
 // Dialogs answered from a script, recording what was asked.
 class ScriptedDialogs : public Dialogs {
 public:
-    void Message(const QString& text) override { Messages.append(text); }
+    void Message(const QString& text) override {
+        Messages.append(text);
+        if (OnMessage)
+            OnMessage(text);
+    }
     bool Confirm(const QString& text) override {
         Questions.append(text);
         return ConfirmAnswers.isEmpty() ? false : ConfirmAnswers.takeFirst();
@@ -32,6 +37,8 @@ public:
     QList<bool> ConfirmAnswers;
     QStringList OpenAnswers;
     QStringList SaveAnswers;
+    // Runs while a message is shown, to look at the state at that moment.
+    std::function<void(const QString&)> OnMessage;
 };
 
 // A private data folder (XDG_DATA_HOME) per test, so the real one is never touched.

@@ -1,18 +1,295 @@
+// Building the window: the state after start-up, focus, the copy of the product
+// tables, failures that must not stop the program, and closing.
+#include "Edit.h"
 #include "FendaroMainForm.h"
+#include "SmallWidgets.h"
 #include "StringGrid.h"
 #include "TestSupport.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+const QStringList SmallTable = {QStringLiteral("Pear;57;0.4;0.1;15.2;"),
+                                QStringLiteral("apple;52;0.3;0.2;13.8;")};
+
+QString DataFile(const FormFixture& f, const char* name) {
+    return QDir(f.Home.DataFolder()).filePath(QString::fromLatin1(name));
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
 
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:
-    void firstStartShowsEnglishTable() {
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English)); }
+
+    void firstStartOpensThePersonalDataPanel() {
+        FormFixture f;
+        TFendaroMainForm& form = f.StartShown();
+        QCOMPARE(form.FirstRunOfProgram, 1);
+        QVERIFY(form.CalculateBMRPanel->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), form.AgeEdit);
+        QCOMPARE(form.AgeEdit->text(), QStringLiteral("40"));
+        QCOMPARE(form.HeightEdit->text(), QStringLiteral("170"));
+        QCOMPARE(form.WeightEdit->text(), QStringLiteral("70"));
+        QVERIFY(form.MaleRadioButton->isChecked());
+        QVERIFY(!form.FemaleRadioButton->isChecked());
+        QCOMPARE(form.ActivityType, 1);
+        QCOMPARE(form.Language, 1);
+        QCOMPARE(form.CaloriesPerDayToMaintainYourWeight, 2000.0);
+        QCOMPARE(form.ProductNameListColumnWidth, 250);
+        QCOMPARE(form.DeviceKind, 1);
+        QCOMPARE(form.LanguageComboBox->count(), 3);
+        QCOMPARE(form.LanguageComboBox->itemText(0), QStringLiteral("English"));
+        QCOMPARE(form.LanguageComboBox->itemText(1), QStringLiteral("Русский"));
+        QCOMPARE(form.LanguageComboBox->itemText(2), QStringLiteral("Lietuvių"));
+        QCOMPARE(form.LanguageComboBox->currentIndex(), 0);
+        QCOMPARE(FendaroMainForm, &form);
+
+        // Hidden until asked for; nothing went wrong, so no error text.
+        QVERIFY(form.AboutMemo->isHidden());
+        QVERIFY(!form.AboutTextShown);
+        QVERIFY(form.DebugText->isHidden());
+        QVERIFY(form.AddNewProductPanel->isHidden());
+        QCOMPARE(form.KBBounds, QRectF(0, 0, 0, 0));
+        QVERIFY(!form.PanelDragging);
+        QVERIFY(!form.ProductListTableChanged);
+        QVERIFY(!form.ProductStringGridEditing);
+    }
+
+    void laterStartFocusesTheSearchField() {
+        FormFixture f;
+        f.WriteIni("[Calories]\nfirst_run_of_program=0\n");
+        TFendaroMainForm& form = f.StartShown();
+        QCOMPARE(form.FirstRunOfProgram, 0);
+        QVERIFY(form.CalculateBMRPanel->isHidden());
+        QTRY_COMPARE(QApplication::focusWidget(), form.SearchEdit);
+    }
+
+    void phoneStartMovesNoFocus_data() {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::newRow("first run") << QByteArray();
+        QTest::newRow("later run") << QByteArray("[Calories]\nfirst_run_of_program=0\n");
+    }
+    void phoneStartMovesNoFocus() {
+        QFETCH(QByteArray, ini);
+        FormFixture f;
+        if (!ini.isEmpty())
+            f.WriteIni(ini);
+        TFendaroMainForm& form = f.StartShown(DevicePhone);
+        QCOMPARE(form.DeviceKind, 3);
+        QCOMPARE(form.CalculateBMRPanel->isVisible(), ini.isEmpty());
+        QTest::qWait(20);
+        // The window may hold the focus itself, but no entry field was given it.
+        QVERIFY(!qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+    }
+
+    void storedValuesAreShownWithoutRunningHandlers() {
+        FormFixture f;
+        const QByteArray ini = "[Calories]\nfirst_run_of_program=0\ngender=2\nactivity_type=3\n"
+                               "age_in_years=33.5\nheight_in_cm=181\nweight_in_kg=82.25\n";
+        f.WriteIni(ini);
+        TFendaroMainForm& form = f.Start();
+        QVERIFY(form.FemaleRadioButton->isChecked());
+        QVERIFY(!form.MaleRadioButton->isChecked());
+        QCOMPARE(form.ActivityComboBox->currentIndex(), 3);
+        QCOMPARE(form.AgeEdit->text(), QStringLiteral("33.5"));
+        QCOMPARE(form.HeightEdit->text(), QStringLiteral("181"));
+        QCOMPARE(form.WeightEdit->text(), QStringLiteral("82.25"));
+        // The change handlers of the gender buttons and the lists did not run: no
+        // calculation took place and the settings file was not written.
+        QCOMPARE(form.Gender, 2);
+        QCOMPARE(form.ActivityType, 3);
+        QCOMPARE(form.BasalMetabolicRate, 0.0);
+        QCOMPARE(form.CaloriesPerDayToMaintainYourWeight, 2000.0);
+        QCOMPARE(f.Home.ReadDataFile(QStringLiteral("Fendaro.ini")), ini);
+    }
+
+    void mealListAndTotalsStartEmpty() {
+        FormFixture f;
+        f.WriteTable(QStringLiteral("Fendaro_en.txt"), SmallTable);
+        TFendaroMainForm& form = f.Start();
+        StringGrid* meal = form.SelectedProductstListStringGrid;
+        QCOMPARE(meal->RowCount(), 0);
+        QCOMPARE(meal->ColumnCount(), 5);
+        QVERIFY(meal->isColumnHidden(3));
+        for (int c : {0, 1, 2, 4})
+            QVERIFY(!meal->isColumnHidden(c));
+        QCOMPARE(meal->columnWidth(0), 250);
+        QCOMPARE(meal->columnWidth(1), 100);
+        QCOMPARE(meal->columnWidth(2), 100);
+        QCOMPARE(meal->columnWidth(4), 100);
+        QCOMPARE(form.ProductStringGrid->ColumnCount(), 6);
+
+        QCOMPARE(form.TotalCaloriesPercentLabel->text(), QStringLiteral("0 %"));
+        QCOMPARE(form.TotalCaloriesEdit->text(), QStringLiteral("0"));
+        QCOMPARE(form.TotalCaloriesColorBox->Color(), QColor::fromRgba(0xFF008000));
+        QCOMPARE(form.ProductKgEdit->text(), QStringLiteral("0"));
+        QCOMPARE(form.ProductGEdit->text(), QStringLiteral("0"));
+        QCOMPARE(form.QuantityEdit->text(), QStringLiteral("1"));
+        QCOMPARE(form.AddNewProductGramsEdit->text(), QStringLiteral("100"));
+        QCOMPARE(form.AddNewProductNameEdit->text(), QString());
+        QCOMPARE(form.AddNewProductkcalEdit->text(), QString());
+        QCOMPARE(form.CurrentProductText->text(), QString()); // the loading text is gone
+        QCOMPARE(form.TotalCalories, 0.0);
+        QCOMPARE(form.ProductKilograms, 0);
+        QCOMPARE(form.ProductGrams, 0);
+
+        const QString digits = QStringLiteral("0123456789");
+        const QString decimal = QStringLiteral("0123456789.");
+        QCOMPARE(form.ProductKgEdit->FilterChar(), digits);
+        QCOMPARE(form.ProductGEdit->FilterChar(), digits);
+        for (Edit* e :
+             {form.QuantityEdit, form.AddNewProductkcalEdit, form.AddNewProductGramsEdit, form.ProteinEdit,
+              form.FatEdit, form.CarbohydrateEdit, form.AgeEdit, form.HeightEdit, form.WeightEdit})
+            QCOMPARE(e->FilterChar(), decimal);
+        QVERIFY(form.SearchEdit->FilterChar().isEmpty());
+    }
+
+    void labelsAndButtonsGetSmallTextExceptThePercentage() {
         FormFixture f;
         TFendaroMainForm& form = f.Start();
-        QCOMPARE(form.LanguageComboBox->currentText(), QStringLiteral("English"));
-        QVERIFY(form.ProductStringGrid->RowCount() > 0);
+        int checked = 0;
+        const QList<QWidget*> textObjects = {form.OutputText, form.CurrentProductText,
+                                             form.YouNeedCaloriesPerDayText, form.DebugText};
+        for (QWidget* w : form.findChildren<QWidget*>()) {
+            if (w->objectName().isEmpty() || textObjects.contains(w) || w == form.TotalCaloriesPercentLabel)
+                continue;
+            if (!qobject_cast<QLabel*>(w) && !qobject_cast<QPushButton*>(w) &&
+                !qobject_cast<QRadioButton*>(w))
+                continue;
+            QVERIFY2(w->height() == 20, qPrintable(w->objectName()));
+            QVERIFY2(w->font().pixelSize() == 12, qPrintable(w->objectName()));
+            ++checked;
+        }
+        QCOMPARE(checked, 34); // every label, button and radio button of the three parents
+        QCOMPARE(form.TotalCaloriesPercentLabel->height(), 26);
+        QVERIFY(form.TotalCaloriesPercentLabel->font().pixelSize() != 12);
+
+        // The free text objects keep their own fonts.
+        QCOMPARE(form.OutputText->font().pixelSize(), 20);
+        QVERIFY(form.OutputText->font().bold());
+        QCOMPARE(form.CurrentProductText->font().pixelSize(), 14);
+        QVERIFY(form.CurrentProductText->font().bold());
+        QVERIFY(form.CurrentProductText->alignment() & Qt::AlignLeft);
+        QCOMPARE(form.YouNeedCaloriesPerDayText->font().pixelSize(), 14);
+        QVERIFY(form.YouNeedCaloriesPerDayText->font().bold());
+    }
+
+    void missingTablesAreCopiedAndOwnCopiesKept() {
+        FormFixture f;
+        f.WriteTable(QStringLiteral("Fendaro_en.txt"), SmallTable); // the user's own, edited table
+        const QByteArray own = f.Home.ReadDataFile(QStringLiteral("Fendaro_en.txt"));
+        TFendaroMainForm& form = f.Start();
+
+        QCOMPARE(form.DataFolderPath, f.Home.DataFolder());
+        QCOMPARE(form.IniFilePath, DataFile(f, "Fendaro.ini"));
+        QCOMPARE(form.EnglishProductListFilePath, DataFile(f, "Fendaro_en.txt"));
+        QCOMPARE(form.RussianProductListFilePath, DataFile(f, "Fendaro_ru.txt"));
+        QCOMPARE(form.LithuanianProductListFilePath, DataFile(f, "Fendaro_lt.txt"));
+        QCOMPARE(f.Home.ReadDataFile(QStringLiteral("Fendaro_en.txt")), own);
+        for (const char* name : {"Fendaro_ru.txt", "Fendaro_lt.txt"})
+            QCOMPARE(ReadFile(DataFile(f, name)),
+                     ReadFile(QDir(SourceDataFolder()).filePath(QString::fromLatin1(name))));
+        // The own table is the one shown, sorted.
+        QCOMPARE(form.ProductStringGrid->RowCount(), 2);
+        QCOMPARE(form.ProductStringGrid->Cell(0, 0), QStringLiteral("apple"));
+        QCOMPARE(form.ProductStringGrid->Cell(0, 1), QStringLiteral("Pear"));
+    }
+
+    void startsWithoutTablesInTheBundle() {
+        FormFixture f;
+        QTemporaryDir emptyBundle;
+        FormOptions options;
+        options.DialogsOverride = &f.Dlg;
+        options.BundleFolder = emptyBundle.path();
+        TFendaroMainForm form(nullptr, options);
+        // Nothing to copy, nothing to show, but the window is there and says why.
+        QVERIFY(!QFile::exists(DataFile(f, "Fendaro_en.txt")));
+        QCOMPARE(form.ProductStringGrid->RowCount(), 0);
+        QVERIFY(form.ProductNamesLowerCase.isEmpty());
+        QVERIFY(!form.DebugText->isHidden());
+        QCOMPARE(form.DebugText->text(), QStringLiteral("Error: Unable to find product list file file\n") +
+                                             DataFile(f, "Fendaro_en.txt"));
+        QCOMPARE(form.SelectedProductstListStringGrid->ColumnCount(), 5);
+    }
+
+    void startsWhenTheDataFolderCannotBeMade() {
+        FormFixture f;
+        // A file where the data folder's parent should be.
+        QTemporaryDir blocked;
+        const QString notAFolder = blocked.filePath(QStringLiteral("file"));
+        QFile file(notAFolder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        qputenv("XDG_DATA_HOME", QFile::encodeName(notAFolder));
+        TFendaroMainForm& form = f.Start();
+        QVERIFY(form.IniFilePath.isEmpty());
+        QVERIFY(form.EnglishProductListFilePath.isEmpty());
+        QVERIFY(form.RussianProductListFilePath.isEmpty());
+        QVERIFY(form.LithuanianProductListFilePath.isEmpty());
+        QCOMPARE(form.ProductStringGrid->RowCount(), 0);
+        QVERIFY(!form.DebugText->isHidden());
+        QCOMPARE(form.DebugText->text(), QStringLiteral("Error: Unable to find product list file file\n"));
+        // Defaults, as with no settings file.
+        QCOMPARE(form.FirstRunOfProgram, 1);
+        QCOMPARE(form.Language, 1);
+    }
+
+    void closeWritesTheSettingsBeforeTheTable() {
+        FormFixture f;
+        f.WriteIni("[Calories]\nfirst_run_of_program=0\n");
+        f.WriteTable(QStringLiteral("Fendaro_en.txt"), SmallTable);
+        TFendaroMainForm& form = f.StartShown();
+        form.WeightInKg = 81;
+        form.ProductStringGrid->SetCell(1, 0, QStringLiteral("53"));
+        form.ProductListTableChanged = true;
+        // The table cannot be written: a folder has taken its place. While its
+        // message is up, the settings must already be stored.
+        const QString table = DataFile(f, "Fendaro_en.txt");
+        QVERIFY(QFile::remove(table));
+        QVERIFY(QDir().mkdir(table));
+        QByteArray iniWhenTableWritten;
+        f.Dlg.OnMessage = [&](const QString&) {
+            iniWhenTableWritten = f.Home.ReadDataFile(QStringLiteral("Fendaro.ini"));
+        };
+
+        form.close();
+
+        QCOMPARE(f.Dlg.Messages.size(), 1);
+        QVERIFY(f.Dlg.Messages.first().contains(table)); // names the file
+        QVERIFY(iniWhenTableWritten.contains("weight_in_kg=81"));
+        QVERIFY(form.ProductListTableChanged); // the edit is still there to be saved
+    }
+
+    void closeStoresAnEditedTable() {
+        FormFixture f;
+        f.WriteIni("[Calories]\nfirst_run_of_program=0\n");
+        f.WriteTable(QStringLiteral("Fendaro_en.txt"), SmallTable);
+        TFendaroMainForm& form = f.StartShown();
+        form.ProductStringGrid->SetCell(1, 0, QStringLiteral("53"));
+        form.ProductListTableChanged = true;
+        form.close();
+        QVERIFY(f.Dlg.Messages.isEmpty());
+        QVERIFY(!form.ProductListTableChanged);
+        QCOMPARE(f.Home.ReadDataFile(QStringLiteral("Fendaro_en.txt")),
+                 QByteArray("\xEF\xBB\xBF"
+                            "apple;53;0.3;0.2;13.8;\nPear;57;0.4;0.1;15.2;\n"));
     }
 };
 

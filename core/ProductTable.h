@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLocale>
+#include <QStringList>
+
+#include <vector>
+
+// The product table file: one product per line, five ";"-terminated fields
+// (name, kcal, protein, fat, carbohydrate per 100 g).
+namespace ProductTable {
+
+inline constexpr int FieldCount = 5;
+
+// "Fendaro_en.txt", "Fendaro_ru.txt", "Fendaro_lt.txt" for languages 1 to 3; empty otherwise.
+QString FileName(int language);
+
+// Ascending, case-insensitive, by the locale's collation of whole lines. Lines that
+// compare equal keep their file order, so a load is repeatable.
+void SortLines(QStringList& lines, const QLocale& locale = QLocale());
+
+// Rows ready for the grid: row-major cells, columnsPerRow per row, the five fields
+// in the first columns and any further columns empty; plus each row's name in lower case.
+struct Rows {
+    std::vector<QString> Cells;
+    QStringList LowerCaseNames;
+};
+Rows LinesToRows(const QStringList& lines, int columnsPerRow);
+
+// One file line from the five cells of a row.
+QString RowToLine(const QString& name, const QString& kcal, const QString& protein, const QString& fat,
+                  const QString& carbohydrate);
+
+} // namespace ProductTable

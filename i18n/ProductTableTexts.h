@@ -1,0 +1,14 @@
+#pragma once
+
+#include "LangText.h"
+
+// The words of the product table files.
+namespace ProductTableTexts {
+
+// The edited table could not be stored; followed by a line feed, the path, a line
+// feed and the system's reason.
+extern const LangText CannotSaveMessage;
+// The reason given when there is no data folder to save into.
+extern const LangText NoDataFolderReason;
+
+} // namespace ProductTableTexts

@@ -1,0 +1,397 @@
+// The window's controls: places, drawing and tab order, anchors, context menus
+// and what a screen reader hears.
+#include "Edit.h"
+#include "FendaroMainForm.h"
+#include "SmallWidgets.h"
+#include "StringGrid.h"
+#include "TestSupport.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QtTest>
+
+namespace {
+
+struct Place {
+    const char* Name;
+    const char* Parent;
+    int X, Y, W, H;
+};
+
+// Every control after start-up, in drawing order within its parent. Labels and
+// buttons are 20 high by then; TotalCaloriesPercentLabel keeps its 26.
+// clang-format off
+const Place Places[] = {
+    {"CaloriesPerDayLabel", "FendaroScrollBoxContent", 8, 643, 129, 20},
+    {"ClearButton", "FendaroScrollBoxContent", 543, 380, 120, 20},
+    {"CurrentProductText", "FendaroScrollBoxContent", 8, 348, 625, 25},
+    {"DeleteProductButton", "FendaroScrollBoxContent", 416, 380, 120, 20},
+    {"FindNextButton", "FendaroScrollBoxContent", 376, 324, 129, 20},
+    {"FindPreviousButton", "FendaroScrollBoxContent", 512, 324, 121, 20},
+    {"FullDetailsLabel", "FendaroScrollBoxContent", 240, 8, 81, 20},
+    {"HowMuchPerDayLabel", "FendaroScrollBoxContent", 8, 8, 145, 20},
+    {"KgKcalSwitch", "FendaroScrollBoxContent", 152, 8, 81, 25},
+    {"LanguageComboBox", "FendaroScrollBoxContent", 8, 672, 113, 25},
+    {"Lose05kgPerWeekEdit", "FendaroScrollBoxContent", 320, 643, 128, 25},
+    {"Lose05kgPerWeekLabel", "FendaroScrollBoxContent", 320, 667, 177, 20},
+    {"Lose1kgPerWeekEdit", "FendaroScrollBoxContent", 136, 643, 128, 25},
+    {"Lose1kgPerWeekLabel", "FendaroScrollBoxContent", 136, 667, 185, 20},
+    {"MaintainYourWeightEdit", "FendaroScrollBoxContent", 496, 643, 128, 25},
+    {"MaintainYourWeightLabel", "FendaroScrollBoxContent", 496, 667, 137, 20},
+    {"OutputText", "FendaroScrollBoxContent", 240, 572, 385, 33},
+    {"CalculateCaloriesButton", "FendaroScrollBoxContent", 320, 8, 201, 20},
+    {"AddProductButton", "FendaroScrollBoxContent", 280, 380, 129, 20},
+    {"AboutButton", "FendaroScrollBoxContent", 528, 8, 97, 20},
+    {"ProductGEdit", "FendaroScrollBoxContent", 88, 379, 47, 25},
+    {"ProductGLabel", "FendaroScrollBoxContent", 136, 379, 41, 20},
+    {"ProductKgEdit", "FendaroScrollBoxContent", 16, 379, 47, 25},
+    {"ProductKgLabel", "FendaroScrollBoxContent", 64, 379, 21, 20},
+    {"ProductStringGrid", "FendaroScrollBoxContent", 8, 40, 656, 265},
+    {"QuantityEdit", "FendaroScrollBoxContent", 176, 379, 47, 25},
+    {"SearchEdit", "FendaroScrollBoxContent", 8, 324, 361, 25},
+    {"SearchLabel", "FendaroScrollBoxContent", 8, 304, 377, 20},
+    {"SelectedProductstListStringGrid", "FendaroScrollBoxContent", 8, 412, 656, 153},
+    {"TotalCaloriesColorBox", "FendaroScrollBoxContent", 8, 572, 105, 41},
+    {"TotalCaloriesEdit", "FendaroScrollBoxContent", 16, 579, 89, 25},
+    {"TotalCaloriesLabel", "FendaroScrollBoxContent", 120, 579, 121, 20},
+    {"TotalCaloriesPercentLabel", "FendaroScrollBoxContent", 248, 611, 185, 26},
+    {"TotalCaloriesProgressBar", "FendaroScrollBoxContent", 8, 611, 625, 25},
+    {"DebugText", "FendaroScrollBoxContent", 16, 544, 617, 41},
+    {"QuantityLabel", "FendaroScrollBoxContent", 224, 379, 57, 20},
+    {"AboutMemo", "FendaroScrollBoxContent", 8, 40, 161, 105},
+    {"AgeEdit", "CalculateBMRPanel", 8, 32, 70, 25},
+    {"AgeLabel", "CalculateBMRPanel", 8, 8, 113, 20},
+    {"HeightEdit", "CalculateBMRPanel", 120, 32, 70, 25},
+    {"HeightLabel", "CalculateBMRPanel", 120, 8, 89, 20},
+    {"WeightEdit", "CalculateBMRPanel", 224, 32, 70, 25},
+    {"WeightLabel", "CalculateBMRPanel", 224, 8, 89, 20},
+    {"ActivityLabel", "CalculateBMRPanel", 8, 64, 497, 20},
+    {"ActivityComboBox", "CalculateBMRPanel", 8, 88, 497, 25},
+    {"GenderGroupBox", "CalculateBMRPanel", 312, 16, 193, 49},
+    {"CalculateBMRButton", "CalculateBMRPanel", 512, 24, 89, 20},
+    {"CloseBMRButton", "CalculateBMRPanel", 512, 80, 89, 20},
+    {"YouNeedCaloriesPerDayText", "CalculateBMRPanel", 8, 120, 593, 49},
+    {"MaleRadioButton", "GenderGroupBox", 8, 16, 89, 20},
+    {"FemaleRadioButton", "GenderGroupBox", 96, 16, 89, 20},
+    {"AddNewProductkcalEdit", "AddNewProductPanel", 8, 72, 105, 25},
+    {"AddNewProductGramsEdit", "AddNewProductPanel", 128, 72, 105, 25},
+    {"kcalLabel", "AddNewProductPanel", 8, 56, 49, 20},
+    {"GramsLabel", "AddNewProductPanel", 128, 56, 57, 20},
+    {"AddNewProductNameEdit", "AddNewProductPanel", 8, 24, 593, 25},
+    {"AddNewProductNameLabel", "AddNewProductPanel", 8, 8, 169, 20},
+    {"AddNewProductButton", "AddNewProductPanel", 8, 104, 153, 20},
+    {"ProteinEdit", "AddNewProductPanel", 264, 72, 73, 25},
+    {"FatEdit", "AddNewProductPanel", 352, 72, 73, 25},
+    {"CarbohydrateEdit", "AddNewProductPanel", 440, 72, 73, 25},
+    {"ProteinLabel", "AddNewProductPanel", 264, 56, 97, 20},
+    {"FatLabel", "AddNewProductPanel", 352, 56, 57, 20},
+    {"CarbohydrateLabel", "AddNewProductPanel", 440, 56, 105, 20},
+    {"CancelAddProductButton", "AddNewProductPanel", 176, 104, 121, 20},
+};
+// clang-format on
+
+// The named children of a parent, bottom first.
+QStringList DrawingOrder(const QWidget* parent) {
+    QStringList names;
+    for (const QObject* child : parent->children())
+        if (child->isWidgetType() && !static_cast<const QWidget*>(child)->isWindow() &&
+            !child->objectName().isEmpty())
+            names.append(child->objectName());
+    return names;
+}
+
+QString AccessibleName(QObject* object) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->text(QAccessible::Name) : QStringLiteral("<no interface>");
+}
+
+void WriteSmallTable(const FormFixture& f) {
+    f.WriteTable(QStringLiteral("Fendaro_en.txt"),
+                 {QStringLiteral("Bread;265;9;3.2;49;"), QStringLiteral("Apple;52;0.3;0.2;13.8;")});
+}
+
+} // namespace
+
+class TestLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English)); }
+
+    void controlsAtTheirPlacesInDrawingOrder() {
+        FormFixture f;
+        TFendaroMainForm& form = f.Start();
+        QHash<QString, QStringList> expectedOrder;
+        for (const Place& p : Places) {
+            const QString name = QString::fromLatin1(p.Name);
+            auto* w = form.findChild<QWidget*>(name);
+            QVERIFY2(w, p.Name);
+            QCOMPARE(w->parentWidget()->objectName(), QString::fromLatin1(p.Parent));
+            // The window's own resize rule sets the width of the grids and the About text.
+            const bool followsWindow = name == u"ProductStringGrid" ||
+                                       name == u"SelectedProductstListStringGrid" || name == u"AboutMemo";
+            if (followsWindow)
+                QCOMPARE(w->pos(), QPoint(p.X, p.Y));
+            else
+                QCOMPARE(w->geometry(), QRect(p.X, p.Y, p.W, p.H));
+            expectedOrder[QString::fromLatin1(p.Parent)].append(name);
+        }
+        for (auto it = expectedOrder.cbegin(); it != expectedOrder.cend(); ++it)
+            QCOMPARE(DrawingOrder(form.findChild<QWidget*>(it.key())), it.value());
+
+        QCOMPARE(form.size(), QSize(671, 700));
+        QCOMPARE(DrawingOrder(&form),
+                 (QStringList{QStringLiteral("FendaroScrollBox"), QStringLiteral("CalculateBMRPanel"),
+                              QStringLiteral("AddNewProductPanel")}));
+        QCOMPARE(form.AddNewProductPanel->geometry(), QRect(8, 184, 609, 137));
+        // The lowest control ends inside the client area.
+        QCOMPARE(form.LanguageComboBox->geometry().bottom() + 1, 697);
+        QCOMPARE(form.windowTitle(), QStringLiteral("Fendaro"));
+        for (Edit* e : {form.Lose05kgPerWeekEdit, form.Lose1kgPerWeekEdit, form.MaintainYourWeightEdit,
+                        form.TotalCaloriesEdit})
+            QVERIFY2(e->isReadOnly(), qPrintable(e->objectName()));
+        QVERIFY(form.ProductStringGrid->ReadOnly());
+        QVERIFY(form.SelectedProductstListStringGrid->ReadOnly());
+        QCOMPARE(form.ProductStringGrid->verticalHeader()->defaultSectionSize(), 21);
+        QCOMPARE(form.SelectedProductstListStringGrid->verticalHeader()->defaultSectionSize(), 21);
+    }
+
+    void windowStartsCentred() {
+        FormFixture f;
+        TFendaroMainForm& form = f.Start();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect frame = form.frameGeometry();
+        if (frame.width() <= screen.width())
+            QVERIFY(qAbs(frame.center().x() - screen.center().x()) <= 1);
+        if (frame.height() <= screen.height())
+            QVERIFY(qAbs(frame.center().y() - screen.center().y()) <= 1);
+        else
+            QCOMPARE(frame.top(), screen.top()); // the title bar stays on the screen
+    }
+
+    void tabVisitsTheControlsInTheirStoredOrder() {
+        FormFixture f;
+        f.WriteIni("[Calories]\nfirst_run_of_program=0\n");
+        WriteSmallTable(f);
+        TFendaroMainForm& form = f.StartShown();
+        const QStringList expected = {
+            QStringLiteral("ClearButton"),
+            QStringLiteral("DeleteProductButton"),
+            QStringLiteral("FindNextButton"),
+            QStringLiteral("FindPreviousButton"),
+            QStringLiteral("KgKcalSwitch"),
+            QStringLiteral("LanguageComboBox"),
+            QStringLiteral("Lose05kgPerWeekEdit"),
+            QStringLiteral("Lose1kgPerWeekEdit"),
+            QStringLiteral("MaintainYourWeightEdit"),
+            QStringLiteral("CalculateCaloriesButton"),
+            QStringLiteral("AddProductButton"),
+            QStringLiteral("AboutButton"),
+            QStringLiteral("ProductGEdit"),
+            QStringLiteral("ProductKgEdit"),
+            QStringLiteral("ProductStringGrid"),
+            QStringLiteral("QuantityEdit"),
+            QStringLiteral("SearchEdit"),
+            QStringLiteral("SelectedProductstListStringGrid"),
+            QStringLiteral("TotalCaloriesEdit"),
+            QStringLiteral("ClearButton"),
+        };
+        form.ClearButton->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), form.ClearButton);
+        // Tab is sent to the window: some fields keep the key for themselves on purpose,
+        // and what is checked here is the order the window moves the focus in.
+        for (qsizetype i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(&form, Qt::Key_Tab);
+            QVERIFY(QApplication::focusWidget());
+            QCOMPARE(QApplication::focusWidget()->objectName(), expected.at(i));
+            // Passing through the product table chooses no product.
+            QCOMPARE(form.ProductStringGrid->Row(), -1);
+        }
+        // Shift+Tab walks back.
+        QTest::keyClick(&form, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("TotalCaloriesEdit"));
+    }
+
+    void tabInThePersonalDataPanel() {
+        FormFixture f;
+        WriteSmallTable(f);
+        TFendaroMainForm& form = f.StartShown(); // first run: the panel is open
+        QTRY_COMPARE(QApplication::focusWidget(), form.AgeEdit);
+        const QList<QWidget*> expected = {form.HeightEdit,         form.WeightEdit,
+                                          form.ActivityComboBox,   form.MaleRadioButton,
+                                          form.CalculateBMRButton, form.CloseBMRButton};
+        for (QWidget* next : expected) {
+            QTest::keyClick(&form, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+    }
+
+    void anchorsFollowTheWindowSize() {
+        FormFixture f;
+        f.WriteIni("[Calories]\nfirst_run_of_program=0\n");
+        TFendaroMainForm& form = f.StartShown();
+        const QRect grid = form.ProductStringGrid->geometry();
+        const QRect meal = form.SelectedProductstListStringGrid->geometry();
+        const QRect language = form.LanguageComboBox->geometry();
+        const QRect about = form.AboutButton->geometry();
+        const QRect label = form.CaloriesPerDayLabel->geometry();
+
+        form.resize(form.width() + 100, form.height() + 50);
+        QTRY_COMPARE(form.FendaroScrollBoxContent->size(), QSize(771, 750));
+        // The grids' widths follow the window by its own resize rule; here the anchors' part.
+        QCOMPARE(form.ProductStringGrid->pos(), grid.topLeft()); // L,T,R,B
+        QCOMPARE(form.ProductStringGrid->height(), grid.height() + 50);
+        QCOMPARE(form.SelectedProductstListStringGrid->pos(), meal.topLeft() + QPoint(0, 50)); // L,R,B
+        QCOMPARE(form.SelectedProductstListStringGrid->height(), meal.height());
+        QCOMPARE(form.LanguageComboBox->geometry(), language.translated(0, 50)); // L,B
+        QCOMPARE(form.AboutButton->geometry(), about);                           // L,T
+        // The height the start-up gave the label survives the resize.
+        QCOMPARE(form.CaloriesPerDayLabel->geometry(), label.translated(0, 50));
+
+        // Smaller than the design, the content keeps its size and scrolls.
+        form.resize(400, 300);
+        QTRY_COMPARE(form.FendaroScrollBox->size(), QSize(400, 300));
+        QCOMPARE(form.FendaroScrollBoxContent->height(), 700);
+        QCOMPARE(form.LanguageComboBox->geometry(), language);
+    }
+
+    void contextMenusOfBothGrids_data() {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("products") << QStringLiteral("ProductStringGrid")
+                                  << QStringLiteral("PopupMenuProductStringGrid")
+                                  << QStringList{QStringLiteral("Edit product"),
+                                                 QStringLiteral("Delete selected product"),
+                                                 QStringLiteral("Add new product")};
+        QTest::newRow("meal list") << QStringLiteral("SelectedProductstListStringGrid")
+                                   << QStringLiteral("PopupMenuSelectedProductstListStringGrid")
+                                   << QStringList{QStringLiteral("Add product list which was saved earlier"),
+                                                  QStringLiteral("Save current list of selected products")};
+    }
+    void contextMenusOfBothGrids() {
+        QFETCH(QString, grid);
+        QFETCH(QString, menu);
+        QFETCH(QStringList, entries);
+        FormFixture f;
+        f.WriteIni("[Calories]\nfirst_run_of_program=0\n");
+        WriteSmallTable(f);
+        TFendaroMainForm& form = f.StartShown();
+        auto* view = form.findChild<StringGrid*>(grid);
+        auto* popup = form.findChild<QMenu*>(menu);
+        QVERIFY(view && popup);
+        QVERIFY(!popup->isVisible());
+
+        const QPoint at(30, 10);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &event);
+        QTRY_VERIFY(popup->isVisible());
+        QStringList shown;
+        for (const QAction* a : popup->actions())
+            shown.append(a->text());
+        // The texts depend on the language code; the number and order of entries do not.
+        QCOMPARE(shown.size(), entries.size());
+        if (!form.ProductStringGrid->Model()->Header(0).isEmpty()) // texts set for the language
+            QCOMPARE(shown, entries);
+        popup->hide();
+    }
+
+    void radioButtonsExcludeEachOther() {
+        FormFixture f;
+        TFendaroMainForm& form = f.StartShown();
+        QVERIFY(form.MaleRadioButton->isChecked());
+        QTest::mouseClick(form.FemaleRadioButton, Qt::LeftButton, {}, QPoint(8, 10));
+        QVERIFY(form.FemaleRadioButton->isChecked());
+        QVERIFY(!form.MaleRadioButton->isChecked());
+        QTest::mouseClick(form.MaleRadioButton, Qt::LeftButton, {}, QPoint(8, 10));
+        QVERIFY(form.MaleRadioButton->isChecked());
+        QVERIFY(!form.FemaleRadioButton->isChecked());
+    }
+
+    void screenReaderNamesFieldsByTheirLabels() {
+        FormFixture f;
+        WriteSmallTable(f);
+        TFendaroMainForm& form = f.Start();
+        const QList<QPair<QWidget*, QLabel*>> fields = {
+            {form.AgeEdit, form.AgeLabel},
+            {form.HeightEdit, form.HeightLabel},
+            {form.WeightEdit, form.WeightLabel},
+            {form.ActivityComboBox, form.ActivityLabel},
+            {form.ProductKgEdit, form.ProductKgLabel},
+            {form.ProductGEdit, form.ProductGLabel},
+            {form.QuantityEdit, form.QuantityLabel},
+            {form.SearchEdit, form.SearchLabel},
+            {form.TotalCaloriesEdit, form.TotalCaloriesLabel},
+            {form.MaintainYourWeightEdit, form.MaintainYourWeightLabel},
+            {form.Lose05kgPerWeekEdit, form.Lose05kgPerWeekLabel},
+            {form.Lose1kgPerWeekEdit, form.Lose1kgPerWeekLabel},
+            {form.AddNewProductNameEdit, form.AddNewProductNameLabel},
+            {form.AddNewProductkcalEdit, form.kcalLabel},
+            {form.AddNewProductGramsEdit, form.GramsLabel},
+            {form.ProteinEdit, form.ProteinLabel},
+            {form.FatEdit, form.FatLabel},
+            {form.CarbohydrateEdit, form.CarbohydrateLabel},
+            {form.KgKcalSwitch, form.FullDetailsLabel},
+        };
+        for (const auto& [field, label] : fields) {
+            QVERIFY2(!label->text().isEmpty(), qPrintable(label->objectName()));
+            // Every field is labelled by its label, so a reader can go from one to the other.
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field);
+            QVERIFY(iface);
+            bool labelled = false;
+            for (const auto& relation : iface->relations(QAccessible::Label))
+                labelled = labelled || relation.first->object() == label;
+            QVERIFY2(labelled, qPrintable(field->objectName()));
+            // A list's name is its chosen item on Linux (the label comes through the
+            // relation); every other field is named by its label.
+            if (!qobject_cast<QComboBox*>(field))
+                QCOMPARE(AccessibleName(field), label->text());
+        }
+        // The name follows the label when its text changes, as on a language switch.
+        form.SearchLabel->setText(QStringLiteral("Быстрый поиск"));
+        QCOMPARE(AccessibleName(form.SearchEdit), QStringLiteral("Быстрый поиск"));
+        form.FullDetailsLabel->setText(QStringLiteral("Detaliai"));
+        QCOMPARE(AccessibleName(form.KgKcalSwitch), QStringLiteral("Detaliai"));
+
+        // Buttons, radio buttons and labels carry their visible text.
+        for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+                 form.ClearButton, form.AboutButton, form.CalculateBMRButton, form.MaleRadioButton})
+            QCOMPARE(AccessibleName(b), b->text());
+        QCOMPARE(AccessibleName(form.SearchLabel), form.SearchLabel->text());
+    }
+
+    void screenReaderReadsGridCellsAndHeaders() {
+        FormFixture f;
+        WriteSmallTable(f);
+        TFendaroMainForm& form = f.Start();
+        form.ProductStringGrid->Model()->SetHeader(0, QStringLiteral("Product"));
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(form.ProductStringGrid);
+        QVERIFY(grid);
+        QAccessibleTableInterface* table = grid->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(table->columnCount(), 6);
+        QAccessibleInterface* cell = table->cellAt(1, 0);
+        QVERIFY(cell);
+        QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("Bread"));
+        QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("52"));
+        QCOMPARE(table->columnDescription(0), QStringLiteral("Product"));
+        QAccessibleTableCellInterface* cellInfo = cell->tableCellInterface();
+        QVERIFY(cellInfo);
+        QCOMPARE(cellInfo->rowIndex(), 1);
+        QCOMPARE(cellInfo->columnIndex(), 0);
+    }
+};
+
+QTEST_MAIN(TestLayout)
+#include "test_layout.moc"

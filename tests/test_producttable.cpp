@@ -1,0 +1,368 @@
+// The product table files: order and fields of the loaded rows, encodings, bad
+// input, the writer, and the grid model underneath.
+#include "FendaroMainForm.h"
+#include "ProductTable.h"
+#include "StringGrid.h"
+#include "TestSupport.h"
+
+#include <QAbstractItemModelTester>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+using Rows = QList<QStringList>;
+
+// Columns 0 to 4 of every row of the product table.
+Rows GridRows(const TFendaroMainForm& form) {
+    Rows rows;
+    for (int r = 0; r < form.ProductStringGrid->RowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < 5; ++c)
+            row.append(form.ProductStringGrid->Cell(c, r));
+        rows.append(row);
+    }
+    return rows;
+}
+
+QStringList Row(const char* a, const char* b = "", const char* c = "", const char* d = "",
+                const char* e = "") {
+    return {QString::fromUtf8(a), QString::fromUtf8(b), QString::fromUtf8(c), QString::fromUtf8(d),
+            QString::fromUtf8(e)};
+}
+
+QByteArray Fixture(const char* name) {
+    QFile file(QStringLiteral(FENDARO_TEST_FIXTURES "/producttable/") + QString::fromLatin1(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Starts a window in English whose table file holds exactly these bytes.
+TFendaroMainForm& StartWithTable(FormFixture& f, const QByteArray& bytes) {
+    f.WriteIni("[Calories]\nfirst_run_of_program=0\n");
+    f.Home.WriteDataFile(QStringLiteral("Fendaro_en.txt"), bytes);
+    return f.Start();
+}
+
+} // namespace
+
+class TestProductTable : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English)); }
+
+    // ---- Order and fields ----
+
+    void sortFollowsTheLocaleWithoutCase_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("sorted");
+        const QStringList fruit = {QStringLiteral("Pear;57;"), QStringLiteral("apple;52;"),
+                                   QStringLiteral("Apple;52;"), QStringLiteral("")};
+        const QStringList fruitSorted = {QStringLiteral(""), QStringLiteral("apple;52;"),
+                                         QStringLiteral("Apple;52;"), QStringLiteral("Pear;57;")};
+        QTest::newRow("English") << QLocale(QLocale::English) << fruit << fruitSorted;
+        // The C locale would order by code point ("Pear" before "apple").
+        QTest::newRow("C locale") << QLocale::c() << fruit << fruitSorted;
+        // In Lithuanian "y" sorts as a kind of "i"; "ą" right after "a".
+        const QStringList words = {QStringLiteral("Jogurtas;"), QStringLiteral("Yra;"),
+                                   QStringLiteral("ilgas;"), QStringLiteral("bananas;"),
+                                   QStringLiteral("ąžuolas;")};
+        QTest::newRow("Lithuanian") << QLocale(QLocale::Lithuanian) << words
+                                    << QStringList{QStringLiteral("ąžuolas;"), QStringLiteral("bananas;"),
+                                                   QStringLiteral("ilgas;"), QStringLiteral("Yra;"),
+                                                   QStringLiteral("Jogurtas;")};
+        // "Ё" sorts with "Е", not after "Я" as its code would.
+        QTest::newRow("Russian") << QLocale(QLocale::Russian)
+                                 << QStringList{QStringLiteral("яблоко;"), QStringLiteral("Ёж;"),
+                                                QStringLiteral("Апельсин;"), QStringLiteral("ежевика;")}
+                                 << QStringList{QStringLiteral("Апельсин;"), QStringLiteral("Ёж;"),
+                                                QStringLiteral("ежевика;"), QStringLiteral("яблоко;")};
+    }
+    void sortFollowsTheLocaleWithoutCase() {
+        QFETCH(QLocale, locale);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, sorted);
+        ProductTable::SortLines(lines, locale);
+        QCOMPARE(lines, sorted);
+    }
+
+    void loadedRowsAreSortedAndSplit_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<Rows>("rows");
+        QTest::newRow("Pear before apple in the file")
+            << QByteArray("Pear;57;0.4;0.1;15.2;\napple;52;0.3;0.2;13.8;\n")
+            << Rows{Row("apple", "52", "0.3", "0.2", "13.8"), Row("Pear", "57", "0.4", "0.1", "15.2")};
+        QTest::newRow("seven parts") << QByteArray("Fig;74;0.8;0.3;19.2;extra;more\n")
+                                     << Rows{Row("Fig", "74", "0.8", "0.3", "19.2")};
+        QTest::newRow("no separator") << QByteArray("Just a name\n") << Rows{Row("")};
+        QTest::newRow("empty line sorts first")
+            << QByteArray("Bread;265;9;3.2;49;\n\nApple;52;0.3;0.2;13.8;\n")
+            << Rows{Row(""), Row("Apple", "52", "0.3", "0.2", "13.8"), Row("Bread", "265", "9", "3.2", "49")};
+        QTest::newRow("last field without separator")
+            << QByteArray("Kefir;41;3.4;1;4.7\n") << Rows{Row("Kefir", "41", "3.4", "1", "")};
+        QTest::newRow("separator missing in the middle")
+            << QByteArray("Milk;64;3.2\n") << Rows{Row("Milk", "64", "", "", "")};
+        QTest::newRow("empty fields kept") << QByteArray(";;;;;\n") << Rows{Row("")};
+        QTest::newRow("no trimming, no quoting")
+            << QByteArray(" \"Tea\" ; 1 ;0;0;0.3;\n") << Rows{Row(" \"Tea\" ", " 1 ", "0", "0", "0.3")};
+        QTest::newRow("duplicates stay")
+            << QByteArray("Egg;155;13;11;1.1;\nEgg;155;13;11;1.1;\n")
+            << Rows{Row("Egg", "155", "13", "11", "1.1"), Row("Egg", "155", "13", "11", "1.1")};
+        QTest::newRow("no line break at the end")
+            << QByteArray("Rice;130;2.7;0.3;28") << Rows{Row("Rice", "130", "2.7", "0.3", "")};
+        QTest::newRow("empty file") << QByteArray() << Rows{};
+        QTest::newRow("UTF-8 with BOM, CR LF, CR and LF")
+            << Fixture("utf8-bom-mixed-ends.txt")
+            << Rows{Row("apple", "52", "0.3", "0.2", "13.8"), Row("Pear", "57", "0.4", "0.1", "15.2"),
+                    Row("Žirniai", "81", "5.4", "0.4", "14.5")};
+        QTest::newRow("UTF-16 LE, CR LF")
+            << Fixture("utf16le-crlf.txt")
+            << Rows{Row("apple", "52", "0.3", "0.2", "13.8"), Row("Pear", "57", "0.4", "0.1", "15.2"),
+                    Row("Žirniai", "81", "5.4", "0.4", "14.5")};
+        QTest::newRow("UTF-16 BE, CR")
+            << Fixture("utf16be-cr.txt")
+            << Rows{Row("apple", "52", "0.3", "0.2", "13.8"), Row("Pear", "57", "0.4", "0.1", "15.2"),
+                    Row("Žirniai", "81", "5.4", "0.4", "14.5")};
+    }
+    void loadedRowsAreSortedAndSplit() {
+        QFETCH(QByteArray, file);
+        QFETCH(Rows, rows);
+        FormFixture f;
+        TFendaroMainForm& form = StartWithTable(f, file);
+        QCOMPARE(GridRows(form), rows);
+        QVERIFY(form.DebugText->isHidden());
+        // One lower-case name per row, in the same order.
+        QCOMPARE(form.ProductNamesLowerCase.size(), rows.size());
+        for (qsizetype r = 0; r < rows.size(); ++r)
+            QCOMPARE(form.ProductNamesLowerCase.at(r), rows.at(r).first().toLower());
+    }
+
+    void lowerCaseNamesCoverEveryAlphabet() {
+        FormFixture f;
+        TFendaroMainForm& form = StartWithTable(f, QByteArray("ŽIRNIAI;81;\nКЕФИР;41;\nÄPFEL;52;\n"));
+        QCOMPARE(form.ProductNamesLowerCase,
+                 (QStringList{QStringLiteral("äpfel"), QStringLiteral("žirniai"), QStringLiteral("кефир")}));
+    }
+
+    void badInputLoadsWithoutHarm_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("binary bytes") << QByteArray("\x00\x01\xFF\xFE\x80;\x9F\n\x7F;x;", 12) << 2;
+        QTest::newRow("invalid UTF-8") << QByteArray("Caf\xC3;1;\n\xE2\x82;2;\n\xF0\x9F\x98;3;\n") << 3;
+        QTest::newRow("odd-length UTF-16") << QByteArray("\xFF\xFE"
+                                                         "A\0;\0"
+                                                         "1\0;\0"
+                                                         "\n",
+                                                         11)
+                                           << 1;
+        QTest::newRow("NUL bytes in a name") << QByteArray("Te\0a;1;0;0;0;\n", 14) << 1;
+        QTest::newRow("a 1 MB line") << QByteArray(1 << 20, 'x') + ";1;2;3;4;\n" << 1;
+        QByteArray many;
+        for (int i = 0; i < 100000; ++i)
+            many +=
+                "Product " + QByteArray::number(99999 - i) + ";" + QByteArray::number(i % 900) + ";1;2;3;\n";
+        QTest::newRow("100,000 lines") << many << 100000;
+    }
+    void badInputLoadsWithoutHarm() {
+        QFETCH(QByteArray, file);
+        QFETCH(int, rows);
+        FormFixture f;
+        TFendaroMainForm& form = StartWithTable(f, file);
+        QCOMPARE(form.ProductStringGrid->RowCount(), rows);
+        QCOMPARE(form.ProductNamesLowerCase.size(), rows);
+        QVERIFY(form.DebugText->isHidden());
+        if (rows == 100000) {
+            // Sorted by the locale, which orders digits by value within the same length only.
+            QCOMPARE(form.ProductStringGrid->Cell(0, 0), QStringLiteral("Product 0"));
+            QCOMPARE(form.ProductStringGrid->Cell(0, rows - 1), QStringLiteral("Product 99999"));
+        }
+        if (QTest::currentDataTag() == QByteArrayLiteral("a 1 MB line"))
+            QCOMPARE(form.ProductStringGrid->Cell(0, 0).size(), 1 << 20);
+        if (QTest::currentDataTag() == QByteArrayLiteral("NUL bytes in a name"))
+            QCOMPARE(form.ProductStringGrid->Cell(0, 0), QString::fromUtf8("Te\0a", 4));
+    }
+
+    void loadIsOneModelReset() {
+        FormFixture f;
+        TFendaroMainForm& form = StartWithTable(f, "B;1;\nA;2;\nC;3;\n");
+        QSignalSpy resets(form.ProductStringGrid->Model(), &QAbstractItemModel::modelReset);
+        QSignalSpy inserts(form.ProductStringGrid->Model(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy changes(form.ProductStringGrid->Model(), &QAbstractItemModel::dataChanged);
+        form.LoadProductListTable();
+        QCOMPARE(resets.size(), 1);
+        QCOMPARE(inserts.size(), 0);
+        QCOMPARE(form.ProductStringGrid->RowCount(), 3);
+        // The per-day column may be filled afterwards, but not cell by cell per row.
+        QVERIFY(changes.size() <= 1);
+    }
+
+    void tableMissingAtLoadTime() {
+        FormFixture f;
+        TFendaroMainForm& form = StartWithTable(f, "Apple;52;\n");
+        QCOMPARE(form.ProductStringGrid->RowCount(), 1);
+        QVERIFY(QFile::remove(form.EnglishProductListFilePath));
+        form.LoadProductListTable();
+        QVERIFY(!form.DebugText->isHidden());
+        QCOMPARE(form.DebugText->text(), QStringLiteral("Error: Unable to find product list file file\n") +
+                                             form.EnglishProductListFilePath);
+        QCOMPARE(form.ProductStringGrid->RowCount(), 0);
+        QVERIFY(form.ProductNamesLowerCase.isEmpty());
+    }
+
+    void unknownLanguageLoadsNoTable() {
+        FormFixture f;
+        f.WriteIni("[Calories]\nfirst_run_of_program=0\nlanguage=9\n");
+        TFendaroMainForm& form = f.Start();
+        // Not the table of whatever language was copied or loaded last.
+        QCOMPARE(form.ProductStringGrid->RowCount(), 0);
+        QVERIFY(form.WorkingFilePath.isEmpty());
+        QVERIFY(!form.DebugText->isHidden());
+    }
+
+    // ---- Writer ----
+
+    void unchangedTableIsNotRewritten() {
+        FormFixture f;
+        const QByteArray original("Pear;57;0.4;0.1;15.2\r\napple;52;0.3;0.2;13.8;x\r\n");
+        TFendaroMainForm& form = StartWithTable(f, original);
+        form.SaveProductListTable();
+        form.close();
+        QCOMPARE(f.Home.ReadDataFile(QStringLiteral("Fendaro_en.txt")), original);
+        QVERIFY(f.Dlg.Messages.isEmpty());
+    }
+
+    void writtenTableHasBomAndLineFeeds() {
+        FormFixture f;
+        TFendaroMainForm& form = StartWithTable(f, "Pear;57;0.4;0.1;15.2;\r\nÄpfel;52;0.3;0.2;13.8;\r\n");
+        form.ProductStringGrid->SetCell(5, 0, QStringLiteral("never stored"));
+        form.ProductListTableChanged = true;
+        form.SaveProductListTable();
+        QVERIFY(!form.ProductListTableChanged);
+        QCOMPARE(f.Home.ReadDataFile(QStringLiteral("Fendaro_en.txt")),
+                 QByteArray("\xEF\xBB\xBF"
+                            "Äpfel;52;0.3;0.2;13.8;\nPear;57;0.4;0.1;15.2;\n"));
+        // Read back, the same rows.
+        const Rows before = GridRows(form);
+        form.LoadProductListTable();
+        QCOMPARE(GridRows(form), before);
+    }
+
+    void nameWithSeparatorShiftsTheFieldsOnTheNextLoad() {
+        FormFixture f;
+        TFendaroMainForm& form = StartWithTable(f, "Tea;1;0;0;0.3;\n");
+        form.ProductStringGrid->SetCell(0, 0, QStringLiteral("Tea; green"));
+        form.ProductListTableChanged = true;
+        form.SaveProductListTable();
+        QCOMPARE(f.Home.ReadDataFile(QStringLiteral("Fendaro_en.txt")),
+                 QByteArray("\xEF\xBB\xBFTea; green;1;0;0;0.3;\n"));
+        form.LoadProductListTable();
+        QCOMPARE(GridRows(form), Rows{Row("Tea", " green", "1", "0", "0")});
+    }
+
+    void failedWriteIsReportedAndKeptForLater() {
+        FormFixture f;
+        TFendaroMainForm& form = StartWithTable(f, "Tea;1;0;0;0.3;\n");
+        const QString path = form.EnglishProductListFilePath;
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkdir(path)); // a folder in the file's place
+        form.ProductStringGrid->SetCell(1, 0, QStringLiteral("2"));
+        form.ProductListTableChanged = true;
+        form.SaveProductListTable();
+        QCOMPARE(f.Dlg.Messages.size(), 1);
+        const QStringList message = f.Dlg.Messages.first().split(u'\n');
+        QCOMPARE(message.size(), 3);
+        QCOMPARE(message.at(0), QStringLiteral("Unable to save the product list table to the file"));
+        QCOMPARE(message.at(1), path);
+        QVERIFY(!message.at(2).isEmpty()); // the system's reason
+        QVERIFY(form.ProductListTableChanged);
+
+        // Once the place is free the next save goes through.
+        QVERIFY(QDir().rmdir(path));
+        form.SaveProductListTable();
+        QVERIFY(!form.ProductListTableChanged);
+        QCOMPARE(f.Home.ReadDataFile(QStringLiteral("Fendaro_en.txt")),
+                 QByteArray("\xEF\xBB\xBFTea;2;0;0;0.3;\n"));
+    }
+
+    void languageSwitchWritesTheTableItLeaves() {
+        FormFixture f;
+        f.WriteTable(QStringLiteral("Fendaro_ru.txt"), {QStringLiteral("Чай;1;0;0;0.3;")});
+        TFendaroMainForm& form = StartWithTable(f, "Tea;1;0;0;0.3;\n");
+        form.ProductStringGrid->SetCell(1, 0, QStringLiteral("2"));
+        form.ProductListTableChanged = true;
+        QTest::keyClick(form.LanguageComboBox, Qt::Key_Down); // English -> Русский
+        QCOMPARE(form.Language, 2);
+        // The English file holds the English edit, so it was written before the Russian load.
+        QCOMPARE(f.Home.ReadDataFile(QStringLiteral("Fendaro_en.txt")),
+                 QByteArray("\xEF\xBB\xBFTea;2;0;0;0.3;\n"));
+        QCOMPARE(GridRows(form), Rows{Row("Чай", "1", "0", "0", "0.3")});
+        QVERIFY(!form.ProductListTableChanged);
+    }
+
+    // ---- Folders ----
+
+    void bundleIsBesideTheBinaryInABuildTree() {
+        const QString bundle = TFendaroMainForm::FindBundleFolder();
+        QCOMPARE(bundle, QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                         QStringLiteral("/../share/Quorvent/Fendaro")));
+        for (int language = 1; language <= 3; ++language)
+            QVERIFY(QFile::exists(QDir(bundle).filePath(ProductTable::FileName(language))));
+    }
+
+    void copyOfAReadOnlyBundleCanBeSaved() {
+        FormFixture f;
+        QTemporaryDir bundle;
+        const QString source = QDir(bundle.path()).filePath(QStringLiteral("Fendaro_en.txt"));
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Tea;1;0;0;0.3;\n");
+        file.close();
+        QVERIFY(QFile::setPermissions(source, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        FormOptions options;
+        options.DialogsOverride = &f.Dlg;
+        options.BundleFolder = bundle.path();
+        TFendaroMainForm form(nullptr, options);
+        QCOMPARE(form.ProductStringGrid->RowCount(), 1);
+        QVERIFY(QFile::permissions(form.EnglishProductListFilePath) & QFile::WriteOwner);
+    }
+
+    // ---- The grid model ----
+
+    void gridModelKeepsItsContract() {
+        StringGridModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.SetRowCount(3); // rows before columns, as the window builds its grids
+        for (int c = 0; c < 6; ++c)
+            model.AddColumn();
+        model.SetCell(0, 2, QStringLiteral("Tea"));
+        model.SetCell(7, 2, QStringLiteral("out of range")); // ignored
+        QCOMPARE(model.Cell(0, 2), QStringLiteral("Tea"));
+        QCOMPARE(model.Cell(7, 2), QString());
+        model.SetRowCount(1);
+        QCOMPARE(model.RowCount(), 1);
+        std::vector<QString> cells(12);
+        cells[6] = QStringLiteral("second row");
+        model.SetAllCells(std::move(cells));
+        QCOMPARE(model.RowCount(), 2);
+        QCOMPARE(model.Cell(0, 1), QStringLiteral("second row"));
+        // Only an editable grid takes edits through the view.
+        QVERIFY(!model.setData(model.index(0, 0), QStringLiteral("x")));
+        model.SetEditable(true);
+        QSignalSpy edited(&model, &StringGridModel::CellEdited);
+        QVERIFY(model.setData(model.index(1, 2), QStringLiteral("x")));
+        QCOMPARE(edited.size(), 1);
+        QCOMPARE(model.Cell(2, 1), QStringLiteral("x"));
+        model.SetHeader(0, QStringLiteral("Product"));
+        QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Product"));
+        model.SetRowCount(0);
+        QCOMPARE(model.rowCount(), 0);
+    }
+};
+
+QTEST_MAIN(TestProductTable)
+#include "test_producttable.moc"

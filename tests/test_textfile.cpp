@@ -1,0 +1,171 @@
+// Whole-file text reading and writing: byte-order marks, line ends, the field
+// split, and what a failed read or write reports.
+#include "TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QByteArray Utf16(const QString& text, bool littleEndian) {
+    QByteArray bytes;
+    for (QChar c : text) {
+        const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xFF);
+        bytes +=
+            littleEndian ? QByteArray{&lo, 1} + QByteArray{&hi, 1} : QByteArray{&hi, 1} + QByteArray{&lo, 1};
+    }
+    return bytes;
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestTextFile : public QObject {
+    Q_OBJECT
+private slots:
+    void decode_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        const QString word = QStringLiteral("Žirniai ёж");
+        QTest::newRow("UTF-8 without BOM") << word.toUtf8() << word;
+        QTest::newRow("UTF-8 BOM") << QByteArray("\xEF\xBB\xBF") + word.toUtf8() << word;
+        QTest::newRow("UTF-16 LE BOM") << QByteArray("\xFF\xFE") + Utf16(word, true) << word;
+        QTest::newRow("UTF-16 BE BOM") << QByteArray("\xFE\xFF") + Utf16(word, false) << word;
+        QTest::newRow("only a BOM") << QByteArray("\xEF\xBB\xBF") << QString();
+        QTest::newRow("empty") << QByteArray() << QString();
+        // Bad bytes become replacement characters; the rest stays readable.
+        QTest::newRow("invalid UTF-8") << QByteArray("a\xFF"
+                                                     "b\xC3")
+                                       << QStringLiteral("a\uFFFDb\uFFFD");
+        QTest::newRow("odd-length UTF-16") << QByteArray("\xFF\xFE"
+                                                         "a\0b",
+                                                         5)
+                                           << QStringLiteral("a\uFFFD");
+        QTest::newRow("NUL bytes") << QByteArray("a\0b", 3) << QString::fromUtf8("a\0b", 3);
+        // A BOM only counts at the very start.
+        QTest::newRow("BOM later on") << QByteArray("a\xEF\xBB\xBF") << QStringLiteral("a\uFEFF");
+    }
+    void decode() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(TextFile::Decode(bytes), text);
+    }
+
+    void splitLines_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("LF") << QStringLiteral("a\nb\n")
+                            << QStringList{QStringLiteral("a"), QStringLiteral("b")};
+        QTest::newRow("CR LF") << QStringLiteral("a\r\nb\r\n")
+                               << QStringList{QStringLiteral("a"), QStringLiteral("b")};
+        QTest::newRow("CR") << QStringLiteral("a\rb")
+                            << QStringList{QStringLiteral("a"), QStringLiteral("b")};
+        QTest::newRow("no break at the end")
+            << QStringLiteral("a\nb") << QStringList{QStringLiteral("a"), QStringLiteral("b")};
+        QTest::newRow("empty lines kept")
+            << QStringLiteral("\n\na\n") << QStringList{QString(), QString(), QStringLiteral("a")};
+        QTest::newRow("LF CR is two breaks")
+            << QStringLiteral("a\n\rb") << QStringList{QStringLiteral("a"), QString(), QStringLiteral("b")};
+        QTest::newRow("a single break") << QStringLiteral("\r\n") << QStringList{QString()};
+        QTest::newRow("nothing") << QString() << QStringList{};
+    }
+    void splitLines() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        QCOMPARE(TextFile::SplitLines(text), lines);
+    }
+
+    void splitFields_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("fields");
+        QTest::newRow("five") << QStringLiteral("a;1;2;3;4;")
+                              << QStringList{QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("2"),
+                                             QStringLiteral("3"), QStringLiteral("4")};
+        QTest::newRow("more than five")
+            << QStringLiteral("a;1;2;3;4;5;6")
+            << QStringList{QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                           QStringLiteral("4")};
+        QTest::newRow("last without separator")
+            << QStringLiteral("a;1;2;3;4")
+            << QStringList{QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                           QString()};
+        QTest::newRow("none") << QStringLiteral("abc")
+                              << QStringList{QString(), QString(), QString(), QString(), QString()};
+        QTest::newRow("leading separator")
+            << QStringLiteral(";x;")
+            << QStringList{QString(), QStringLiteral("x"), QString(), QString(), QString()};
+        QTest::newRow("blanks kept") << QStringLiteral(" a ; 1 ;")
+                                     << QStringList{QStringLiteral(" a "), QStringLiteral(" 1 "), QString(),
+                                                    QString(), QString()};
+    }
+    void splitFields() {
+        QFETCH(QString, line);
+        QFETCH(QStringList, fields);
+        const auto split = TextFile::SplitFields(line);
+        QCOMPARE(QStringList(split.begin(), split.end()), fields);
+        // Joined again, a line with five separators comes back as it was.
+        if (line.count(u';') == 5)
+            QCOMPARE(TextFile::JoinFields(fields), line);
+    }
+
+    void writeLinesStoresBomAndLineFeeds() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("t.txt"));
+        QString error;
+        QVERIFY(
+            TextFile::WriteLines(path, {QStringLiteral("Äpfel;1;"), QString(), QStringLiteral("b")}, &error));
+        QCOMPARE(ReadAll(path), QByteArray("\xEF\xBB\xBF\xC3\x84pfel;1;\n\nb\n"));
+        QVERIFY(TextFile::WriteLines(path, {}, &error));
+        QCOMPARE(ReadAll(path), QByteArray("\xEF\xBB\xBF"));
+        // Read back, the lines are the same.
+        const QStringList lines = {QStringLiteral("ёж;"), QStringLiteral(" x ")};
+        QVERIFY(TextFile::WriteLines(path, lines));
+        QStringList read;
+        QVERIFY(TextFile::ReadLines(path, read));
+        QCOMPARE(read, lines);
+    }
+
+    void failuresSayWhy() {
+        QTemporaryDir dir;
+        QString error;
+        QStringList lines = {QStringLiteral("kept")};
+        QVERIFY(!TextFile::ReadLines(dir.filePath(QStringLiteral("missing.txt")), lines, &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(lines, QStringList{QStringLiteral("kept")});
+        error.clear();
+        QVERIFY(!TextFile::WriteLines(dir.filePath(QStringLiteral("no/such/folder/t.txt")), lines, &error));
+        QVERIFY(!error.isEmpty());
+        // A folder in the file's place: the write fails and the folder is untouched.
+        const QString folder = dir.filePath(QStringLiteral("taken"));
+        QVERIFY(QDir().mkdir(folder));
+        error.clear();
+        QVERIFY(!TextFile::WriteLines(folder, lines, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(QFileInfo(folder).isDir());
+    }
+
+    void fexists() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("t.txt"));
+        QVERIFY(!TextFile::fexists(path));
+        QVERIFY(TextFile::WriteLines(path, {}));
+        QVERIFY(TextFile::fexists(path));
+        QVERIFY(!TextFile::fexists(QString()));
+        QVERIFY(!TextFile::fexists(dir.path())); // a folder is no file
+        // A link to a file counts; a dangling one does not.
+        const QString link = dir.filePath(QStringLiteral("link.txt"));
+        QVERIFY(QFile::link(path, link));
+        QVERIFY(TextFile::fexists(link));
+        QVERIFY(QFile::remove(path));
+        QVERIFY(!TextFile::fexists(link));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTextFile)
+#include "test_textfile.moc"
