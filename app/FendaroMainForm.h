@@ -275,26 +275,56 @@ private:
     void SetUpScrollBox();     // the scroll box and its content widget
     void WireGeometryEvents(); // resize, focus, keyboard and panel-drag events
     void PanelMouseMove(QWidget* panel, Qt::MouseButtons buttons, float x, float y);
+    void RealignScrollBoxContent(); // content size from the design size, the controls and keyboard room
+    void InputPanelChanged();       // the platform's on-screen keyboard came, moved or went
     // -- end geometry section --
 
     // -- energy section (MainFormEnergy.cpp, MainFormSettings.cpp) --
+public:
+    // Completed daily-need calculations and SaveIniFile calls so far (each user
+    // action should cause one of each).
+    int CompletedCalculationCount() const { return m_completedCalculations; }
+    int SaveIniFileCount() const { return m_saveIniFileCalls; }
+
+private:
+    int m_completedCalculations = 0;
+    int m_saveIniFileCalls = 0;
     // -- end energy section --
 
     // -- meal list section (MainFormMealList.cpp, MainFormMealFile.cpp) --
     void SetUpGridColouring(); // the selected-row painting of both grids
+    void ResetWeightFields();  // "0" kg, "0" g, quantity "1"
+    void FocusUnlessPhone(QWidget* target);
     // -- end meal list section --
 
     // -- catalogue and search section (MainFormCatalogue.cpp, MainFormSearch.cpp) --
     void SetUpCatalogueEditing(); // the in-place editor's end-of-edit event
+    void WatchProductStringGridDelegates(); // commit and close of every editor of the table
+    void ProductStringGridEditorOpened();    // remembers the cell's text before the edit
+    void ProductStringGridEditorCommitted(QWidget* editor);
+    void ProductStringGridEditorClosed(QWidget* editor);
+    void CommitProductStringGridEditor(); // ends an open in-place edit as leaving the cell would
+    void ConfirmSearchedProduct(); // details line and weight fields for the selected row
+    int m_editColumn = -1;         // the cell under the in-place editor
+    int m_editRow = -1;
+    QString m_editOldText;
+    bool m_editRefused = false; // the edited text was refused; its message is still to come
+    std::unique_ptr<QObject> m_editWatcher; // gone, with its connections, before the widget is torn down
     // -- end catalogue and search section --
 
     // -- keys section (MainFormKeys.cpp) --
     // -- end keys section --
 
     // -- language section (MainFormLanguage.cpp) --
+    void ApplyInterfaceTexts(); // every fixed text of the window in the current language
+    QObject* m_cutTextWatcher = nullptr; // keeps the whole-text tooltips right when fonts or sizes change
+    void SetFittedText(QWidget* control, const QString& text); // a fixed text, readable even where cut
     // -- end language section --
 
     // -- start-up and product table section (MainFormStartup.cpp, MainFormProductTable.cpp, MainFormLayout.cpp) --
+    void CentreOnScreen();   // the window's position at start
+    void ApplyTextSizes();   // 12 px text and a height of 20 for labels and buttons
+    QList<QWidget*> m_layoutControls; // every control of the layout table, in its order
     // -- end start-up and product table section --
 
     std::unique_ptr<Dialogs> m_ownDialogs;
