@@ -233,7 +233,11 @@ void Edit::focusInEvent(QFocusEvent* event) {
 
 void Edit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    emit FocusLeft();
+    // Another window or a popup taking the keyboard for a while (a message box,
+    // the field's own context menu, a switch to another program, the window
+    // going away) is not leaving the field: the focus comes back to it.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        emit FocusLeft();
 }
 
 void Edit::inputMethodEvent(QInputMethodEvent* event) {

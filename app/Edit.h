@@ -58,7 +58,8 @@ public:
     bool PasteChecked(const QString& text);
 
 signals:
-    // The field lost the keyboard focus.
+    // The focus moved from this field to another place of its window (not when
+    // the window itself or a popup takes the keyboard).
     void FocusLeft();
 
 protected:

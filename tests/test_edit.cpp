@@ -308,6 +308,23 @@ private slots:
         QTest::keyClicks(w.Second, QStringLiteral("250"));
         QCOMPARE(w.Second->text(), QStringLiteral("250"));
     }
+
+    // Another window taking the keyboard is not leaving the field.
+    void otherWindowIsNotLeaving() {
+        TwoFields w;
+        QVERIFY(w.Show());
+        QSignalSpy left(w.First, &Edit::FocusLeft);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(!w.First->hasFocus());
+        other.close();
+        w.Window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.Window));
+        QTRY_VERIFY(w.First->hasFocus());
+        QCOMPARE(left.count(), 0);
+    }
 };
 
 QTEST_MAIN(TestEdit)
