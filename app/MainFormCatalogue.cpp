@@ -66,19 +66,13 @@ void TFendaroMainForm::SetUpCatalogueEditing() {
     // The in-place editor is a child of the viewport: its arrival marks the start of an
     // edit, while the cell still holds the text a refused edit must get back.
     watcher->EditorAdded = [this] {
-        if (ProductStringGridEditing)
+        // Once the view holds an editor for the cell, the user may be typing: keep the snapshot.
+        if (ProductStringGridEditing && !ProductStringGrid->indexWidget(ProductStringGrid->currentIndex()))
             ProductStringGridEditorOpened();
     };
     // The table is written when the window closes; a cell still being typed into is
     // committed first, so its text is not lost.
-    watcher->WindowClosing = [this] {
-        if (!ProductStringGridEditing)
-            return;
-        const QWidget* editor =
-            ProductStringGrid->indexWidget(ProductStringGrid->Model()->index(m_editRow, m_editColumn));
-        if (editor && editor->hasFocus())
-            ProductStringGrid->setFocus(); // the delegate commits an editor that loses the focus
-    };
+    watcher->WindowClosing = [this] { CommitProductStringGridEditor(); };
     watcher->Committed = [this](QWidget* editor) { ProductStringGridEditorCommitted(editor); };
     watcher->Closed = [this](QWidget* editor) { ProductStringGridEditorClosed(editor); };
     ProductStringGrid->viewport()->installEventFilter(watcher);
@@ -102,6 +96,19 @@ void TFendaroMainForm::WatchProductStringGridDelegates() {
         connect(delegate, &QAbstractItemDelegate::closeEditor, watcher, &EditWatcher::OnCloseEditor,
                 Qt::UniqueConnection);
     }
+}
+
+void TFendaroMainForm::CommitProductStringGridEditor() {
+    if (!ProductStringGridEditing)
+        return;
+    const QModelIndex cell = ProductStringGrid->Model()->index(m_editRow, m_editColumn);
+    QWidget* editor = ProductStringGrid->indexWidget(cell);
+    QAbstractItemDelegate* delegate = ProductStringGrid->itemDelegateForIndex(cell);
+    if (!editor || !delegate)
+        return;
+    // What the delegate does when its editor loses the focus, without moving the focus.
+    emit delegate->commitData(editor);
+    emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void TFendaroMainForm::ProductStringGridEditorOpened() {
@@ -252,6 +259,8 @@ void TFendaroMainForm::MenuItemDeleteSelectedProductClick(QObject*) {
                            QString::fromUtf8(CatalogueTexts::DeleteQuestionEnd)))
             return;
     }
+    // The rows are rebuilt below, which would drop an open editor with what was typed in it.
+    CommitProductStringGridEditor();
     const int rows = ProductStringGrid->RowCount();
     if (rows == 0)
         return;

@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -449,6 +450,28 @@ private slots:
         QVERIFY(f.Dlg.Messages.isEmpty());
     }
 
+    void deleteKeepsTheViewInPlace() {
+        QStringList table;
+        for (int i = 0; i < 300; ++i)
+            table << QStringLiteral("Product %1;%2;1;1;1;").arg(i, 3, 10, QLatin1Char('0')).arg(i + 1);
+        FormFixture f;
+        TFendaroMainForm& form = StartWithProducts(f, 1, DeviceDesktop, table);
+        StringGrid* grid = form.ProductStringGrid;
+        grid->scrollTo(grid->model()->index(150, 0), QAbstractItemView::PositionAtTop);
+        const int scrolled = grid->verticalScrollBar()->value();
+        QVERIFY(scrolled > 0);
+        ClickRow(grid, 152);
+        f.Dlg.ConfirmAnswers = {true};
+        form.MenuItemDeleteSelectedProduct->trigger();
+        QCOMPARE(grid->RowCount(), 299);
+        QCOMPARE(grid->Row(), 152);
+        QCOMPARE(grid->Cell(0, 152), QStringLiteral("Product 153"));
+        QCOMPARE(grid->verticalScrollBar()->value(), scrolled);
+        // Nothing else was touched by the moved selection.
+        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Product 152"));
+        QVERIFY(form.ProductStringGridSelectCellConnected());
+    }
+
     void phoneMovesNoFocus() {
         FormFixture f;
         TFendaroMainForm& form = StartWithProducts(f, 1, DevicePhone);
@@ -579,6 +602,27 @@ private slots:
         form.close();
         QVERIFY(f.Home.ReadDataFile(QStringLiteral("Fendaro_en.txt"))
                     .contains("\nGoat cheese;402.5;25;33;1.3;\n"));
+    }
+
+    void deletingTheRowUnderEdit() {
+        FormFixture f;
+        TFendaroMainForm& form = StartWithProducts(f);
+        StringGrid* grid = form.ProductStringGrid;
+        ClickRow(grid, 1);
+        form.MenuItemEditProduct->trigger();
+        DoubleClickCell(grid, 0, 1);
+        QLineEdit* editor = OpenEditor(grid);
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral(" roll"));
+        f.Dlg.ConfirmAnswers = {true};
+        form.MenuItemDeleteSelectedProduct->trigger();
+        QCOMPARE(f.Dlg.Questions, QStringList{QStringLiteral("Do you realy want to delete\nBread\n?")});
+        QCOMPARE(grid->RowCount(), 2);
+        QCOMPARE(grid->Cell(0, 1), QStringLiteral("Cheese"));
+        QVERIFY(NamesInStep(form));
+        QVERIFY(!form.ProductStringGridEditing);
+        QVERIFY(grid->ReadOnly());
+        QVERIFY(!OpenEditor(grid));
     }
 
     void inPlaceEditEndedByEscapeOrLeaving() {
