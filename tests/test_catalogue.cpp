@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -262,6 +263,23 @@ private slots:
         form.close();
         const QByteArray after = f.Home.ReadDataFile(QStringLiteral("Fendaro_en.txt"));
         QVERIFY(after.endsWith("Cheese;402.5;25;33;1.3;\nMango;60;1;0.4;15;\n"));
+    }
+
+    void addedProductTakesItsSortedPlaceAfterALanguageSwitch() {
+        FormFixture f;
+        TFendaroMainForm& form = StartWithProducts(f);
+        FillPanel(form, QStringLiteral("Aardvark jerky"), QStringLiteral("300"), QStringLiteral("100"));
+        QTest::mouseClick(form.AddNewProductButton, Qt::LeftButton);
+        QCOMPARE(form.ProductStringGrid->Cell(0, 3), QStringLiteral("Aardvark jerky"));
+        form.LanguageComboBox->setFocus();
+        QTest::keyClick(form.LanguageComboBox, Qt::Key_Down);
+        QCOMPARE(form.Language, 2);
+        QTest::keyClick(form.LanguageComboBox, Qt::Key_Up);
+        QCOMPARE(form.Language, 1);
+        QCOMPARE(form.ProductStringGrid->RowCount(), 4);
+        QCOMPARE(form.ProductStringGrid->Cell(0, 0), QStringLiteral("Aardvark jerky"));
+        QCOMPARE(form.ProductStringGrid->Cell(1, 0), QStringLiteral("300"));
+        QVERIFY(NamesInStep(form));
     }
 
     void addedProductIsFoundBySearch() {
