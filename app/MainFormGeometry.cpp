@@ -22,6 +22,21 @@ constexpr QSize DesignContentSize(671, 700);
 constexpr int RightGap = 20;
 constexpr int MemoBottomGap = 40;
 
+// The content's height when no room is added for a keyboard: the design height or
+// the scroll box's, less a horizontal scroll bar if the design width does not fit.
+int NaturalContentHeight(const QScrollArea* box) {
+    const QSize area = box->maximumViewportSize();
+    const int barWidth = box->verticalScrollBar()->sizeHint().width();
+    const int barHeight = box->horizontalScrollBar()->sizeHint().height();
+    bool vertical = area.height() < DesignContentSize.height();
+    bool horizontal = area.width() < DesignContentSize.width();
+    if (vertical && !horizontal)
+        horizontal = area.width() - barWidth < DesignContentSize.width();
+    if (horizontal && !vertical)
+        vertical = area.height() - barHeight < DesignContentSize.height();
+    return qMax(DesignContentSize.height(), area.height() - (horizontal ? barHeight : 0));
+}
+
 } // namespace
 
 void TFendaroMainForm::SetUpScrollBox() {
@@ -93,6 +108,10 @@ void TFendaroMainForm::FormResize(QObject*) {
     CalculateBMRPanel->setGeometry(0, 0, w, h);
     // The scroll box is aligned to the client area: it always fills it.
     FendaroScrollBox->setGeometry(0, 0, w, h);
+    // With room added for a keyboard the controls keep a fixed layout height; it
+    // follows the new window, not the height of the old one.
+    if (m_anchors->LayoutHeight(FendaroScrollBoxContent) != 0)
+        m_anchors->SetLayoutHeight(FendaroScrollBoxContent, NaturalContentHeight(FendaroScrollBox));
     for (StringGrid* grid : {ProductStringGrid, SelectedProductstListStringGrid})
         grid->resize(qMax(0, w - grid->x() - RightGap), grid->height());
     AboutMemo->resize(qMax(0, w - AboutMemo->x() - RightGap), qMax(0, h - AboutMemo->y() - MemoBottomGap));
@@ -163,7 +182,7 @@ void TFendaroMainForm::RealignScrollBoxContent() {
     // keep their places instead of moving down into the new room.
     if (bounds.bottom() > natural.bottom()) {
         if (m_anchors->LayoutHeight(content) == 0)
-            m_anchors->SetLayoutHeight(content, content->height());
+            m_anchors->SetLayoutHeight(content, NaturalContentHeight(FendaroScrollBox));
     } else if (m_anchors->LayoutHeight(content) != 0) {
         m_anchors->SetLayoutHeight(content, 0);
     }

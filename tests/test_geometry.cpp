@@ -336,6 +336,11 @@ private slots:
         // below did not pull it down.
         QCOMPARE(InWindow(form.SearchEdit, form).bottom() + 1, 400);
         QCOMPARE(form.SearchEdit->geometry().bottom() + 1, 450);
+        // A resize meanwhile still moves the bottom-anchored controls with the window.
+        ResizeTo(form, 671, 851);
+        QCOMPARE(form.SearchEdit->geometry().bottom() + 1, 500);
+        ResizeTo(form, 671, 801);
+        QCOMPARE(form.SearchEdit->geometry().bottom() + 1, 450);
 
         // Focus on a control the keyboard does not hide: back to the top.
         form.AboutButton->setFocus();
