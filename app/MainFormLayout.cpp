@@ -222,6 +222,9 @@ void TFendaroMainForm::BuildLayout() {
     QWidget::setTabOrder(FendaroScrollBox, CalculateBMRPanel);
     QWidget::setTabOrder(CalculateBMRPanel, AddNewProductPanel);
 
+    // The progress bar is opaque here and would hide the percentage written across it.
+    TotalCaloriesProgressBar->stackUnder(TotalCaloriesPercentLabel);
+
     // The scroll box only carries the controls; Tab goes straight to them.
     FendaroScrollBox->setFocusPolicy(Qt::NoFocus);
     // Both grids start with 100 rows and no columns; start-up sets the real shape.

@@ -30,7 +30,8 @@ struct Place {
 };
 
 // Every control after start-up, in drawing order within its parent. Labels and
-// buttons are 20 high by then; TotalCaloriesPercentLabel keeps its 26.
+// buttons are 20 high by then; TotalCaloriesPercentLabel keeps its 26 and lies
+// above the progress bar it is written across.
 // clang-format off
 const Place Places[] = {
     {"CaloriesPerDayLabel", "FendaroScrollBoxContent", 8, 643, 129, 20},
@@ -65,8 +66,8 @@ const Place Places[] = {
     {"TotalCaloriesColorBox", "FendaroScrollBoxContent", 8, 572, 105, 41},
     {"TotalCaloriesEdit", "FendaroScrollBoxContent", 16, 579, 89, 25},
     {"TotalCaloriesLabel", "FendaroScrollBoxContent", 120, 579, 121, 20},
-    {"TotalCaloriesPercentLabel", "FendaroScrollBoxContent", 248, 611, 185, 26},
     {"TotalCaloriesProgressBar", "FendaroScrollBoxContent", 8, 611, 625, 25},
+    {"TotalCaloriesPercentLabel", "FendaroScrollBoxContent", 248, 611, 185, 26},
     {"DebugText", "FendaroScrollBoxContent", 16, 544, 617, 41},
     {"QuantityLabel", "FendaroScrollBoxContent", 224, 379, 57, 20},
     {"AboutMemo", "FendaroScrollBoxContent", 8, 40, 161, 105},

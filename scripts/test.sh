@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the tests with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs them all headless; any failure or
+# sanitizer report makes the script fail.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/setup.sh
+fendaro_install_missing
+
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DFENDARO_SANITIZE=ON -DFENDARO_BUILD_TESTS=ON
+cmake --build build-asan -j "$(fendaro_jobs)"
+cd build-asan
+ctest --output-on-failure --timeout 600 -j "$(fendaro_jobs)"
