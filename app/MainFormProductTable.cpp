@@ -1,6 +1,7 @@
 // The product table files: data folder, first-run copy, loader and writer.
 #include "Dialogs.h"
 #include "FendaroMainForm.h"
+#include "InterfaceTexts.h"
 #include "ProductTable.h"
 #include "ProductTableTexts.h"
 #include "StringGrid.h"
@@ -71,15 +72,12 @@ void TFendaroMainForm::LoadProductListTable() {
     QStringList lines;
     switch (Language) {
     case 1:
-        CurrentProductText->setText(QStringLiteral("Loading product list table..."));
         WorkingFilePath = EnglishProductListFilePath;
         break;
     case 2:
-        CurrentProductText->setText(QStringLiteral("Идёт загрузка списка продуктов..."));
         WorkingFilePath = RussianProductListFilePath;
         break;
     case 3:
-        CurrentProductText->setText(QStringLiteral("Kraunama produktų sąrašo lentelė..."));
         WorkingFilePath = LithuanianProductListFilePath;
         break;
     default:
@@ -87,6 +85,8 @@ void TFendaroMainForm::LoadProductListTable() {
         WorkingFilePath.clear();
         break;
     }
+    if (IsKnownLanguage(Language))
+        CurrentProductText->setText(LoadingProductListMessage(Language));
     // Let the loading text be drawn before a long read.
     QCoreApplication::processEvents();
     if (!TextFile::fexists(WorkingFilePath) || !TextFile::ReadLines(WorkingFilePath, lines)) {

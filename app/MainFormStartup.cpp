@@ -199,6 +199,11 @@ void TFendaroMainForm::ApplyTextSizes() {
 TFendaroMainForm::~TFendaroMainForm() {
     if (FendaroMainForm == this)
         FendaroMainForm = nullptr;
+    // Tearing down the controls moves the focus and changes selections; no handler
+    // may run on a window that is half destroyed.
+    disconnect(qApp, nullptr, this, nullptr);
+    for (QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
 }
 
 void TFendaroMainForm::FormShow(QObject*) {

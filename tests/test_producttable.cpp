@@ -359,6 +359,11 @@ private slots:
         QCOMPARE(model.Cell(2, 1), QStringLiteral("x"));
         model.SetHeader(0, QStringLiteral("Product"));
         QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Product"));
+        // A caption cut by a narrow column stays readable: start in view, whole text as tooltip.
+        QCOMPARE(model.headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(), QStringLiteral("Product"));
+        QCOMPARE(model.headerData(0, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>() &
+                     Qt::AlignHorizontal_Mask,
+                 Qt::Alignment(Qt::AlignLeft));
         model.SetRowCount(0);
         QCOMPARE(model.rowCount(), 0);
     }
