@@ -1,6 +1,10 @@
 #include "TestSupport.h"
 
+#include "Edit.h"
 #include "FendaroMainForm.h"
+#include "StringGrid.h"
+
+#include <QPushButton>
 
 #include <QTest>
 
@@ -62,4 +66,31 @@ TFendaroMainForm& FormFixture::StartShown(int deviceKind) {
     if (!QTest::qWaitForWindowActive(Form.get()))
         qWarning("window did not become active");
     return *Form;
+}
+
+void TypeInto(Edit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(edit, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+void ClickRow(StringGrid* grid, int row) {
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(row, 0)).center());
+}
+
+void AddProduct(TFendaroMainForm& form, int productRow, const QString& kg, const QString& g,
+                const QString& quantity) {
+    ClickRow(form.ProductStringGrid, productRow);
+    TypeInto(form.ProductKgEdit, kg);
+    TypeInto(form.ProductGEdit, g);
+    TypeInto(form.QuantityEdit, quantity);
+    QTest::mouseClick(form.AddProductButton, Qt::LeftButton);
 }

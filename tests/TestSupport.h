@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+class Edit;
+class StringGrid;
 class TFendaroMainForm;
 
 // Dialogs answered from a script, recording what was asked.
@@ -78,3 +80,12 @@ struct FormFixture {
     // Builds, shows and activates the window so focus changes are real.
     TFendaroMainForm& StartShown(int deviceKind = 1);
 };
+
+// Replaces a field's text as a user does: focus it, select everything, type over it
+// (characters outside ASCII arrive as the text of a key of another layout).
+void TypeInto(Edit* edit, const QString& text);
+// A left click in the middle of the first cell of a row.
+void ClickRow(StringGrid* grid, int row);
+// Chooses a product row by clicking, types kg, grams and quantity, clicks "Add product".
+void AddProduct(TFendaroMainForm& form, int productRow, const QString& kg, const QString& g,
+                const QString& quantity);

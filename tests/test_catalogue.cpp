@@ -35,20 +35,6 @@ TFendaroMainForm& StartWithProducts(FormFixture& f, int language = 1, int device
     return f.StartShown(deviceKind);
 }
 
-// Replaces the field's text as a user does: select everything, type over it.
-void TypeInto(Edit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(edit, Qt::Key_Backspace);
-    for (const QChar c : text) {
-        if (c.unicode() < 128)
-            QTest::keyClick(edit, char(c.unicode()));
-        else // a key of another keyboard layout: only its text is known
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
 void Paste(QWidget* w, const QString& text) {
     QGuiApplication::clipboard()->setText(text);
     QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
@@ -63,10 +49,6 @@ QStringList Row(const StringGrid* grid, int row) {
 
 QPoint CellPoint(const StringGrid* grid, int column, int row) {
     return grid->visualRect(grid->model()->index(row, column)).center();
-}
-
-void ClickRow(StringGrid* grid, int row) {
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CellPoint(grid, 0, row));
 }
 
 void DoubleClickCell(StringGrid* grid, int column, int row) {

@@ -24,15 +24,6 @@ const QStringList EnglishTable = {
     QStringLiteral("Water;0;0;0;0;"),
 };
 
-// Replaces what the field holds, as typed.
-void TypeInto(Edit* field, const QString& text) {
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty())
-        QTest::keyClick(field, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(field, text);
-}
-
 void Click(QAbstractButton* button) {
     // Near the left edge, where a radio button has its indicator.
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));

@@ -43,25 +43,6 @@ QStringList Cells(std::initializer_list<const char*> texts) {
     return list;
 }
 
-void ClickRow(StringGrid* grid, int row) {
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                      grid->visualRect(grid->model()->index(row, 0)).center());
-}
-
-void TypeInto(Edit* edit, const QString& text) {
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-}
-
-void AddProduct(TFendaroMainForm& form, int productRow, const QString& kg, const QString& g,
-                const QString& quantity) {
-    ClickRow(form.ProductStringGrid, productRow);
-    TypeInto(form.ProductKgEdit, kg);
-    TypeInto(form.ProductGEdit, g);
-    TypeInto(form.QuantityEdit, quantity);
-    QTest::mouseClick(form.AddProductButton, Qt::LeftButton);
-}
-
 // Apple 1 kg 875 g (975 kcal), Bread 250 g (625), Cheese 15 g (60.375).
 void AddThreeRows(TFendaroMainForm& form) {
     AddProduct(form, 0, QStringLiteral("1"), QStringLiteral("250"), QStringLiteral("1.5"));

@@ -36,32 +36,6 @@ QStringList Cells(std::initializer_list<const char*> texts) {
     return list;
 }
 
-QPoint RowPoint(StringGrid* grid, int row) {
-    return grid->visualRect(grid->model()->index(row, 0)).center();
-}
-
-void ClickRow(StringGrid* grid, int row) {
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, RowPoint(grid, row));
-}
-
-// Replaces the field's text as a user does: select everything, type over it.
-void TypeInto(Edit* edit, const QString& text) {
-    edit->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(edit, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(edit, text);
-}
-
-void AddProduct(TFendaroMainForm& form, int productRow, const QString& kg, const QString& g,
-                const QString& quantity) {
-    ClickRow(form.ProductStringGrid, productRow);
-    TypeInto(form.ProductKgEdit, kg);
-    TypeInto(form.ProductGEdit, g);
-    TypeInto(form.QuantityEdit, quantity);
-    QTest::mouseClick(form.AddProductButton, Qt::LeftButton);
-}
-
 QStringList MealRow(const TFendaroMainForm& form, int row) {
     QStringList cells;
     for (int c = 0; c < 5; ++c)
@@ -334,12 +308,17 @@ private slots:
         QTRY_VERIFY(form.QuantityEdit->hasFocus());
         ClickRow(form.ProductStringGrid, 0);
         form.QuantityEdit->setFocus(); // the click itself focuses the grid
-        TypeInto(form.ProductGEdit, QStringLiteral("100"));
+        // Typed without moving the focus, which stays where the phone user left it.
+        auto typeGrams = [&](const char* grams) {
+            form.ProductGEdit->selectAll();
+            QTest::keyClicks(form.ProductGEdit, QString::fromLatin1(grams));
+        };
+        typeGrams("100");
         // click() presses the button without giving it the focus, so any move would be the handler's.
         form.AddProductButton->click();
         QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 1);
         QVERIFY(form.QuantityEdit->hasFocus());
-        TypeInto(form.ProductGEdit, QStringLiteral("0"));
+        typeGrams("0");
         form.AddProductButton->click();
         QCOMPARE(f.Dlg.Messages.size(), 1);
         QVERIFY(form.QuantityEdit->hasFocus());

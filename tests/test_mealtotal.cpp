@@ -32,16 +32,6 @@ TFendaroMainForm& StartWithProducts(FormFixture& f) {
     return f.StartShown();
 }
 
-void ClickRow(StringGrid* grid, int row) {
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                      grid->visualRect(grid->model()->index(row, 0)).center());
-}
-
-void TypeInto(Edit* edit, const QString& text) {
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-}
-
 void AddGrams(TFendaroMainForm& form, int productRow, const QString& kg, const QString& g) {
     ClickRow(form.ProductStringGrid, productRow);
     TypeInto(form.ProductKgEdit, kg);
