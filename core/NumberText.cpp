@@ -3,8 +3,6 @@
 #include <QLocale>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace NumberText {
 
@@ -31,19 +29,15 @@ QString FloatToText(double value) {
         return QStringLiteral("0");
 
     // Round to 15 significant digits first; the exponent of the rounded value
-    // decides between fixed and scientific form.
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14e", value);
-    const char* e = std::strchr(buffer, 'e');
-    const int exponent = e ? std::atoi(e + 1) : 0;
+    // decides between fixed and scientific form. QString::number never follows the
+    // system locale, so the point stays the separator whatever the user's settings.
+    const QString scientific = QString::number(value, 'e', 14);
+    const qsizetype e = scientific.indexOf(u'e');
+    const int exponent = e < 0 ? 0 : scientific.sliced(e + 1).toInt();
 
-    if (exponent >= 15 || exponent < -5) {
-        QString mantissa = StripTrailingZeros(QString::fromLatin1(buffer, int(e - buffer)));
-        return mantissa + u'E' + QString::number(exponent);
-    }
-    const int decimals = 14 - exponent;
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    QString text = StripTrailingZeros(QString::fromLatin1(buffer));
+    if (exponent >= 15 || exponent < -5)
+        return StripTrailingZeros(scientific.first(e)) + u'E' + QString::number(exponent);
+    QString text = StripTrailingZeros(QString::number(value, 'f', 14 - exponent));
     if (text == u"-0")
         text = QStringLiteral("0");
     return text;

@@ -1,6 +1,6 @@
 # Sourced by run.sh and test.sh: installs the Debian packages a fresh machine lacks.
 
-FENDARO_PACKAGES=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev)
+FENDARO_PACKAGES=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev locales)
 
 fendaro_install_missing() {
     if ! command -v dpkg-query >/dev/null 2>&1; then
@@ -18,15 +18,33 @@ fendaro_install_missing() {
     fi
     echo "Installing: ${missing[*]}"
     local as_root=()
-    if [ "$(id -u)" -ne 0 ]; then
-        if ! command -v sudo >/dev/null 2>&1; then
-            echo "Run as root or install sudo; missing packages: ${missing[*]}" >&2
-            return 1
-        fi
-        as_root=(sudo)
-    fi
+    fendaro_as_root as_root || return 1
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" </dev/null
+}
+
+# Sets the named array to the command prefix that runs as root: nothing for root,
+# sudo otherwise (never waiting for a password when nobody can type it).
+fendaro_as_root() {
+    local -n prefix=$1
+    prefix=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null 2>&1; then
+            echo "Run as root or install sudo." >&2
+            return 1
+        fi
+        if [ -t 0 ]; then prefix=(sudo); else prefix=(sudo -n); fi
+    fi
+}
+
+# The tests also run under a locale whose decimal separator is a comma.
+fendaro_ensure_test_locale() {
+    if locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
+        return 0
+    fi
+    local as_root=()
+    fendaro_as_root as_root || return 1
+    "${as_root[@]}" localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
 }
 
 fendaro_jobs() {

@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 fendaro_install_missing
+fendaro_ensure_test_locale
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DFENDARO_SANITIZE=ON -DFENDARO_BUILD_TESTS=ON
 cmake --build build-asan -j "$(fendaro_jobs)"

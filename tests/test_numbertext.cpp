@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
 
@@ -34,6 +35,28 @@ private slots:
         QFETCH(double, value);
         QFETCH(QString, text);
         QCOMPARE(NumberText::FloatToText(value), text);
+    }
+
+    // The program runs under the user's locale; a comma there must not reach the texts.
+    void floatToTextIgnoresTheSystemLocale() {
+        const QByteArray previous = std::setlocale(LC_NUMERIC, nullptr);
+        bool comma = false;
+        for (const char* name : {"ru_RU.UTF-8", "lt_LT.UTF-8", "de_DE.UTF-8"})
+            if (std::setlocale(LC_NUMERIC, name)) {
+                comma = true;
+                break;
+            }
+        if (!comma)
+            QSKIP("no locale with a decimal comma is installed (the test script installs ru_RU.UTF-8)");
+        const QString half = NumberText::FloatToText(82.5);
+        const QString big = NumberText::FloatToText(1234567890123456.0);
+        double read = 0;
+        const bool ok = NumberText::TryTextToFloat(QStringLiteral("72.5"), read);
+        std::setlocale(LC_NUMERIC, previous.constData());
+        QCOMPARE(half, QStringLiteral("82.5"));
+        QCOMPARE(big, QStringLiteral("1.23456789012346E15"));
+        QVERIFY(ok);
+        QCOMPARE(read, 72.5);
     }
 
     void roundHalfEven_data() {
