@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QProgressBar>
 
+#include <cmath>
+
 namespace {
 
 enum MealColumn { NameColumn = 0, WeightColumn = 1, KcalPer100gColumn = 2, GramsColumn = 3, KcalColumn = 4 };
@@ -64,6 +66,15 @@ void TFendaroMainForm::AddProductButtonClick(QObject*) {
         FocusUnlessPhone(ProductGEdit);
         return;
     }
+    // A catalogue value such as 1e308 kcal would make the row infinite, and the total then miscounts it.
+    const QString totalGrams = QString::number(weight.TotalGrams);
+    const double rowCalories = MealList::RowCalories(ProductStringGrid->Cell(1, product), totalGrams);
+    if (!std::isfinite(rowCalories)) {
+        if (IsKnownLanguage(Language))
+            Dlg().Message(MealTexts::EnergyTooLargeMessage(Language));
+        FocusUnlessPhone(ProductGEdit);
+        return;
+    }
     ProductKilograms = weight.Kilograms;
     ProductGrams = weight.Grams;
 
@@ -77,10 +88,8 @@ void TFendaroMainForm::AddProductButtonClick(QObject*) {
         meal->SetCell(WeightColumn, r,
                       MealList::WeightText(ProductKilograms, ProductGrams, MealTexts::KilogramUnit(Language),
                                            MealTexts::GramUnit(Language)));
-    meal->SetCell(GramsColumn, r, QString::number(weight.TotalGrams));
-    meal->SetCell(KcalColumn, r,
-                  NumberText::FloatToText(
-                      MealList::RowCalories(meal->Cell(KcalPer100gColumn, r), meal->Cell(GramsColumn, r))));
+    meal->SetCell(GramsColumn, r, totalGrams);
+    meal->SetCell(KcalColumn, r, NumberText::FloatToText(rowCalories));
 
     CalculateTotalCalories();
     ResetWeightFields();

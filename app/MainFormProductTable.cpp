@@ -120,7 +120,9 @@ void TFendaroMainForm::SaveProductListTable() {
         path = LithuanianProductListFilePath;
         break;
     default:
-        return; // no file belongs to an unknown language; the edits stay in memory
+        // No file belongs to an unknown language: there is nowhere to keep the edits.
+        ProductListTableChanged = false;
+        return;
     }
     QStringList lines;
     lines.reserve(ProductStringGrid->RowCount());

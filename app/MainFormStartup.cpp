@@ -4,6 +4,7 @@
 #include "Edit.h"
 #include "FendaroMainForm.h"
 #include "NumberText.h"
+#include "ProductTableTexts.h"
 #include "SmallWidgets.h"
 #include "StringGrid.h"
 
@@ -137,7 +138,7 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
         LanguageComboBox->addItem(QStringLiteral("English"));
         LanguageComboBox->addItem(QStringLiteral("Русский"));
         LanguageComboBox->addItem(QStringLiteral("Lietuvių"));
-        LanguageComboBox->setCurrentIndex(Language - 1);
+        LanguageComboBox->setCurrentIndex(IsKnownLanguage(Language) ? Language - 1 : -1);
     }
     // 22. The settings were read whole in step 16; nothing stays open.
     // 23.
@@ -224,6 +225,16 @@ void TFendaroMainForm::showEvent(QShowEvent* event) {
 
 void TFendaroMainForm::closeEvent(QCloseEvent* event) {
     FormClose(this);
+    // The table's own message has said why it could not be stored; closing now
+    // would throw the edits away, so only the user may decide that.
+    if (ProductListTableChanged) {
+        const int language = IsKnownLanguage(Language) ? Language : 1;
+        if (!Dlg().Confirm(ProductTableTexts::CloseWithoutSavingQuestion(language))) {
+            m_contentBoundsAttached = true;
+            event->ignore();
+            return;
+        }
+    }
     event->accept();
 }
 

@@ -73,7 +73,8 @@ double KilogramsPerDay(double caloriesPerDay, double kcalPer100g) {
 
 QString HowMuchPerDayYouCanEatText(double caloriesPerDay, double kcalPer100g, const PerDayWords& words) {
     const double kg = KilogramsPerDay(caloriesPerDay, kcalPer100g);
-    if (kg == 0)
+    // A vanishingly small energy (say 1e-310 kcal) leaves no limit worth a number.
+    if (kg == 0 || !std::isfinite(kg))
         return words.NoLimit;
     const NumberText::KilogramsAndGrams split = NumberText::SplitKilograms(kg);
     if (split.Kilograms == 0)

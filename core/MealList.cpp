@@ -55,7 +55,8 @@ double SumCalories(const QStringList& kcalCells) {
 }
 
 bool UsableNeed(double need) {
-    return need > 0 && std::isfinite(need);
+    // A negative need is shown and graded as it comes; only 0 cannot divide.
+    return need != 0 && std::isfinite(need);
 }
 
 double Percentage(double total, double need) {

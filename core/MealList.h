@@ -36,7 +36,7 @@ double RowCalories(const QString& kcalPer100g, const QString& totalGrams);
 // saturates at the largest finite double instead of overflowing to infinity.
 double SumCalories(const QStringList& kcalCells);
 
-// Whether a daily need can grade a total at all (positive and finite).
+// Whether a daily need can grade a total at all (not 0, finite).
 bool UsableNeed(double need);
 
 // total / need * 100. A need that is not usable gives 0 for a total of 0 or

@@ -1,6 +1,7 @@
 #include "TextFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -41,7 +42,8 @@ QStringList SplitLines(const QString& text) {
 }
 
 bool fexists(const QString& path) {
-    if (path.isEmpty())
+    // Only a regular file: opening a pipe or a device could block or never end.
+    if (path.isEmpty() || !QFileInfo(path).isFile())
         return false;
     QFile file(path);
     return file.open(QIODevice::ReadOnly);

@@ -15,6 +15,10 @@ const LangText WeightTooLargeMessage{
     "The total weight of the product must not be more than 2147483647 grams.",
     "Общая масса продукта не должна превышать 2147483647 грамм.",
     "Bendra produkto masė negali viršyti 2147483647 gramų."};
+const LangText EnergyTooLargeMessage{
+    "The energy of this amount of the product is too large to count.",
+    "Энергия такого количества продукта слишком велика для подсчёта.",
+    "Tokio produkto kiekio energija per didelė, kad būtų galima ją suskaičiuoti."};
 const LangText SelectForDeletionMessage{"Please select the product for deletion.",
                                         "Выберите продукт для удаления.", "Pasirinkite produktą ištrynimui."};
 const LangText ClearedText{"Please select and add products", "Выберите и добавьте продукты",

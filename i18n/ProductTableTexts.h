@@ -11,4 +11,7 @@ extern const LangText CannotSaveMessage;
 // The reason given when there is no data folder to save into.
 extern const LangText NoDataFolderReason;
 
+// Asked when the window closes with edits that could not be stored.
+extern const LangText CloseWithoutSavingQuestion;
+
 } // namespace ProductTableTexts

@@ -1,4 +1,4 @@
-// The energy computations and their texts, against worked examples.
+// The energy computations and their texts, with known results.
 #include "Energy.h"
 
 #include <QtTest>
@@ -145,6 +145,7 @@ private slots:
         QTest::newRow("2500") << 2000.0 << 2500.0 << 1 << QStringLiteral("80 g");
         QTest::newRow("20") << 2000.0 << 20.0 << 1 << QStringLiteral("10 kg ");
         QTest::newRow("0 kcal") << 2000.0 << 0.0 << 1 << QStringLiteral("unlimited");
+        QTest::newRow("vanishing kcal") << 2000.0 << 1e-310 << 1 << QStringLiteral("unlimited");
         // 999.6 g round up to a full kilogram but stay in the gram part.
         QTest::newRow("100.02") << 2000.0 << 100.02 << 1 << QStringLiteral("1 kg 1000 g");
         QTest::newRow("ru 2448/52") << 2448.0 << 52.0 << 2 << QStringLiteral("4 кг 708 г");

@@ -138,34 +138,38 @@ private slots:
         QTest::addColumn<QString>("g");
         QTest::addColumn<QString>("quantity");
         QTest::addColumn<QStringList>("row");
-        QTest::newRow("worked example") << 0 << "1"
-                                        << "250"
-                                        << "1.5" << Cells({"Apple", "1 kg 875 g", "52", "1875", "975"});
+        QTest::addColumn<QString>("total");
+        QTest::newRow("1 kg 250 g x 1.5")
+            << 0 << "1"
+            << "250"
+            << "1.5" << Cells({"Apple", "1 kg 875 g", "52", "1875", "975"}) << "975";
         QTest::newRow("tie to even") << 0 << "0"
                                      << "333"
-                                     << "1.5" << Cells({"Apple", "500 g", "52", "500", "260"});
+                                     << "1.5" << Cells({"Apple", "500 g", "52", "500", "260"}) << "260";
         QTest::newRow("1 kg 1000 g") << 0 << "1"
                                      << "333"
-                                     << "1.5" << Cells({"Apple", "1 kg 1000 g", "52", "2000", "1040"});
+                                     << "1.5" << Cells({"Apple", "1 kg 1000 g", "52", "2000", "1040"})
+                                     << "1040";
         QTest::newRow("2 kg 0 g") << 1 << "2"
                                   << "0"
-                                  << "1" << Cells({"Bread", "2 kg 0 g", "250", "2000", "5000"});
+                                  << "1" << Cells({"Bread", "2 kg 0 g", "250", "2000", "5000"}) << "5000";
         QTest::newRow("fractional kcal") << 2 << "0"
                                          << "15"
-                                         << "1" << Cells({"Cheese", "15 g", "402.5", "15", "60.375"});
+                                         << "1" << Cells({"Cheese", "15 g", "402.5", "15", "60.375"}) << "60";
         QTest::newRow("quantity 0 is taken") << 0 << "0"
                                              << "1"
-                                             << "0" << Cells({"Apple", "0 g", "52", "0", "0"});
+                                             << "0" << Cells({"Apple", "0 g", "52", "0", "0"}) << "0";
         QTest::newRow("quantity of only a point counts 1")
             << 0 << "0"
             << "100"
-            << "." << Cells({"Apple", "100 g", "52", "100", "52"});
-        QTest::newRow("empty quantity counts 1") << 0 << "0"
-                                                 << "100"
-                                                 << "" << Cells({"Apple", "100 g", "52", "100", "52"});
+            << "." << Cells({"Apple", "100 g", "52", "100", "52"}) << "52";
+        QTest::newRow("empty quantity counts 1")
+            << 0 << "0"
+            << "100"
+            << "" << Cells({"Apple", "100 g", "52", "100", "52"}) << "52";
         QTest::newRow("empty kg counts 0") << 0 << ""
                                            << "100"
-                                           << "2" << Cells({"Apple", "200 g", "52", "200", "104"});
+                                           << "2" << Cells({"Apple", "200 g", "52", "200", "104"}) << "104";
     }
     void addAppendsRow() {
         QFETCH(int, product);
@@ -173,6 +177,7 @@ private slots:
         QFETCH(QString, g);
         QFETCH(QString, quantity);
         QFETCH(QStringList, row);
+        QFETCH(QString, total);
         FormFixture f;
         auto& form = StartWithProducts(f);
         AddProduct(form, product, kg, g, quantity);
@@ -185,8 +190,7 @@ private slots:
         QCOMPARE(form.QuantityEdit->text(), QStringLiteral("1"));
         QCOMPARE(form.SearchEdit->text(), QString());
         QTRY_VERIFY(form.SearchEdit->hasFocus());
-        QCOMPARE(form.TotalCaloriesEdit->text(),
-                 NumberText::FloatToText(NumberText::RoundHalfEven(row[4].toDouble())));
+        QCOMPARE(form.TotalCaloriesEdit->text(), total);
     }
 
     void addAppendsAtEndAndKeepsHiddenColumn() {
@@ -273,6 +277,23 @@ private slots:
                                                   << ""
                                                   << "ProductGEdit";
     }
+    // A hand-edited catalogue value so large that the row's energy is no number.
+    void addRefusesEnergyBeyondCounting() {
+        FormFixture f;
+        auto& form = StartWithProducts(f);
+        form.ProductStringGrid->SetCell(1, 0, QStringLiteral("1e308"));
+        AddProduct(form, 0, QStringLiteral("0"), QStringLiteral("200"), QStringLiteral("1"));
+        QCOMPARE(f.Dlg.Messages, QStringList{QStringLiteral(
+                                     "The energy of this amount of the product is too large to count.")});
+        QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 0);
+        // A full grams field takes no further digit, even over a selection: empty it first.
+        TypeInto(form.ProductGEdit, QString());
+        AddProduct(form, 0, QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1"));
+        QCOMPARE(f.Dlg.Messages.size(), 1);
+        QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 1);
+        QCOMPARE(form.SelectedProductstListStringGrid->Cell(4, 0), QStringLiteral("1E306"));
+    }
+
     void addRefusals() {
         QFETCH(int, language);
         QFETCH(bool, chooseProduct);

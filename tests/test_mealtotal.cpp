@@ -75,7 +75,7 @@ private slots:
         QTest::addColumn<double>("need");
         QTest::addColumn<double>("percentage");
         QTest::addColumn<uint>("colour");
-        QTest::newRow("worked example") << 1475.5 << 2000.0 << 73.775 << uint(MealList::Yellow);
+        QTest::newRow("1475.5 of 2000") << 1475.5 << 2000.0 << 73.775 << uint(MealList::Yellow);
         QTest::newRow("empty day") << 0.0 << 2000.0 << 0.0 << uint(MealList::Red);
         QTest::newRow("just below yellow") << 999.0 << 2000.0 << 49.95 << uint(MealList::Red);
         QTest::newRow("yellow from 1000") << 1000.0 << 2000.0 << 50.0 << uint(MealList::Yellow);
@@ -87,6 +87,8 @@ private slots:
         QTest::newRow("need 800: empty day yellow") << 0.0 << 800.0 << 0.0 << uint(MealList::Yellow);
         QTest::newRow("need 400: empty day green") << 0.0 << 400.0 << 0.0 << uint(MealList::Green);
         QTest::newRow("need 800: 100 % red") << 800.0 << 800.0 << 100.0 << uint(MealList::Red);
+        QTest::newRow("negative need -193") << 250.0 << -193.0 << 250.0 / -193.0 * 100 << uint(MealList::Red);
+        QTest::newRow("negative need, empty day") << 0.0 << -193.0 << 0.0 << uint(MealList::Red);
         QTest::newRow("need 0, nothing eaten") << 0.0 << 0.0 << 0.0 << uint(MealList::Green);
         QTest::newRow("need 0, something eaten") << 5.0 << 0.0 << 100.0 << uint(MealList::Red);
         QTest::newRow("saturated total, tiny need") << DBL_MAX << 0.5 << DBL_MAX << uint(MealList::Red);
@@ -103,7 +105,7 @@ private slots:
     void progressValue_data() {
         QTest::addColumn<float>("percentage");
         QTest::addColumn<int>("value");
-        QTest::newRow("worked example") << 73.775f << 7378;
+        QTest::newRow("73.775 %") << 73.775f << 7378;
         QTest::newRow("zero") << 0.0f << 0;
         QTest::newRow("negative total") << -12.0f << 0;
         QTest::newRow("full") << 100.0f << 10000;
@@ -120,7 +122,7 @@ private slots:
         QTest::addColumn<double>("total");
         QTest::addColumn<double>("need");
         QTest::addColumn<QString>("text");
-        QTest::newRow("worked example, 524.5 to even") << 1475.5 << 2000.0 << "You will lose 524 g per week";
+        QTest::newRow("1475.5 of 2000, 524.5 to even") << 1475.5 << 2000.0 << "You will lose 524 g per week";
         QTest::newRow("over the need") << 2600.0 << 2000.0 << "You will gain 600 g per week";
         QTest::newRow("equal takes gain") << 2000.0 << 2000.0 << "You will gain 0 g per week";
         QTest::newRow("exactly 1 kg") << 1000.0 << 2000.0 << "You will lose 1 kg per week";
@@ -138,7 +140,7 @@ private slots:
         QTEST(MealList::ForecastText(MealList::WeeklyForecast(total, need), English), "text");
     }
 
-    void workedExampleInWindow() {
+    void lunchOfTwoRowsInWindow() {
         FormFixture f;
         auto& form = StartWithProducts(f);
         QCOMPARE(form.CaloriesPerDayToMaintainYourWeight, 2000.0);

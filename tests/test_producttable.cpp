@@ -224,6 +224,27 @@ private slots:
         QVERIFY(!form.DebugText->isHidden());
     }
 
+    // A hand-edited language, even the most negative number, selects nothing; an
+    // edit of its empty table cannot be stored and must not block the way back.
+    void unknownLanguageLeavesTheWayBack_data() {
+        QTest::addColumn<QByteArray>("language");
+        QTest::newRow("9") << QByteArray("9");
+        QTest::newRow("lowest int") << QByteArray("-2147483648");
+    }
+    void unknownLanguageLeavesTheWayBack() {
+        QFETCH(QByteArray, language);
+        FormFixture f;
+        f.WriteIni("[Calories]\nfirst_run_of_program=0\nlanguage=" + language + "\n");
+        TFendaroMainForm& form = f.Start();
+        QCOMPARE(form.LanguageComboBox->currentIndex(), -1);
+        form.ProductListTableChanged = true;
+        form.LanguageComboBox->setCurrentIndex(0);
+        emit form.LanguageComboBox->activated(0);
+        QCOMPARE(form.Language, 1);
+        QVERIFY(form.ProductStringGrid->RowCount() > 0);
+        QVERIFY(f.Dlg.Messages.isEmpty());
+    }
+
     // ---- Writer ----
 
     void unchangedTableIsNotRewritten() {

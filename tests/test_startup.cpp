@@ -269,12 +269,37 @@ private slots:
             iniWhenTableWritten = f.Home.ReadDataFile(QStringLiteral("Fendaro.ini"));
         };
 
-        form.close();
+        f.Dlg.ConfirmAnswers = {false}; // keep the window and its edits
+        QVERIFY(!form.close());
 
         QCOMPARE(f.Dlg.Messages.size(), 1);
         QVERIFY(f.Dlg.Messages.first().contains(table)); // names the file
         QVERIFY(iniWhenTableWritten.contains("weight_in_kg=81"));
+        QCOMPARE(f.Dlg.Questions.size(), 1);
+        QVERIFY(form.isVisible());
         QVERIFY(form.ProductListTableChanged); // the edit is still there to be saved
+
+        // Once the file can be written again, closing stores the edit.
+        QVERIFY(QDir().rmdir(table));
+        QVERIFY(form.close());
+        QCOMPARE(f.Dlg.Questions.size(), 1);
+        QVERIFY(f.Home.ReadDataFile(QStringLiteral("Fendaro_en.txt")).contains("apple;53;"));
+    }
+
+    void closeWithoutSavingWhenTheUserSaysSo() {
+        FormFixture f;
+        f.WriteIni("[Calories]\nfirst_run_of_program=0\nlanguage=2\n");
+        f.WriteTable(QStringLiteral("Fendaro_ru.txt"), SmallTable);
+        TFendaroMainForm& form = f.StartShown();
+        form.ProductListTableChanged = true;
+        const QString table = DataFile(f, "Fendaro_ru.txt");
+        QVERIFY(QFile::remove(table));
+        QVERIFY(QDir().mkdir(table));
+        f.Dlg.ConfirmAnswers = {true};
+        QVERIFY(form.close());
+        QCOMPARE(f.Dlg.Questions,
+                 QStringList{QStringLiteral(
+                     "Таблица списка продуктов не сохранена. Всё равно закрыть и потерять изменения?")});
     }
 
     void closeStoresAnEditedTable() {

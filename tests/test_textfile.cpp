@@ -7,6 +7,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 QByteArray Utf16(const QString& text, bool littleEndian) {
@@ -164,6 +168,12 @@ private slots:
         QVERIFY(TextFile::fexists(link));
         QVERIFY(QFile::remove(path));
         QVERIFY(!TextFile::fexists(link));
+#ifdef Q_OS_UNIX
+        // Opening a pipe for reading waits for a writer: it must be refused, not opened.
+        const QString pipe = dir.filePath(QStringLiteral("pipe.cal"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QVERIFY(!TextFile::fexists(pipe));
+#endif
     }
 };
 
