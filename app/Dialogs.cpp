@@ -8,6 +8,7 @@ void QtDialogs::Message(const QString& text) {
     QMessageBox::information(m_parent, QApplication::applicationDisplayName(), text);
 }
 
+// Escape or closing the box answers No: a deletion only goes ahead on a clear Yes.
 bool QtDialogs::Confirm(const QString& text) {
     return QMessageBox::question(m_parent, QApplication::applicationDisplayName(), text,
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMouseEvent>
 
 int StringGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_rows;
@@ -178,4 +179,14 @@ void StringGrid::SetReadOnly(bool readOnly) {
     setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers
                              : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                    QAbstractItemView::AnyKeyPressed);
+}
+
+void StringGrid::mousePressEvent(QMouseEvent* event) {
+    const int before = currentIndex().row();
+    QTableView::mousePressEvent(event);
+    // Clicking the row that is already chosen chooses it again, as any other click does.
+    const QModelIndex pressed = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && pressed.isValid() && pressed.row() == before &&
+        currentIndex().row() == before)
+        emit SelectCell(pressed.column(), pressed.row());
 }

@@ -73,6 +73,7 @@ public:
     void SetReadOnly(bool readOnly);
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
 signals:

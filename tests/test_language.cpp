@@ -220,7 +220,7 @@ private slots:
         const char* const names[] = {"en", "ru", "lt"};
         for (int language = 1; language <= 3; ++language)
             for (const ExpectedText& e : Expected)
-                if (e.Row >= 19)
+                if (e.Row >= 19 && qstrncmp(e.Where, "MenuItem", 8) != 0) // a menu grows to its texts
                     QTest::addRow("%s %s", names[language - 1], e.Where)
                         << language << QString::fromLatin1(e.Where)
                         << QString::fromUtf8(e.Text[size_t(language - 1)]);
@@ -232,8 +232,7 @@ private slots:
         QFETCH(QString, expected);
         TFendaroMainForm& form = *m_windows[size_t(language - 1)]->Form;
         auto* w = form.findChild<QWidget*>(where);
-        if (!w)
-            return; // a menu entry: the menu grows to its texts
+        QVERIFY(w);
         auto* button = qobject_cast<QPushButton*>(w);
         const QString visible = button ? button->text() : ShownText(form, where);
         // Beside the text: a button's frame, a radio button's indicator, a group box's inset.

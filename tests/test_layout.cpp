@@ -302,8 +302,7 @@ private slots:
             shown.append(a->text());
         // The texts depend on the language code; the number and order of entries do not.
         QCOMPARE(shown.size(), entries.size());
-        if (!form.ProductStringGrid->Model()->Header(0).isEmpty()) // texts set for the language
-            QCOMPARE(shown, entries);
+        QCOMPARE(shown, entries);
         popup->hide();
     }
 

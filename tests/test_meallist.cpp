@@ -119,6 +119,12 @@ private slots:
         QCOMPARE(form.ProductGEdit->text(), QStringLiteral("0"));
         QCOMPARE(form.QuantityEdit->text(), QStringLiteral("1"));
         QTRY_VERIFY(form.ProductGEdit->hasFocus());
+        // Clicking the chosen row again chooses it again.
+        form.QuantityEdit->setFocus();
+        form.QuantityEdit->setText(QStringLiteral("2"));
+        ClickRow(form.ProductStringGrid, 1);
+        QCOMPARE(form.QuantityEdit->text(), QStringLiteral("1"));
+        QTRY_VERIFY(form.ProductGEdit->hasFocus());
     }
 
     void choosingWhileEditingKeepsFields() {
