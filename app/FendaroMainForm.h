@@ -305,6 +305,7 @@ private:
     void ProductStringGridEditorClosed(QWidget* editor);
     void CommitProductStringGridEditor(); // ends an open in-place edit as leaving the cell would
     void ConfirmSearchedProduct(); // details line and weight fields for the selected row
+    void FindFromSelectedProduct(bool forward); // the scan of both find buttons
     int m_editColumn = -1;         // the cell under the in-place editor
     int m_editRow = -1;
     QString m_editOldText;

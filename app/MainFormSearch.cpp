@@ -45,34 +45,25 @@ void TFendaroMainForm::SearchEditExit(QObject*) {
 }
 
 void TFendaroMainForm::FindNextButtonClick(QObject*) {
-    const int selected = ProductStringGrid->Row();
-    if (selected < 0)
-        return;
-    CurrentProductText->setText(QString());
-    DisconnectProductStringGridSelectCell();
-    SearchWrapCount = 0;
-    const SearchMatch::Hit hit = SearchMatch::FindNext(ProductNamesLowerCase, ProductStringGrid->RowCount(),
-                                                       selected, SearchMatch::Lower(SearchEdit->text()));
-    SearchWrapCount = hit.WrapCount;
-    FoundPosition = hit.Position;
-    if (hit.Row >= 0)
-        ProductStringGrid->SetRow(hit.Row);
-    ConnectProductStringGridSelectCell();
-    ConfirmSearchedProduct();
-    if (DeviceKind != DevicePhone)
-        ProductGEdit->setFocus();
+    FindFromSelectedProduct(true);
 }
 
 void TFendaroMainForm::FindPreviousButtonClick(QObject*) {
+    FindFromSelectedProduct(false);
+}
+
+void TFendaroMainForm::FindFromSelectedProduct(bool forward) {
     const int selected = ProductStringGrid->Row();
     if (selected < 0)
         return;
     CurrentProductText->setText(QString());
     DisconnectProductStringGridSelectCell();
     SearchWrapCount = 0;
-    const SearchMatch::Hit hit =
-        SearchMatch::FindPrevious(ProductNamesLowerCase, ProductStringGrid->RowCount(), selected,
-                                  SearchMatch::Lower(SearchEdit->text()));
+    const QString text = SearchMatch::Lower(SearchEdit->text());
+    const int rows = ProductStringGrid->RowCount();
+    const SearchMatch::Hit hit = forward
+                                     ? SearchMatch::FindNext(ProductNamesLowerCase, rows, selected, text)
+                                     : SearchMatch::FindPrevious(ProductNamesLowerCase, rows, selected, text);
     SearchWrapCount = hit.WrapCount;
     FoundPosition = hit.Position;
     if (hit.Row >= 0)
