@@ -197,7 +197,9 @@ SaveResult Save(const QString& path, const Values& values, QString* error) {
     IniDocument document(lines);
     if (WriteChanged(document, values) == 0)
         return SaveResult::Unchanged;
-    return TextFile::WriteLines(path, document.Lines(), error) ? SaveResult::Saved : SaveResult::Failed;
+    // Plain text without a byte-order mark: other INI readers take the first line as it is.
+    return TextFile::WriteLines(path, document.Lines(), error, false) ? SaveResult::Saved
+                                                                      : SaveResult::Failed;
 }
 
 } // namespace Settings

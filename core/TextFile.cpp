@@ -66,14 +66,14 @@ bool ReadLines(const QString& path, QStringList& lines, QString* error) {
     return true;
 }
 
-bool WriteLines(const QString& path, const QStringList& lines, QString* error) {
+bool WriteLines(const QString& path, const QStringList& lines, QString* error, bool byteOrderMark) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
             *error = file.errorString();
         return false;
     }
-    QByteArray bytes("\xEF\xBB\xBF");
+    QByteArray bytes = byteOrderMark ? QByteArray("\xEF\xBB\xBF") : QByteArray();
     for (const QString& line : lines) {
         bytes += line.toUtf8();
         bytes += '\n';

@@ -24,7 +24,9 @@ bool ReadLines(const QString& path, QStringList& lines, QString* error = nullptr
 
 // Writes UTF-8 with a byte-order mark, LF after every line, atomically: the old
 // file stays untouched unless the new one was written completely.
-bool WriteLines(const QString& path, const QStringList& lines, QString* error = nullptr);
+// Without the mark when byteOrderMark is false (files other programs read as plain text).
+bool WriteLines(const QString& path, const QStringList& lines, QString* error = nullptr,
+                bool byteOrderMark = true);
 
 // Cuts a line into its first five ";"-terminated fields. A field without its
 // ";" reads as empty, and so does every later one; text after the fifth ";" is ignored.

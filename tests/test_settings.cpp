@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(back.FirstRunOfProgram, 0);
         QCOMPARE(back.Language, 3);
         QCOMPARE(back.WeightInKg, 61.5);
-        QVERIFY(ReadBytes(m_path).startsWith("\xEF\xBB\xBF"));
+        QVERIFY(!ReadBytes(m_path).startsWith("\xEF\xBB\xBF")); // plain text for any INI reader
         QCOMPARE(Settings::Save(m_path, changed), SaveResult::Unchanged);
     }
 
