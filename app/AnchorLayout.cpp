@@ -15,16 +15,22 @@ void AnchorLayout::Add(QWidget* control, const QRect& design, int anchors, const
     m_items[parent].append(item);
 }
 
+AnchorLayout::Item* AnchorLayout::FindItem(const QWidget* control) {
+    const QWidget* parent = control->parentWidget();
+    const auto it = m_items.find(parent);
+    if (it == m_items.end())
+        return nullptr;
+    for (Item& item : *it)
+        if (item.Control == control)
+            return &item;
+    return nullptr;
+}
+
 void AnchorLayout::Rebase(QWidget* control) {
-    QWidget* parent = control->parentWidget();
-    if (!parent)
-        return;
-    for (Item& item : m_items[parent]) {
-        if (item.Control != control)
-            continue;
+    if (Item* item = FindItem(control)) {
         // Express the current rectangle as a design rectangle of the current parent size.
-        item.Design = control->geometry();
-        item.DesignParent = LayoutSize(parent);
+        item->Design = control->geometry();
+        item->DesignParent = LayoutSize(control->parentWidget());
     }
 }
 
@@ -45,16 +51,11 @@ QRect AnchorLayout::Place(const QRect& design, int anchors, const QSize& designP
 }
 
 void AnchorLayout::Follow(QWidget* control, QWidget* reference, int rightGap, int bottomGap) {
-    QWidget* parent = control->parentWidget();
-    if (!parent)
-        return;
-    for (Item& item : m_items[parent]) {
-        if (item.Control != control)
-            continue;
-        item.Reference = reference;
-        item.RightGap = rightGap;
-        item.BottomGap = bottomGap;
-        control->setGeometry(Placed(item, LayoutSize(parent)));
+    if (Item* item = FindItem(control)) {
+        item->Reference = reference;
+        item->RightGap = rightGap;
+        item->BottomGap = bottomGap;
+        control->setGeometry(Placed(*item, LayoutSize(control->parentWidget())));
     }
 }
 

@@ -54,6 +54,7 @@ private:
         int RightGap = -1;
         int BottomGap = -1;
     };
+    Item* FindItem(const QWidget* control); // null when the control was never added
     QRect Placed(const Item& item, const QSize& parent) const;
     QSize LayoutSize(const QWidget* parent) const;
 
