@@ -1,16 +1,209 @@
 #include "TextFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QHash>
+#include <QMutex>
 #include <QStringDecoder>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#else
+#include <QSaveFile>
+#endif
 
 namespace TextFile {
 
-QString Decode(const QByteArray& bytes) {
+namespace {
+
+FaultHook g_faultHook = nullptr;
+
+int InjectedFault(Step step, const QString& path) {
+    return g_faultHook ? g_faultHook(step, path) : 0;
+}
+
+QString NotRegularFileReason() {
+    return QStringLiteral("Not a regular file");
+}
+
+void SetError(QString* error, const QString& text) {
+    if (error)
+        *error = text;
+}
+
+// Files read in this run that did not decode cleanly, by resolved path, with the
+// backup name their original bytes go to before the first overwrite.
+QMutex g_foreignMutex;
+QHash<QString, QString>& ForeignFiles() {
+    static QHash<QString, QString> files;
+    return files;
+}
+
+QString Resolved(const QString& path) {
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? QFileInfo(path).absoluteFilePath() : canonical;
+}
+
+QString FreeBackupPath(const QString& resolved) {
+    QString candidate = resolved + QStringLiteral(".bak");
+    for (int n = 2; QFileInfo(candidate).exists() || QFileInfo(candidate).isSymLink(); ++n)
+        candidate = resolved + QStringLiteral(".bak") + QString::number(n);
+    return candidate;
+}
+
+#ifdef Q_OS_UNIX
+
+QString SystemReason(int err) {
+    return qt_error_string(err);
+}
+
+// Opens a regular file for reading without ever waiting on a pipe or a device.
+int OpenRegular(const QString& path, struct stat& st, QString* error) {
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        SetError(error, SystemReason(errno));
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int err = errno;
+        SetError(error, S_ISREG(st.st_mode) ? SystemReason(err) : NotRegularFileReason());
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool WriteAll(int fd, const QByteArray& bytes, const QString& path, QString* error) {
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const int injected = InjectedFault(Step::Write, path);
+        const ssize_t n = injected ? (errno = injected, -1) : ::write(fd, data, size_t(left));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            SetError(error, SystemReason(errno));
+            return false;
+        }
+        data += n;
+        left -= n;
+    }
+    return true;
+}
+
+// The file a write to path replaces: path itself, or what a link at path leads to.
+// Fails for anything but a regular file or a name that does not exist yet.
+bool WriteTarget(const QString& path, QByteArray& target, bool& exists, mode_t& mode, QString* error) {
+    const QByteArray native = QFile::encodeName(path);
+    target = native;
+    exists = false;
+    mode = 0600;
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0) {
+        if (errno == ENOENT)
+            return true;
+        SetError(error, SystemReason(errno));
+        return false;
+    }
+    if (S_ISLNK(st.st_mode)) {
+        // A dangling link or a loop is reported, never replaced by a file.
+        if (::stat(native.constData(), &st) != 0) {
+            SetError(error, SystemReason(errno));
+            return false;
+        }
+        char* real = ::realpath(native.constData(), nullptr);
+        if (!real) {
+            SetError(error, SystemReason(errno));
+            return false;
+        }
+        target = QByteArray(real);
+        std::free(real);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        SetError(error, NotRegularFileReason());
+        return false;
+    }
+    exists = true;
+    mode = st.st_mode & 07777;
+    return true;
+}
+
+bool WriteReplacing(const QString& path, const QByteArray& target, mode_t mode, const QByteArray& bytes,
+                    QString* error) {
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
+    QByteArray temporary = (slash < 0 ? QByteArray("./") : target.left(slash + 1)) + '.' +
+                           target.mid(slash + 1) + QByteArray(".XXXXXX");
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC); // owner-only until told otherwise
+    if (fd < 0) {
+        SetError(error, SystemReason(errno));
+        return false;
+    }
+    auto fail = [&](int err) {
+        SetError(error, SystemReason(err));
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return false;
+    };
+    if (mode != 0600 && ::fchmod(fd, mode) != 0)
+        return fail(errno);
+    if (!WriteAll(fd, bytes, path, error)) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return false;
+    }
+    if (const int injected = InjectedFault(Step::Sync, path))
+        return fail(injected);
+    if (::fsync(fd) != 0)
+        return fail(errno);
+    const int closed = ::close(fd);
+    if (closed != 0) {
+        const int err = errno;
+        ::unlink(temporary.constData());
+        SetError(error, SystemReason(err));
+        return false;
+    }
+    const int injected = InjectedFault(Step::Rename, path);
+    if (injected || ::rename(temporary.constData(), target.constData()) != 0) {
+        const int err = injected ? injected : errno;
+        ::unlink(temporary.constData());
+        SetError(error, SystemReason(err));
+        return false;
+    }
+    // The new name must survive a crash as well; not every file system syncs folders.
+    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+#endif
+
+} // namespace
+
+void SetFaultHook(FaultHook hook) {
+    g_faultHook = hook;
+}
+
+QString Decode(const QByteArray& bytes, bool* clean) {
     QStringConverter::Encoding encoding = QStringConverter::Utf8;
     qsizetype skip = 0;
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
+    // The UTF-32 marks first: FF FE 00 00 also starts like the UTF-16 one.
+    if (bytes.startsWith(QByteArrayView("\xFF\xFE\0\0", 4))) {
+        encoding = QStringConverter::Utf32LE;
+        skip = 4;
+    } else if (bytes.startsWith(QByteArrayView("\0\0\xFE\xFF", 4))) {
+        encoding = QStringConverter::Utf32BE;
+        skip = 4;
+    } else if (bytes.startsWith("\xEF\xBB\xBF")) {
         skip = 3;
     } else if (bytes.startsWith("\xFF\xFE")) {
         encoding = QStringConverter::Utf16LE;
@@ -20,7 +213,15 @@ QString Decode(const QByteArray& bytes) {
         skip = 2;
     }
     QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
-    return decoder.decode(QByteArrayView(bytes).sliced(skip));
+    QString text = decoder.decode(QByteArrayView(bytes).sliced(skip));
+    // A cut-off last character gives a replacement without counting as an error.
+    const qsizetype unit = encoding == QStringConverter::Utf8 ? 1
+                           : encoding == QStringConverter::Utf16LE || encoding == QStringConverter::Utf16BE
+                               ? 2
+                               : 4;
+    if (clean)
+        *clean = !decoder.hasError() && (bytes.size() - skip) % unit == 0;
+    return text;
 }
 
 QStringList SplitLines(const QString& text) {
@@ -42,49 +243,172 @@ QStringList SplitLines(const QString& text) {
 }
 
 bool fexists(const QString& path) {
-    // Only a regular file: opening a pipe or a device could block or never end.
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    if (path.isEmpty())
+        return false;
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    const int fd = OpenRegular(path, st, nullptr);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+#else
+    if (!QFileInfo(path).isFile())
         return false;
     QFile file(path);
     return file.open(QIODevice::ReadOnly);
+#endif
 }
 
-bool ReadLines(const QString& path, QStringList& lines, QString* error) {
+bool ReadBytes(const QString& path, QByteArray& bytes, QString* error) {
+    if (path.isEmpty()) {
+        SetError(error, QStringLiteral("No file name"));
+        return false;
+    }
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    const int fd = OpenRegular(path, st, error);
+    if (fd < 0)
+        return false;
+    QByteArray content;
+    content.reserve(qsizetype(st.st_size));
+    char buffer[65536];
+    for (;;) {
+        const int injected = InjectedFault(Step::Read, path);
+        const ssize_t n = injected ? (errno = injected, -1) : ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            SetError(error, SystemReason(errno));
+            ::close(fd);
+            return false;
+        }
+        if (n == 0)
+            break;
+        content.append(buffer, qsizetype(n));
+    }
+    ::close(fd);
+    bytes = std::move(content);
+    return true;
+#else
+    if (!QFileInfo(path).isFile()) {
+        SetError(error, NotRegularFileReason());
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
+        SetError(error, file.errorString());
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
+        SetError(error, file.errorString());
         return false;
     }
-    lines = SplitLines(Decode(bytes));
+    bytes = std::move(content);
+    return true;
+#endif
+}
+
+bool ReadLines(const QString& path, QStringList& lines, QString* error, bool* clean) {
+    QByteArray bytes;
+    if (!ReadBytes(path, bytes, error))
+        return false;
+    bool decodedCleanly = true;
+    lines = SplitLines(Decode(bytes, &decodedCleanly));
+    if (clean)
+        *clean = decodedCleanly;
+    const QString resolved = Resolved(path);
+    const QMutexLocker lock(&g_foreignMutex);
+    if (!decodedCleanly && !ForeignFiles().contains(resolved))
+        ForeignFiles().insert(resolved, FreeBackupPath(resolved));
+    else if (decodedCleanly)
+        ForeignFiles().remove(resolved); // the file was replaced by clean text meanwhile
+    return true;
+}
+
+QString ForeignBackupPath(const QString& path) {
+    const QString resolved = Resolved(path);
+    const QMutexLocker lock(&g_foreignMutex);
+    const auto it = ForeignFiles().constFind(resolved);
+    return it != ForeignFiles().constEnd() ? *it : FreeBackupPath(resolved);
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error) {
+    if (path.isEmpty()) {
+        SetError(error, QStringLiteral("No file name"));
+        return false;
+    }
+    // A file that did not read cleanly keeps its original bytes beside it before
+    // it is replaced for the first time.
+    QString resolved;
+    QString backup;
+    {
+        resolved = Resolved(path);
+        const QMutexLocker lock(&g_foreignMutex);
+        backup = ForeignFiles().value(resolved);
+    }
+    if (!backup.isEmpty() && QFileInfo(path).isFile()) {
+        if (QFileInfo(backup).exists() || QFileInfo(backup).isSymLink())
+            backup = FreeBackupPath(resolved);
+        QByteArray original;
+        if (!ReadBytes(path, original, error) || !WriteBytes(backup, original, error))
+            return false;
+    }
+#ifdef Q_OS_UNIX
+    QByteArray target;
+    bool exists = false;
+    mode_t mode = 0600;
+    if (!WriteTarget(path, target, exists, mode, error) || !WriteReplacing(path, target, mode, bytes, error))
+        return false;
+#else
+    if (QFileInfo(path).exists() && !QFileInfo(path).isFile()) {
+        SetError(error, NotRegularFileReason());
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        SetError(error, file.errorString());
+        return false;
+    }
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
+        SetError(error, file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+#endif
+    if (!backup.isEmpty()) {
+        const QMutexLocker lock(&g_foreignMutex);
+        ForeignFiles().remove(resolved);
+    }
     return true;
 }
 
 bool WriteLines(const QString& path, const QStringList& lines, QString* error, bool byteOrderMark) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
     QByteArray bytes = byteOrderMark ? QByteArray("\xEF\xBB\xBF") : QByteArray();
     for (const QString& line : lines) {
         bytes += line.toUtf8();
         bytes += '\n';
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
+    return WriteBytes(path, bytes, error);
+}
+
+bool MakePrivatePath(const QString& path) {
+    if (path.isEmpty())
         return false;
-    }
-    return true;
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (QFileInfo(absolute).isDir())
+        return true;
+#ifdef Q_OS_UNIX
+    const QString parent = QFileInfo(absolute).path();
+    if (parent != absolute && !MakePrivatePath(parent))
+        return false;
+    if (::mkdir(QFile::encodeName(absolute).constData(), 0700) == 0 || errno == EEXIST)
+        return QFileInfo(absolute).isDir();
+    return false;
+#else
+    return QDir().mkpath(absolute);
+#endif
 }
 
 std::array<QString, 5> SplitFields(const QString& line) {

@@ -1,32 +1,54 @@
 #pragma once
 
+#include <QByteArray>
 #include <QStringList>
 
 #include <array>
 
-class QByteArray;
-
-// Whole-file text reading and writing shared by the product tables and meal lists.
+// Whole-file text reading and writing shared by the product tables, meal lists and settings.
 namespace TextFile {
 
-// UTF-8 unless a UTF-8 or UTF-16 (either byte order) byte-order mark says otherwise.
-// Invalid sequences become replacement characters; nothing here fails.
-QString Decode(const QByteArray& bytes);
+// UTF-8 unless a byte-order mark says UTF-8, UTF-16 or UTF-32 (either byte order).
+// Invalid sequences become replacement characters; nothing here fails. clean, when
+// given, tells whether every byte was valid in that encoding.
+QString Decode(const QByteArray& bytes, bool* clean = nullptr);
 
 // Lines end at CR, LF or CR LF; a break at the very end adds no empty line.
 QStringList SplitLines(const QString& text);
 
-// True when a file at the path can be opened for reading.
+// True when a regular file (or a link to one) at the path can be opened for reading.
+// Pipes, devices and sockets do not count: opening or reading them could block.
 bool fexists(const QString& path);
 
-// Reads and decodes the whole file. On failure returns false with a reason.
-bool ReadLines(const QString& path, QStringList& lines, QString* error = nullptr);
+// The whole content of a regular file. Never blocks on a pipe or a device: anything
+// but a regular file fails, as does a link loop. On failure returns false with the
+// system's reason and leaves bytes as they were.
+bool ReadBytes(const QString& path, QByteArray& bytes, QString* error = nullptr);
 
-// Writes UTF-8 with a byte-order mark, LF after every line, atomically: the old
-// file stays untouched unless the new one was written completely.
+// Reads and decodes the whole file. On failure returns false with a reason.
+// A file that did not decode cleanly (clean = false) is kept as it was: its original
+// bytes are copied to ForeignBackupPath() before the first write replaces it.
+bool ReadLines(const QString& path, QStringList& lines, QString* error = nullptr, bool* clean = nullptr);
+
+// Where the original bytes of a file that did not read cleanly are kept before it is
+// first overwritten: beside it, "<name>.bak" or the first free "<name>.bakN".
+QString ForeignBackupPath(const QString& path);
+
+// Replaces the file with bytes, atomically and durably: the bytes go to a new file
+// beside it, which is synced and then renamed over the old one. On any failure the
+// old file is left byte for byte and the system's reason is returned ("No space left
+// on device"). A link to a regular file is written through; a pipe, device, socket,
+// folder or link loop is never replaced. A new file is readable by its owner only;
+// an existing file keeps its mode.
+bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// Writes UTF-8 with a byte-order mark, LF after every line, with WriteBytes.
 // Without the mark when byteOrderMark is false (files other programs read as plain text).
 bool WriteLines(const QString& path, const QStringList& lines, QString* error = nullptr,
                 bool byteOrderMark = true);
+
+// Creates a folder and its parents; the folders created are private to their owner.
+bool MakePrivatePath(const QString& path);
 
 // Cuts a line into its first five ";"-terminated fields. A field without its
 // ";" reads as empty, and so does every later one; text after the fifth ";" is ignored.
@@ -34,5 +56,11 @@ std::array<QString, 5> SplitFields(const QString& line);
 
 // The five cells each followed by ";".
 QString JoinFields(const QStringList& cells);
+
+// Fault injection for tests: when set, called before each step of a read or a write;
+// a non-zero result is taken as the errno with which that step failed.
+enum class Step { Read, Write, Sync, Rename };
+using FaultHook = int (*)(Step step, const QString& path);
+void SetFaultHook(FaultHook hook);
 
 } // namespace TextFile

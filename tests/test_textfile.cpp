@@ -23,6 +23,16 @@ QByteArray Utf16(const QString& text, bool littleEndian) {
     return bytes;
 }
 
+QByteArray Utf32(const QString& text, bool littleEndian) {
+    QByteArray bytes;
+    for (const char32_t c : text.toUcs4()) {
+        const char be[4] = {char(c >> 24), char((c >> 16) & 0xFF), char((c >> 8) & 0xFF), char(c & 0xFF)};
+        const char le[4] = {be[3], be[2], be[1], be[0]};
+        bytes += QByteArray(littleEndian ? le : be, 4);
+    }
+    return bytes;
+}
+
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -36,29 +46,44 @@ private slots:
     void decode_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("clean");
         const QString word = QStringLiteral("Žirniai ёж");
-        QTest::newRow("UTF-8 without BOM") << word.toUtf8() << word;
-        QTest::newRow("UTF-8 BOM") << QByteArray("\xEF\xBB\xBF") + word.toUtf8() << word;
-        QTest::newRow("UTF-16 LE BOM") << QByteArray("\xFF\xFE") + Utf16(word, true) << word;
-        QTest::newRow("UTF-16 BE BOM") << QByteArray("\xFE\xFF") + Utf16(word, false) << word;
-        QTest::newRow("only a BOM") << QByteArray("\xEF\xBB\xBF") << QString();
-        QTest::newRow("empty") << QByteArray() << QString();
+        QTest::newRow("UTF-8 without BOM") << word.toUtf8() << word << true;
+        QTest::newRow("UTF-8 BOM") << QByteArray("\xEF\xBB\xBF") + word.toUtf8() << word << true;
+        QTest::newRow("UTF-16 LE BOM") << QByteArray("\xFF\xFE") + Utf16(word, true) << word << true;
+        QTest::newRow("UTF-16 BE BOM") << QByteArray("\xFE\xFF") + Utf16(word, false) << word << true;
+        QTest::newRow("only a BOM") << QByteArray("\xEF\xBB\xBF") << QString() << true;
+        QTest::newRow("empty") << QByteArray() << QString() << true;
         // Bad bytes become replacement characters; the rest stays readable.
         QTest::newRow("invalid UTF-8") << QByteArray("a\xFF"
                                                      "b\xC3")
-                                       << QStringLiteral("a\uFFFDb\uFFFD");
+                                       << QStringLiteral("a\uFFFDb\uFFFD") << false;
         QTest::newRow("odd-length UTF-16") << QByteArray("\xFF\xFE"
                                                          "a\0b",
                                                          5)
-                                           << QStringLiteral("a\uFFFD");
-        QTest::newRow("NUL bytes") << QByteArray("a\0b", 3) << QString::fromUtf8("a\0b", 3);
+                                           << QStringLiteral("a\uFFFD") << false;
+        QTest::newRow("NUL bytes") << QByteArray("a\0b", 3) << QString::fromUtf8("a\0b", 3) << true;
+        // FF FE 00 00 is the UTF-32 mark, not UTF-16 starting with a NUL.
+        const QString wide = QStringLiteral("Obuolys \U0001F34E");
+        QTest::newRow("UTF-32 LE BOM") << QByteArray("\xFF\xFE\0\0", 4) + Utf32(wide, true) << wide << true;
+        QTest::newRow("UTF-32 BE BOM") << QByteArray("\0\0\xFE\xFF", 4) + Utf32(wide, false) << wide << true;
+        QTest::newRow("UTF-8 cut short") << QByteArray("a\xC3") << QStringLiteral("a\uFFFD") << false;
+        QTest::newRow("UTF-32 cut short")
+            << QByteArray("\0\0\xFE\xFF\0\0\0a\0", 9) << QStringLiteral("a\uFFFD") << false;
+        // A Windows-1251 table read as UTF-8.
+        QTest::newRow("Windows-1251")
+            << QByteArray("\xDF\xE1\xEB\xEE\xEA\xEE;52;")
+            << QString(6, QChar::ReplacementCharacter) + QStringLiteral(";52;") << false;
         // A BOM only counts at the very start.
-        QTest::newRow("BOM later on") << QByteArray("a\xEF\xBB\xBF") << QStringLiteral("a\uFEFF");
+        QTest::newRow("BOM later on") << QByteArray("a\xEF\xBB\xBF") << QStringLiteral("a\uFEFF") << true;
     }
     void decode() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
-        QCOMPARE(TextFile::Decode(bytes), text);
+        QFETCH(bool, clean);
+        bool decodedCleanly = !clean;
+        QCOMPARE(TextFile::Decode(bytes, &decodedCleanly), text);
+        QCOMPARE(decodedCleanly, clean);
     }
 
     void splitLines_data() {
@@ -133,6 +158,36 @@ private slots:
         QStringList read;
         QVERIFY(TextFile::ReadLines(path, read));
         QCOMPARE(read, lines);
+    }
+
+    // A file in another encoding keeps its original bytes beside it before the first overwrite.
+    void foreignFileIsBackedUpOnce() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Fendaro_ru.txt"));
+        const QByteArray cp1251("\xDF\xE1\xEB\xEE\xEA\xEE;52;0.3;0.2;14;\r\n");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(cp1251) == cp1251.size());
+        }
+        QStringList lines;
+        bool clean = true;
+        QVERIFY(TextFile::ReadLines(path, lines, nullptr, &clean));
+        QVERIFY(!clean);
+        const QString backup = TextFile::ForeignBackupPath(path);
+        QCOMPARE(backup, path + QStringLiteral(".bak"));
+        QVERIFY(!QFileInfo::exists(backup)); // only a write makes it
+        QVERIFY(TextFile::WriteLines(path, lines));
+        QCOMPARE(ReadAll(backup), cp1251);
+        // Written once, the file is clean text: later saves make no further copies.
+        QVERIFY(TextFile::WriteLines(path, {QStringLiteral("x;1;")}));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+        // A clean file is never copied.
+        const QString other = dir.filePath(QStringLiteral("clean.txt"));
+        QVERIFY(TextFile::WriteLines(other, {QStringLiteral("a")}));
+        QVERIFY(TextFile::ReadLines(other, lines, nullptr, &clean));
+        QVERIFY(clean);
+        QVERIFY(TextFile::WriteLines(other, {QStringLiteral("b")}));
+        QVERIFY(!QFileInfo::exists(other + QStringLiteral(".bak")));
     }
 
     void failuresSayWhy() {
