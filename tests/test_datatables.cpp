@@ -2,6 +2,7 @@
 #include "TextFile.h"
 
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
@@ -16,6 +17,13 @@ const std::array<const char*, 3> Languages = {"en", "ru", "lt"};
 QString TablePath(const QString& language) {
     return QStringLiteral(FENDARO_SOURCE_DATA "/Fendaro_%1.txt").arg(language);
 }
+
+// One line per table row, in table order: English name, USDA SR24 number or "-", and the reason
+// when the row deliberately differs from that record or has none.
+const QString SourcesPath = QStringLiteral(FENDARO_SOURCE_DATA "/Fendaro_sources.tsv");
+// The SR24 records the sources name, copied whole: number, name, kcal, protein, fat, carbohydrate
+// (by difference, fibre included), fibre, alcohol, water.
+const QString ReferencePath = QStringLiteral(FENDARO_TEST_FIXTURES "/usda-sr24-mapped.tsv");
 
 struct Row {
     QString Name;
@@ -78,6 +86,39 @@ bool ParseTable(const QString& language, QList<Row>& rows, QString& fault) {
     return true;
 }
 
+struct Reference {
+    double Kcal = 0;
+    double Protein = 0;
+    double Fat = 0;
+    double Carbohydrate = 0;
+};
+
+// Reads a tab-separated file with a header line; every later line must have `columns` fields.
+bool ReadTsv(const QString& path, int columns, QList<QStringList>& records, QString& fault) {
+    QStringList lines;
+    if (!TextFile::ReadLines(path, lines, &fault))
+        return false;
+    if (lines.isEmpty()) {
+        fault = path + QStringLiteral(": empty");
+        return false;
+    }
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QStringList fields = lines.at(i).split(u'\t');
+        if (fields.size() != columns) {
+            fault = QStringLiteral("%1 line %2: %3 fields").arg(path).arg(i + 1).arg(fields.size());
+            return false;
+        }
+        records.append(fields);
+    }
+    return true;
+}
+
+bool Number(const QString& text, double& value) {
+    bool ok = false;
+    value = text.isEmpty() ? 0 : text.toDouble(&ok);
+    return text.isEmpty() || ok;
+}
+
 void AddLanguageRows() {
     QTest::addColumn<QString>("language");
     for (const char* language : Languages)
@@ -109,7 +150,7 @@ private slots:
         QList<Row> rows;
         QString fault;
         QVERIFY2(ParseTable(language, rows, fault), qPrintable(fault));
-        QVERIFY2(rows.size() >= 300, qPrintable(QString::number(rows.size())));
+        QVERIFY2(rows.size() >= 1000, qPrintable(QString::number(rows.size())));
     }
 
     // Energy stated should match 4 kcal/g protein and carbohydrate, 9 kcal/g fat; alcohol and fibre
@@ -155,6 +196,60 @@ private slots:
             // Catches an English row pasted into the Russian table.
             QVERIFY2(tables[1].at(i).Name.contains(cyrillic), qPrintable(tables[1].at(i).Name));
         }
+    }
+
+    // Every row names its source; a row tied to a USDA record agrees with it (kcal within 10 %,
+    // each nutrient within 3 g, carbohydrate by difference) unless the line says why it differs.
+    void rowsAgreeWithTheirReference() {
+        QList<Row> rows;
+        QString fault;
+        QVERIFY2(ParseTable(QStringLiteral("en"), rows, fault), qPrintable(fault));
+        QList<QStringList> sources;
+        QVERIFY2(ReadTsv(SourcesPath, 3, sources, fault), qPrintable(fault));
+        QList<QStringList> records;
+        QVERIFY2(ReadTsv(ReferencePath, 9, records, fault), qPrintable(fault));
+
+        QHash<QString, Reference> reference;
+        for (const QStringList& record : records) {
+            Reference r;
+            QVERIFY2(Number(record[2], r.Kcal) && Number(record[3], r.Protein) && Number(record[4], r.Fat) &&
+                         Number(record[5], r.Carbohydrate),
+                     qPrintable(record.join(u' ')));
+            reference.insert(record[0], r);
+        }
+
+        QCOMPARE(sources.size(), rows.size());
+        static const QRegularExpression usdaNumber(QStringLiteral("^[0-9]{5}$"));
+        QSet<QString> used;
+        QStringList disagree;
+        int agreeing = 0;
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const Row& row = rows.at(i);
+            const QString& ndb = sources.at(i).at(1);
+            const QString& reason = sources.at(i).at(2);
+            const QString where = QStringLiteral("line %1: %2").arg(i + 1).arg(row.Name);
+            QVERIFY2(sources.at(i).at(0) == row.Name,
+                     qPrintable(where + QStringLiteral(" / ") + sources.at(i).at(0)));
+            if (ndb == QStringLiteral("-")) {
+                QVERIFY2(!reason.trimmed().isEmpty(), qPrintable(where + QStringLiteral(" has no source")));
+                continue;
+            }
+            QVERIFY2(usdaNumber.match(ndb).hasMatch() && reference.contains(ndb),
+                     qPrintable(where + QStringLiteral(" names unknown record ") + ndb));
+            used.insert(ndb);
+            if (!reason.isEmpty())
+                continue;
+            const Reference& r = reference.value(ndb);
+            if (std::abs(row.Kcal - r.Kcal) <= 0.1 * r.Kcal + 0.5 && std::abs(row.Protein - r.Protein) <= 3 &&
+                std::abs(row.Fat - r.Fat) <= 3 && std::abs(row.Carbohydrate - r.Carbohydrate) <= 3)
+                ++agreeing;
+            else
+                disagree << where + QStringLiteral(" vs ") + ndb;
+        }
+        QVERIFY2(disagree.isEmpty(), qPrintable(disagree.join(QStringLiteral("; "))));
+        QVERIFY(agreeing > 0);
+        // The fixture carries only what the tables use, so it stays a readable excerpt.
+        QCOMPARE(used.size(), reference.size());
     }
 };
 
