@@ -226,12 +226,19 @@ bool Edit::PasteChecked(const QString& text) {
 void Edit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     // When a handler moves the focus here, typing replaces what the field holds
-    // (the "0" an Enter put into the next field, for one).
-    if (event->reason() == Qt::OtherFocusReason && !isReadOnly())
+    // (the "0" an Enter put into the next field, for one). A handler that moved it
+    // while the window was inactive (at start-up, say) is only seen now, as the
+    // window comes to the front with the focus in a field that did not have it.
+    const bool movedByCode = event->reason() == Qt::OtherFocusReason ||
+                             (event->reason() == Qt::ActiveWindowFocusReason && !m_leftWithWindow);
+    m_leftWithWindow = false;
+    if (movedByCode && !isReadOnly())
         selectAll();
 }
 
 void Edit::focusOutEvent(QFocusEvent* event) {
+    // Coming back to the window, the field is as the user left it.
+    m_leftWithWindow = event->reason() == Qt::ActiveWindowFocusReason;
     QLineEdit::focusOutEvent(event);
     // Another window or a popup taking the keyboard for a while (a message box,
     // the field's own context menu, a switch to another program, the window

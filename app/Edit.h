@@ -83,4 +83,5 @@ private:
     bool m_judging = false;
     QString m_judgedText;
     bool m_tabHookDone = false;
+    bool m_leftWithWindow = false; // the focus went away with the window, not elsewhere in it
 };

@@ -72,6 +72,34 @@ private slots:
         QVERIFY(!form.ProductStringGridEditing);
     }
 
+    // The panel opens with "40" selected, so a new user's "35" replaces it; coming back
+    // from another window later leaves the field as the user left it.
+    void firstStartTypingReplacesTheAge() {
+        FormFixture f;
+        TFendaroMainForm& form = f.StartShown();
+        QTRY_COMPARE(QApplication::focusWidget(), form.AgeEdit);
+        QCOMPARE(form.AgeEdit->selectedText(), QStringLiteral("40"));
+        QTest::keyClicks(form.AgeEdit, QStringLiteral("35"));
+        QTest::keyClick(form.AgeEdit, Qt::Key_Return);
+        QCOMPARE(form.AgeEdit->text(), QStringLiteral("35"));
+        QCOMPARE(form.AgeInYears, 35.0);
+        // Male, 170 cm, 70 kg, 35 years, sedentary: (700 + 1062.5 - 175 + 5) x 1.2.
+        QCOMPARE(form.CaloriesPerDayToMaintainYourWeight, 1911.0);
+
+        QTRY_COMPARE(QApplication::focusWidget(), form.AgeEdit);
+        form.AgeEdit->setCursorPosition(1);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        other.close();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTRY_COMPARE(QApplication::focusWidget(), form.AgeEdit);
+        QVERIFY(!form.AgeEdit->hasSelectedText());
+        QCOMPARE(form.AgeEdit->cursorPosition(), 1);
+    }
+
     void laterStartFocusesTheSearchField() {
         FormFixture f;
         f.WriteIni("[Calories]\nfirst_run_of_program=0\n");
