@@ -55,6 +55,9 @@ void TFendaroMainForm::CloseBMRButtonClick(QObject*) {
 }
 
 void TFendaroMainForm::ActivityComboBoxChange(QObject*) {
+    // Choosing the activity already shown changes nothing, so nothing is recalculated or stored.
+    if (ActivityComboBox->currentIndex() == ActivityType)
+        return;
     ActivityType = ActivityComboBox->currentIndex();
     CalculateBMRButtonClick(ActivityComboBox);
 }

@@ -318,6 +318,8 @@ void TFendaroMainForm::WireEvents() {
             [this] { LanguageComboBoxChange(LanguageComboBox); });
     connect(ActivityComboBox, &QComboBox::activated, this,
             [this] { ActivityComboBoxChange(ActivityComboBox); });
+    WheelNeedsFocus::Install(LanguageComboBox);
+    WheelNeedsFocus::Install(ActivityComboBox);
     // One report per user action: the button that became checked.
     connect(MaleRadioButton, &QAbstractButton::toggled, this, [this](bool on) {
         if (on)

@@ -1,5 +1,6 @@
 #include "SmallWidgets.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -45,4 +46,18 @@ void Switch::paintEvent(QPaintEvent*) {
         painter.setPen(QPen(pal.color(QPalette::Highlight), 1, Qt::DotLine));
         painter.drawRoundedRect(track.adjusted(-1, -1, 1, 1), radius, radius);
     }
+}
+
+void WheelNeedsFocus::Install(QWidget* list) {
+    list->setFocusPolicy(Qt::StrongFocus);
+    list->installEventFilter(new WheelNeedsFocus(list));
+}
+
+bool WheelNeedsFocus::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel && !static_cast<QWidget*>(watched)->hasFocus()) {
+        // Ignored, so the parents get it: the scroll box scrolls as over any other place.
+        event->ignore();
+        return true;
+    }
+    return false;
 }

@@ -34,3 +34,19 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+// Lets a closed drop-down list change by the mouse wheel only while it has the
+// keyboard focus. Without it one wheel notch over the list, while the user scrolls
+// the window, changes the choice; the notch then scrolls the window instead.
+class WheelNeedsFocus : public QObject {
+    Q_OBJECT
+public:
+    // Installs the guard on a list; the list no longer takes the focus from the wheel.
+    static void Install(QWidget* list);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    using QObject::QObject;
+};

@@ -266,6 +266,59 @@ private slots:
         QCOMPARE(form.MaintainYourWeightEdit->text(), QStringLiteral("2430 kcalc (100 %)"));
     }
 
+    // Choosing the activity already shown changes nothing: no calculation, nothing stored.
+    void choosingTheShownActivityAgainDoesNothing() {
+        FormFixture f;
+        f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
+        TFendaroMainForm& form = f.StartShown();
+        const QString prompt = form.YouNeedCaloriesPerDayText->text();
+        ChooseItem(form.ActivityComboBox, 1);
+        QCOMPARE(form.ActivityType, 1);
+        QCOMPARE(form.CompletedCalculationCount(), 0);
+        QCOMPARE(form.SaveIniFileCount(), 0);
+        QCOMPARE(form.YouNeedCaloriesPerDayText->text(), prompt);
+        ChooseItem(form.ActivityComboBox, 2); // another one still counts
+        QCOMPARE(form.CompletedCalculationCount(), 1);
+    }
+
+    // One wheel notch over a closed list changes it only when the list has the keyboard
+    // focus; otherwise the notch belongs to the window's scrolling.
+    void wheelChangesAListOnlyWithTheFocus_data() {
+        QTest::addColumn<bool>("languageList");
+        QTest::addColumn<bool>("focused");
+        QTest::newRow("language list, no focus") << true << false;
+        QTest::newRow("language list, focused") << true << true;
+        QTest::newRow("activity list, no focus") << false << false;
+        QTest::newRow("activity list, focused") << false << true;
+    }
+    void wheelChangesAListOnlyWithTheFocus() {
+        QFETCH(bool, languageList);
+        QFETCH(bool, focused);
+        FormFixture f;
+        f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
+        f.WriteTable(QStringLiteral("Fendaro_ru.txt"), {QStringLiteral("Яблоко;52;0.3;0.2;13.8;")});
+        TFendaroMainForm& form = f.StartShown();
+        QComboBox* list = languageList ? form.LanguageComboBox : form.ActivityComboBox;
+        if (focused) {
+            list->setFocus();
+            QTRY_VERIFY(list->hasFocus());
+        }
+        QCOMPARE(QApplication::focusWidget() == list, focused);
+        const QPoint at = list->rect().center();
+        QWheelEvent notch(at, list->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list, &notch);
+        QCOMPARE(QApplication::focusWidget() == list, focused); // the wheel does not take the focus
+
+        const int before = languageList ? 0 : 1;
+        QCOMPARE(list->currentIndex(), focused ? before + 1 : before);
+        QCOMPARE(form.Language, languageList && focused ? 2 : 1);
+        QCOMPARE(form.ActivityType, !languageList && focused ? 2 : 1);
+        QCOMPARE(form.CompletedCalculationCount(), !languageList && focused ? 1 : 0);
+        QCOMPARE(form.ProductStringGrid->Cell(0, 0),
+                 languageList && focused ? QStringLiteral("Яблоко") : QStringLiteral("Apple"));
+    }
+
     void noActivityKeepsThePreviousNeed() {
         FormFixture f;
         f.WriteIni("[Calories]\nactivity_type=-1\ncalories_per_day_to_maintain_your_weight=2000.4\n");
