@@ -147,7 +147,8 @@ void TFendaroMainForm::ChangeLanguage() {
     LoadProductListTable();
     if (IsKnownLanguage(Language)) {
         ApplyInterfaceTexts();
-        AboutMemo->setPlainText(AboutLines(Language).join(u'\n'));
+        // Without a settings path the data folder could not be made (see SetUpDataFolder).
+        AboutMemo->setPlainText(AboutLines(Language, DataFolderPath, !IniFilePath.isEmpty()).join(u'\n'));
     }
     AboutMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     CurrentProductText->setText(QString());

@@ -1,13 +1,11 @@
 #include "AboutText.h"
 
-// No product site exists yet; the reserved .example domain keeps this from
-// pointing anyone at a stranger's site until it does.
-constexpr char MakerWebSite[] = "https://fendaro.example/ (placeholder until the product site exists)";
+#include <QDir>
 
 constexpr char AboutOkText[] = "Ok";
 
 // Each language quotes the menu names with its own marks: “ ” English, « » Russian, „ “ Lithuanian.
-constexpr std::array<LangText, AboutLineCount> AboutTextLines{{
+constexpr std::array<LangText, AboutLineCount - 1> AboutTextLines{{
     {"Fendaro v. 1.0", "Fendaro в. 1.0", "Fendaro v. 1.0"},
     {"“Fendaro” allows calculating the calories of your food based on your age, gender, height, weight and "
      "physical activity level.",
@@ -52,18 +50,25 @@ constexpr std::array<LangText, AboutLineCount> AboutTextLines{{
      "(t.y., pakrauti iš failo) ir „Išsaugoti dabartinį pasirinktų produktų sąrašą“ (t.y., išsaugoti į "
      "failą)."},
     {"", "", ""},
-    {"For latest version and more information please visit:",
-     "Последняя версия и дополнительная информация по адресу:",
-     "Programos naujausia versija ir daugiau informacijos adresu:"},
-    {MakerWebSite, MakerWebSite, MakerWebSite},
 }};
 
-QStringList AboutLines(int language) {
+// There is no product web site; the last line tells where the user's own files are.
+constexpr LangText DataFolderLine{
+    "Your settings and product tables are kept in: ", "Ваши настройки и таблицы продуктов хранятся в папке: ",
+    "Jūsų nustatymai ir produktų lentelės saugomi aplanke: "};
+constexpr LangText NoDataFolderLine{
+    "Your settings and product tables cannot be kept: this folder could not be created: ",
+    "Ваши настройки и таблицы продуктов не могут быть сохранены: не удалось создать папку: ",
+    "Jūsų nustatymų ir produktų lentelių išsaugoti negalima: nepavyko sukurti aplanko: "};
+
+QStringList AboutLines(int language, const QString& dataFolder, bool dataFolderMade) {
     QStringList lines;
     if (!IsKnownLanguage(language))
         return lines;
     lines.reserve(AboutLineCount);
     for (const LangText& line : AboutTextLines)
         lines.append(line(language));
+    lines.append((dataFolderMade ? DataFolderLine : NoDataFolderLine)(language) +
+                 QDir::toNativeSeparators(dataFolder));
     return lines;
 }

@@ -6,16 +6,14 @@
 
 #include <array>
 
-// The maker's web site, the last line of the About text in every language.
-extern const char MakerWebSite[];
+// The About text: seven fixed lines (3 and 7 empty) and a last line naming the data folder.
+inline constexpr int AboutLineCount = 8;
 
-inline constexpr int AboutLineCount = 9;
-
-// The About text, line by line; lines 3 and 7 are empty.
-extern const std::array<LangText, AboutLineCount> AboutTextLines;
+extern const std::array<LangText, AboutLineCount - 1> AboutTextLines;
 
 // The About button's text while the About text is shown: one word for every language.
 extern const char AboutOkText[];
 
-// The nine lines of a language; empty for an unknown language.
-QStringList AboutLines(int language);
+// The lines of a language; empty for an unknown language. The last one names the
+// data folder, or says it could not be created.
+QStringList AboutLines(int language, const QString& dataFolder, bool dataFolderMade);

@@ -5,21 +5,22 @@
 #include "TestSupport.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <array>
 
 namespace {
 
-// The site line is the product's own and the same in every language; it is
-// checked for that, not for its words.
-#define SITE nullptr
-
 // clang-format off
-const std::array<std::array<const char*, 9>, 3> ExpectedLines{{
+// The fixed lines; the last line, naming the data folder, is checked on its own.
+const std::array<std::array<const char*, 7>, 3> ExpectedLines{{
     {{
         "Fendaro v. 1.0",
         "“Fendaro” allows calculating the calories of your food based on your age, gender, height, weight and physical activity level.",
@@ -28,8 +29,6 @@ const std::array<std::array<const char*, 9>, 3> ExpectedLines{{
         "You can add new products/entries into the product list table by right clicking with the mouse on the product list table and then pop-up menu shows the menu: “Edit product”, “Delete selected product”, “Add new product”.",
         "The second table which shows the selected products also has pop-up menu which shows up after right clicking it with the mouse. This pop-up menu allows to: “Add product list which was saved earlier” (i.e. load from file) and “Save current list of selected products” (i.e. save to file).",
         "",
-        "For latest version and more information please visit:",
-        SITE
     }},
     {{
         "Fendaro в. 1.0",
@@ -39,8 +38,6 @@ const std::array<std::array<const char*, 9>, 3> ExpectedLines{{
         "Вы можете добавлять новые продукты в таблицу списка продуктов, щелкнув правой кнопкой мыши на таблице списка продуктов, а затем во всплывающем меню выбрав меню: «Редактировать продукт», «Удалить выбранный продукт», «Добавить новый продукт».",
         "Вторая таблица, которая показывает выбранные продукты, также имеет всплывающее меню, которое вызывается щелком правой кнопкой мыши. Это всплывающее меню позволяет: «Добавить ранее сохраненный список выбранных продуктов» (т.е. загрузить из файла) и «Сохранить текущий список выбранных продуктов» (т.е. сохранить в файл).",
         "",
-        "Последняя версия и дополнительная информация по адресу:",
-        SITE
     }},
     {{
         "Fendaro v. 1.0",
@@ -50,13 +47,13 @@ const std::array<std::array<const char*, 9>, 3> ExpectedLines{{
         "Jūs galite pridėti naujus produktus į produktų sąrašą paspaudami dešinį pelės klavišą ant produktų sąrašo, ir tuomet pasirodys iššokantis meniu, kuriame yra meniu punktai: „Redaguoti produktą“, „Ištrinti pasirinktą produktą“, „Pridėti naują produktą“.",
         "Antroji lentelė, kurioje yra pasirinktų produktų sąrašas, taip pat turi iššokantį meniu, kuris iššoka paspaudus dešinį pelės klavišą. Šis iššokantis meniu leidžia „Pridėti anksčiau išsaugotą produktų sąrašą“ (t.y., pakrauti iš failo) ir „Išsaugoti dabartinį pasirinktų produktų sąrašą“ (t.y., išsaugoti į failą).",
         "",
-        "Programos naujausia versija ir daugiau informacijos adresu:",
-        SITE
     }},
 }};
 // clang-format on
 
-#undef SITE
+const char* const DataFolderWords[] = {
+    "Your settings and product tables are kept in: ", "Ваши настройки и таблицы продуктов хранятся в папке: ",
+    "Jūsų nustatymai ir produktų lentelės saugomi aplanke: "};
 
 const char* const WordOfAboutButton[] = {"About", "О программе", "Apie programą"};
 
@@ -129,25 +126,30 @@ private slots:
         if (language != 1)
             ChooseLanguage(form, language);
         const QStringList shown = AboutLinesShown(form);
-        QCOMPARE(shown.size(), 9);
-        for (int i = 0; i < 9; ++i) {
-            const char* expected = ExpectedLines[size_t(language - 1)][size_t(i)];
-            if (expected)
-                QCOMPARE(shown[i], QString::fromUtf8(expected));
-        }
+        QCOMPARE(shown.size(), 8);
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(shown[i], QString::fromUtf8(ExpectedLines[size_t(language - 1)][size_t(i)]));
+        // No web address: the last line tells where the user's files are, and it is true.
+        const QString folder = QDir::toNativeSeparators(f.Home.DataFolder());
+        QCOMPARE(shown[7], QString::fromUtf8(DataFolderWords[language - 1]) + folder);
+        QVERIFY(QFileInfo(f.Home.DataFolder()).isDir());
+        QVERIFY(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("Fendaro_en.txt"))));
         QCOMPARE(form.AboutMemo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
         QVERIFY(form.AboutMemo->isReadOnly());
     }
 
-    void siteLineIsOneWebAddressForAllLanguages() {
+    void lastLineSaysWhenTheDataFolderCannotBeMade() {
         FormFixture f;
-        TFendaroMainForm& form = StartIn(f, 1);
-        const QString site = AboutLinesShown(form).value(8);
-        QVERIFY2(site.startsWith(u"https://"), qPrintable(site));
-        ChooseLanguage(form, 2);
-        QCOMPARE(AboutLinesShown(form).value(8), site);
-        ChooseLanguage(form, 3);
-        QCOMPARE(AboutLinesShown(form).value(8), site);
+        QTemporaryDir blocked;
+        const QString notAFolder = blocked.filePath(QStringLiteral("file"));
+        QFile file(notAFolder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        qputenv("XDG_DATA_HOME", QFile::encodeName(notAFolder));
+        TFendaroMainForm& form = f.Start();
+        const QString last = AboutLinesShown(form).value(7);
+        QVERIFY2(last.startsWith(u"Your settings and product tables cannot be kept"), qPrintable(last));
+        QVERIFY2(last.endsWith(QDir::toNativeSeparators(form.DataFolderPath)), qPrintable(last));
     }
 
     void opensAndClosesInEachLanguage_data() { linesOfEachLanguage_data(); }
