@@ -294,6 +294,8 @@ private:
     // -- meal list section (MainFormMealList.cpp, MainFormMealFile.cpp) --
     void SetUpGridColouring(); // the selected-row painting of both grids
     void ResetWeightFields();  // "0" kg, "0" g, quantity "1"
+    // The details line for the row (-1: none) and fresh weight fields.
+    void ShowChosenProduct(int row);
     void FocusUnlessPhone(QWidget* target);
     // -- end meal list section --
 
@@ -306,6 +308,16 @@ private:
     void CommitProductStringGridEditor(); // ends an open in-place edit as leaving the cell would
     void ConfirmSearchedProduct(); // details line and weight fields for the selected row
     void FindFromSelectedProduct(bool forward); // the scan of both find buttons
+    // The menu of a row other than the chosen one: that row is selected while the menu is
+    // open, and the chosen row comes back unless a command takes the menu's row.
+    void ProductStringGridMenuRequested(const QPoint& position);
+    void RestoreChoiceAfterMenu();
+    // True when the selection is the menu's row; the command now owns it.
+    bool TakeMenuRow();
+    // Moves the selection without choosing.
+    void SelectProductRowQuietly(int row);
+    int m_rowChosenBeforeMenu = -1;
+    bool m_menuRowSelected = false;
     int m_editColumn = -1;         // the cell under the in-place editor
     int m_editRow = -1;
     QString m_editOldText;

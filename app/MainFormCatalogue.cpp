@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QChildEvent>
 #include <QFrame>
+#include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QScrollBar>
 
@@ -207,6 +209,10 @@ void TFendaroMainForm::AddNewProductButtonClick(QObject*) {
     AddNewProductPanel->hide();
     ProductListTableChanged = true;
     ConnectProductStringGridSelectCell();
+    // The new product is chosen as a click on it would choose it, so the details line,
+    // the weight fields and "Add product" all mean the product just added.
+    bool canSelect = true;
+    ProductStringGridSelectCell(ProductStringGrid, NameColumn, row, canSelect);
 }
 
 void TFendaroMainForm::CancelAddProductButtonClick(QObject*) {
@@ -216,13 +222,19 @@ void TFendaroMainForm::CancelAddProductButtonClick(QObject*) {
 }
 
 void TFendaroMainForm::MenuItemEditProductClick(QObject*) {
-    if (ProductStringGridEditing)
-        return;
-    ProductStringGridEditing = true;
-    m_editRefused = false;
-    ProductStringGridEditorOpened(); // until an editor opens, the current cell is the best guess
-    WatchProductStringGridDelegates();
-    ProductStringGrid->SetReadOnly(false);
+    // The row whose menu this is is the one to edit: it stays selected and becomes the chosen one.
+    const bool menuRow = TakeMenuRow();
+    if (!ProductStringGridEditing) {
+        ProductStringGridEditing = true;
+        m_editRefused = false;
+        ProductStringGridEditorOpened(); // until an editor opens, the current cell is the best guess
+        WatchProductStringGridDelegates();
+        ProductStringGrid->SetReadOnly(false);
+    }
+    if (menuRow) {
+        bool canSelect = true;
+        ProductStringGridSelectCell(ProductStringGrid, NameColumn, ProductStringGrid->Row(), canSelect);
+    }
 }
 
 void TFendaroMainForm::ProductStringGridEditingDone(QObject*, int column, int row) {
@@ -244,20 +256,30 @@ void TFendaroMainForm::ProductStringGridEditingDone(QObject*, int column, int ro
             m_editRefused = true;
             return;
         }
-        // The search must find the product under its new name.
+        // The search must find the product under its new name, and the details line
+        // must name the chosen product as "Add product" will append it.
         if (column == NameColumn && row < ProductNamesLowerCase.size())
             ProductNamesLowerCase[row] = SearchMatch::Lower(text);
+        if (column == NameColumn && row == ProductStringGrid->Row() && ProductStringGridSelectCellConnected())
+            CurrentProductText->setText(text);
     }
     ProductListTableChanged = true;
 }
 
 void TFendaroMainForm::MenuItemDeleteSelectedProductClick(QObject*) {
+    // From the menu of a row other than the chosen one: that row goes, the chosen one stays
+    // chosen with the weight typed for it.
+    const bool menuRow = TakeMenuRow();
+    const int chosen = menuRow ? m_rowChosenBeforeMenu : -1;
     const int selected = ProductStringGrid->Row();
     if (IsKnownLanguage(Language)) {
         const QString name = selected >= 0 ? ProductStringGrid->Cell(NameColumn, selected) : QString();
         if (!Dlg().Confirm(CatalogueTexts::DeleteQuestionFirstPart(Language) + name +
-                           QString::fromUtf8(CatalogueTexts::DeleteQuestionEnd)))
+                           QString::fromUtf8(CatalogueTexts::DeleteQuestionEnd))) {
+            if (menuRow)
+                SelectProductRowQuietly(chosen);
             return;
+        }
     }
     // The rows are rebuilt below, which would drop an open editor with what was typed in it.
     CommitProductStringGridEditor();
@@ -285,18 +307,63 @@ void TFendaroMainForm::MenuItemDeleteSelectedProductClick(QObject*) {
     if (DeleteRowIndex < ProductNamesLowerCase.size())
         ProductNamesLowerCase.removeAt(DeleteRowIndex);
 
-    // The selection stays where it was, on the product that moved up, and the view does
-    // not jump; the choice handler must not run for that.
+    // The view does not jump. The selection stays where it was, on the product that moved
+    // up, and that product is chosen (the focus stays in the table); or the chosen product
+    // of a menu opened on another row keeps its choice, in its new place.
     const bool selectCellConnected = ProductStringGridSelectCellConnected();
-    DisconnectProductStringGridSelectCell();
     const int scrolledTo = ProductStringGrid->verticalScrollBar()->value();
+    DisconnectProductStringGridSelectCell();
     ProductStringGrid->Model()->SetAllCells(std::move(cells));
-    ProductStringGrid->SetRow(qMin(DeleteRowIndex, ProductStringGrid->RowCount() - 1));
-    ProductStringGrid->verticalScrollBar()->setValue(scrolledTo);
     if (selectCellConnected)
         ConnectProductStringGridSelectCell();
+    if (menuRow) {
+        SelectProductRowQuietly(chosen > DeleteRowIndex ? chosen - 1 : chosen);
+    } else {
+        const int next = qMin(DeleteRowIndex, ProductStringGrid->RowCount() - 1);
+        SelectProductRowQuietly(next);
+        // While the quick search is searching, its selection stays silent until confirmed.
+        if (selectCellConnected)
+            ShowChosenProduct(next);
+    }
+    ProductStringGrid->verticalScrollBar()->setValue(scrolledTo);
 
     if (DeviceKind != DevicePhone)
         ProductStringGrid->setFocus();
     ProductListTableChanged = true;
+}
+
+void TFendaroMainForm::SelectProductRowQuietly(int row) {
+    const bool connected = ProductStringGridSelectCellConnected();
+    DisconnectProductStringGridSelectCell();
+    ProductStringGrid->SetRow(row);
+    if (connected)
+        ConnectProductStringGridSelectCell();
+}
+
+void TFendaroMainForm::ProductStringGridMenuRequested(const QPoint& position) {
+    // A right-click is not a choice: the weight typed for the chosen product stays. The
+    // clicked row shows as selected while its menu is open, so the menu's "selected
+    // product" is the row the user pointed at.
+    RestoreChoiceAfterMenu();
+    const int row = ProductStringGrid->MenuRow(position);
+    const int selected = ProductStringGrid->Row();
+    if (row >= 0 && row != selected) {
+        m_rowChosenBeforeMenu = selected;
+        SelectProductRowQuietly(row);
+        m_menuRowSelected = true;
+    }
+    PopupMenuProductStringGrid->popup(ProductStringGrid->viewport()->mapToGlobal(position));
+}
+
+void TFendaroMainForm::RestoreChoiceAfterMenu() {
+    if (!m_menuRowSelected)
+        return;
+    m_menuRowSelected = false;
+    SelectProductRowQuietly(m_rowChosenBeforeMenu);
+}
+
+bool TFendaroMainForm::TakeMenuRow() {
+    const bool menuRow = m_menuRowSelected;
+    m_menuRowSelected = false;
+    return menuRow;
 }

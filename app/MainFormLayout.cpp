@@ -285,7 +285,14 @@ void TFendaroMainForm::WireEvents() {
         connect(grid, &QWidget::customContextMenuRequested, menu,
                 [grid, menu](const QPoint& pos) { menu->popup(grid->viewport()->mapToGlobal(pos)); });
     };
-    menuAt(ProductStringGrid, PopupMenuProductStringGrid);
+    connect(ProductStringGrid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { ProductStringGridMenuRequested(pos); });
+    // The menu hides before the chosen command runs: the menu's row is put back only
+    // after that command had its chance to take it.
+    connect(PopupMenuProductStringGrid, &QMenu::aboutToHide, this, [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { RestoreChoiceAfterMenu(); }, Qt::QueuedConnection);
+    });
     menuAt(SelectedProductstListStringGrid, PopupMenuSelectedProductstListStringGrid);
 
     auto click = [this](QAbstractButton* b, void (TFendaroMainForm::*h)(QObject*)) {

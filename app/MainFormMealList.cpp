@@ -31,13 +31,19 @@ void TFendaroMainForm::FocusUnlessPhone(QWidget* target) {
         target->setFocus();
 }
 
-void TFendaroMainForm::ProductStringGridSelectCell(QObject*, int, int row, bool&) {
-    // A click while a cell is being edited must not wipe the typed weight.
-    if (ProductStringGridEditing)
-        return;
-    CurrentProductText->setText(ProductStringGrid->Cell(0, row));
+// The details line always names what "Add product" would append; a weight typed for
+// another product does not carry over to this one.
+void TFendaroMainForm::ShowChosenProduct(int row) {
+    CurrentProductText->setText(row >= 0 ? ProductStringGrid->Cell(0, row) : QString());
     ResetWeightFields();
-    FocusUnlessPhone(ProductGEdit);
+}
+
+void TFendaroMainForm::ProductStringGridSelectCell(QObject*, int, int row, bool&) {
+    ShowChosenProduct(row);
+    // While an "Edit product" command waits for its edit, the table keeps the focus so
+    // that F2 or typing can start it on the row just chosen.
+    if (!ProductStringGridEditing)
+        FocusUnlessPhone(ProductGEdit);
 }
 
 void TFendaroMainForm::AddProductButtonClick(QObject*) {

@@ -1,5 +1,6 @@
 #include "StringGrid.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
@@ -181,7 +182,41 @@ void StringGrid::SetReadOnly(bool readOnly) {
                                    QAbstractItemView::AnyKeyPressed);
 }
 
+QItemSelectionModel::SelectionFlags StringGrid::selectionCommand(const QModelIndex& index,
+                                                                 const QEvent* event) const {
+    // The grid always has one chosen row once a row was chosen: a click beside or below
+    // the rows, or Ctrl with a click on the chosen row, leaves the choice as it is.
+    if (!index.isValid())
+        return QItemSelectionModel::NoUpdate;
+    QItemSelectionModel::SelectionFlags command = QTableView::selectionCommand(index, event);
+    if (command & QItemSelectionModel::Deselect)
+        command = QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    return command;
+}
+
+// The right button opens the grid's menu and never moves the selection itself; the
+// owner of the menu decides what the menu's row is.
+void StringGrid::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    QTableView::mouseReleaseEvent(event);
+}
+
+void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    QTableView::mouseDoubleClickEvent(event);
+}
+
 void StringGrid::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
     const int before = currentIndex().row();
     QTableView::mousePressEvent(event);
     // Clicking the row that is already chosen chooses it again, as any other click does.
@@ -189,4 +224,20 @@ void StringGrid::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && pressed.isValid() && pressed.row() == before &&
         currentIndex().row() == before)
         emit SelectCell(pressed.column(), pressed.row());
+}
+
+int StringGrid::MenuRow(const QPoint& position) const {
+    return m_menuAtPointer ? indexAt(position).row() : Row();
+}
+
+bool StringGrid::event(QEvent* event) {
+    if (event->type() == QEvent::ContextMenu)
+        m_menuAtPointer = static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Mouse;
+    return QTableView::event(event);
+}
+
+bool StringGrid::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ContextMenu)
+        m_menuAtPointer = static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Mouse;
+    return QTableView::viewportEvent(event);
 }

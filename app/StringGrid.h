@@ -69,12 +69,22 @@ public:
     // Selects a row (-1 clears the selection); raises SelectCell like a click does.
     void SetRow(int row);
 
+    // The row a context menu at this viewport position is for: the row under the mouse
+    // pointer (-1 beside the rows), or the selected row for a menu opened by the keyboard.
+    int MenuRow(const QPoint& position) const;
+
     bool ReadOnly() const { return !m_model->Editable(); }
     void SetReadOnly(bool readOnly);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
 
 signals:
     // The selection moved to a row, by the user or by code.
@@ -84,4 +94,5 @@ signals:
 
 private:
     StringGridModel* m_model;
+    bool m_menuAtPointer = false; // the last context menu came from the mouse
 };

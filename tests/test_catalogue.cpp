@@ -217,15 +217,15 @@ private slots:
         QCOMPARE(form.ProductStringGrid->Row(), 3);
         QVERIFY(NamesInStep(form));
         QVERIFY(form.ProductListTableChanged);
-        // The choice handler did not run for the new row, and is back for the user's clicks.
-        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Bread"));
+        // The new row is chosen as a click would choose it; the handler is back for the user's clicks.
+        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Mango Lassi"));
         QVERIFY(form.ProductStringGridSelectCellConnected());
 
         QVERIFY(!form.AddNewProductPanel->isVisible());
         QVERIFY(form.AddNewProductNameEdit->text().isEmpty());
         QVERIFY(form.AddNewProductkcalEdit->text().isEmpty());
         QCOMPARE(form.AddNewProductGramsEdit->text(), QStringLiteral("100"));
-        QCOMPARE(QApplication::focusWidget(), form.ProductStringGrid);
+        QCOMPARE(QApplication::focusWidget(), form.ProductGEdit);
 
         // Reopened: the nutrients are still there for the next product.
         form.MenuItemAddNewProduct->trigger();
@@ -467,8 +467,8 @@ private slots:
         QCOMPARE(grid->Row(), 152);
         QCOMPARE(grid->Cell(0, 152), QStringLiteral("Product 153"));
         QCOMPARE(grid->verticalScrollBar()->value(), scrolled);
-        // Nothing else was touched by the moved selection.
-        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Product 152"));
+        // The product that moved up is the chosen one now.
+        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Product 153"));
         QVERIFY(form.ProductStringGridSelectCellConnected());
     }
 
@@ -509,14 +509,16 @@ private slots:
         DoubleClickCell(grid, 0, 1);
         QLineEdit* editor = OpenEditor(grid);
         QVERIFY(editor);
-        // Choosing the cell did not reset the weight the user had typed.
-        QCOMPARE(form.ProductGEdit->text(), QStringLiteral("250"));
+        // The click chose the row again, as every click on a row does; the table kept the focus.
+        QCOMPARE(form.ProductGEdit->text(), QStringLiteral("0"));
+        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Bread"));
         editor->selectAll();
         QTest::keyClicks(editor, QStringLiteral("Rye BREAD"));
         QTest::keyClick(editor, Qt::Key_Return); // the delegate commits from the event loop
         QTRY_VERIFY(!form.ProductStringGridEditing);
 
         QCOMPARE(grid->Cell(0, 1), QStringLiteral("Rye BREAD"));
+        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Rye BREAD"));
         QVERIFY(grid->ReadOnly());
         QVERIFY(form.ProductListTableChanged);
         QVERIFY(NamesInStep(form));

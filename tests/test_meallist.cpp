@@ -8,6 +8,7 @@
 #include "StringGrid.h"
 #include "TestSupport.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -127,15 +128,19 @@ private slots:
         QTRY_VERIFY(form.ProductGEdit->hasFocus());
     }
 
-    void choosingWhileEditingKeepsFields() {
+    // While an "Edit product" command waits, a click still chooses its row (the details
+    // line must name what Add appends), but the table keeps the focus for the edit.
+    void choosingWhileAnEditIsPending() {
         FormFixture f;
         auto& form = StartWithProducts(f);
         ClickRow(form.ProductStringGrid, 0);
         TypeInto(form.ProductGEdit, QStringLiteral("120"));
-        form.ProductStringGridEditing = true;
+        form.MenuItemEditProduct->trigger();
         ClickRow(form.ProductStringGrid, 2);
-        QCOMPARE(form.ProductGEdit->text(), QStringLiteral("120"));
-        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Apple"));
+        QVERIFY(form.ProductStringGridEditing);
+        QCOMPARE(form.ProductGEdit->text(), QStringLiteral("0"));
+        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Cheese"));
+        QCOMPARE(QApplication::focusWidget(), form.ProductStringGrid);
     }
 
     void addAppendsRow_data() {

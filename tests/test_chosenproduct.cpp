@@ -1,0 +1,357 @@
+// The chosen product: the details line, the weight fields and the selected row agree
+// after catalogue changes, clicks beside the rows keep the choice, and a right-click
+// opens the menu of its row without losing the weight typed for the chosen one.
+#include "Edit.h"
+#include "FendaroMainForm.h"
+#include "StringGrid.h"
+#include "TestSupport.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+const QStringList Products = {
+    QStringLiteral("Apple;52;0.3;0.2;13.8;"),
+    QStringLiteral("Bread;250;8;3;49;"),
+    QStringLiteral("Cheese;402.5;25;33;1.3;"),
+};
+
+TFendaroMainForm& StartWithProducts(FormFixture& f) {
+    f.WriteIni("[Calories]\nfirst_run_of_program=0\nlanguage=1\n");
+    f.WriteTable(QStringLiteral("Fendaro_en.txt"), Products);
+    return f.StartShown();
+}
+
+QPoint CellPoint(const StringGrid* grid, int column, int row) {
+    return grid->visualRect(grid->model()->index(row, column)).center();
+}
+
+// Points of the grid's blank part: below the last row, and right of the last column.
+QPoint BelowTheRows(const StringGrid* grid) {
+    const QRect last = grid->visualRect(grid->model()->index(grid->RowCount() - 1, 0));
+    return QPoint(last.center().x(), last.bottom() + 30);
+}
+
+QPoint RightOfTheColumns(const StringGrid* grid, int row) {
+    int right = 0;
+    for (int c = 0; c < grid->ColumnCount(); ++c)
+        if (!grid->isColumnHidden(c))
+            right = qMax(right, grid->columnViewportPosition(c) + grid->columnWidth(c));
+    return QPoint(right + 30, CellPoint(grid, 0, row).y());
+}
+
+// A right-click as the platform delivers it: the press, then the context menu event.
+void RightClick(StringGrid* grid, const QPoint& at) {
+    QWidget* viewport = grid->viewport();
+    QTest::mousePress(viewport, Qt::RightButton, {}, at);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &menu);
+    QTest::mouseRelease(viewport, Qt::RightButton, {}, at);
+}
+
+// Clicks a command of the open menu; an empty command closes it with Escape.
+void Choose(QMenu* menu, QAction* command) {
+    QTRY_VERIFY(menu->isVisible());
+    if (command)
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(command).center());
+    else
+        QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+    // The offscreen platform leaves the window inactive after a popup; a desktop gives
+    // the keyboard back to it.
+    QWidget* window = menu->parentWidget()->window();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCoreApplication::processEvents();
+}
+
+void PressEnter(QWidget* w) {
+    QTest::keyClick(w, Qt::Key_Return);
+}
+
+// Types grams and presses Enter, which appends the chosen product. (A grams field holding
+// three digits takes no further digit even over a selection, so the tests type two.)
+void AddWithGrams(TFendaroMainForm& form, const QString& grams) {
+    TypeInto(form.ProductGEdit, grams);
+    PressEnter(form.ProductGEdit);
+}
+
+QString LastMealName(const TFendaroMainForm& form) {
+    const StringGrid* meal = form.SelectedProductstListStringGrid;
+    return meal->RowCount() > 0 ? meal->Cell(0, meal->RowCount() - 1) : QString();
+}
+
+QString LastMealWeight(const TFendaroMainForm& form) {
+    const StringGrid* meal = form.SelectedProductstListStringGrid;
+    return meal->RowCount() > 0 ? meal->Cell(1, meal->RowCount() - 1) : QString();
+}
+
+enum CatalogueChange { AddThroughPanel, DeleteChosen, DeleteChosenLast, ClickWhileEditPending, RenameChosen };
+
+} // namespace
+
+class TestChosenProduct : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    // After each change the selected row is the chosen product: the details line names it,
+    // the weight fields start afresh, and "Add product" appends exactly it.
+    void detailsLineFollowsCatalogueChanges_data() {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<int>("chosenFirst");
+        QTest::addColumn<int>("selectedAfter");
+        QTest::addColumn<QString>("shownAfter");
+        QTest::addColumn<QString>("gramsAfter"); // typed before the change: 15
+        QTest::newRow("added through the panel") << int(AddThroughPanel) << 0 << 3 << "Mango"
+                                                 << "0";
+        QTest::newRow("chosen deleted, next moves up") << int(DeleteChosen) << 1 << 1 << "Cheese"
+                                                       << "0";
+        QTest::newRow("chosen last row deleted") << int(DeleteChosenLast) << 2 << 1 << "Bread"
+                                                 << "0";
+        QTest::newRow("row clicked while an edit is pending")
+            << int(ClickWhileEditPending) << 0 << 2 << "Cheese"
+            << "0";
+        // Still the same product, so the weight typed for it stays.
+        QTest::newRow("chosen product renamed in place") << int(RenameChosen) << 1 << 1 << "Rye bread"
+                                                         << "15";
+    }
+    void detailsLineFollowsCatalogueChanges() {
+        QFETCH(int, change);
+        QFETCH(int, chosenFirst);
+        QFETCH(int, selectedAfter);
+        QFETCH(QString, shownAfter);
+        QFETCH(QString, gramsAfter);
+        FormFixture f;
+        TFendaroMainForm& form = StartWithProducts(f);
+        StringGrid* grid = form.ProductStringGrid;
+        ClickRow(grid, chosenFirst);
+        TypeInto(form.ProductGEdit, QStringLiteral("15"));
+
+        switch (change) {
+        case AddThroughPanel:
+            RightClick(grid, BelowTheRows(grid));
+            Choose(form.PopupMenuProductStringGrid, form.MenuItemAddNewProduct);
+            TypeInto(form.AddNewProductNameEdit, QStringLiteral("Mango"));
+            TypeInto(form.AddNewProductkcalEdit, QStringLiteral("60"));
+            QTest::mouseClick(form.AddNewProductButton, Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), form.ProductGEdit);
+            break;
+        case DeleteChosen:
+        case DeleteChosenLast:
+            f.Dlg.ConfirmAnswers = {true};
+            RightClick(grid, CellPoint(grid, 0, chosenFirst));
+            Choose(form.PopupMenuProductStringGrid, form.MenuItemDeleteSelectedProduct);
+            QCOMPARE(grid->RowCount(), 2);
+            QCOMPARE(QApplication::focusWidget(), grid);
+            break;
+        case ClickWhileEditPending:
+            RightClick(grid, CellPoint(grid, 0, chosenFirst));
+            Choose(form.PopupMenuProductStringGrid, form.MenuItemEditProduct);
+            ClickRow(grid, 2);
+            QVERIFY(form.ProductStringGridEditing);
+            // The table keeps the focus, so the edit can still start from the keyboard.
+            QCOMPARE(QApplication::focusWidget(), grid);
+            break;
+        case RenameChosen: {
+            RightClick(grid, CellPoint(grid, 0, chosenFirst));
+            Choose(form.PopupMenuProductStringGrid, form.MenuItemEditProduct);
+            QTest::keyClick(grid, Qt::Key_F2);
+            QLineEdit* editor = grid->viewport()->findChild<QLineEdit*>();
+            QVERIFY(editor && editor->isVisible());
+            editor->selectAll();
+            QTest::keyClicks(editor, QStringLiteral("Rye bread"));
+            PressEnter(editor); // the delegate commits from the event loop
+            QTRY_VERIFY(!form.ProductStringGridEditing);
+            break;
+        }
+        }
+
+        QCOMPARE(grid->Row(), selectedAfter);
+        QCOMPARE(form.CurrentProductText->text(), shownAfter);
+        QCOMPARE(grid->Cell(0, selectedAfter), shownAfter);
+        QCOMPARE(form.ProductGEdit->text(), gramsAfter);
+
+        AddWithGrams(form, QStringLiteral("200"));
+        QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 1);
+        QCOMPARE(LastMealName(form), shownAfter);
+        QCOMPARE(LastMealWeight(form), QStringLiteral("200 g"));
+    }
+
+    // With the last product deleted nothing is chosen, and "Add product" says so.
+    void deletingEveryProductLeavesNothingChosen() {
+        FormFixture f;
+        TFendaroMainForm& form = StartWithProducts(f);
+        StringGrid* grid = form.ProductStringGrid;
+        ClickRow(grid, 0);
+        for (int left = 2; left >= 0; --left) {
+            f.Dlg.ConfirmAnswers = {true};
+            RightClick(grid, CellPoint(grid, 0, grid->Row()));
+            Choose(form.PopupMenuProductStringGrid, form.MenuItemDeleteSelectedProduct);
+            QCOMPARE(grid->RowCount(), left);
+        }
+        QCOMPARE(grid->Row(), -1);
+        QCOMPARE(form.CurrentProductText->text(), QString());
+        TypeInto(form.ProductGEdit, QStringLiteral("100"));
+        QTest::mouseClick(form.AddProductButton, Qt::LeftButton);
+        QCOMPARE(f.Dlg.Messages,
+                 QStringList{QStringLiteral("Please select and add the product from the list.")});
+        QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 0);
+    }
+
+    // The quick search keeps its silent selection until it is confirmed.
+    void searchingStaysSilentUntilConfirmed() {
+        FormFixture f;
+        TFendaroMainForm& form = StartWithProducts(f);
+        TypeInto(form.SearchEdit, QStringLiteral("che"));
+        QCOMPARE(form.ProductStringGrid->Row(), 2);
+        QCOMPARE(form.CurrentProductText->text(), QString());
+        PressEnter(form.SearchEdit);
+        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Cheese"));
+        QCOMPARE(QApplication::focusWidget(), form.ProductGEdit);
+    }
+
+    // Clicks beside or below the rows, and Ctrl with a click on the chosen row, keep the
+    // yellow row of either grid; Add and Delete still act on it.
+    void clicksBesideTheRowsKeepTheChoice_data() {
+        QTest::addColumn<bool>("mealGrid");
+        QTest::addColumn<int>("where"); // 0 below the rows, 1 right of the columns, 2 Ctrl on the row
+        for (const bool meal : {false, true}) {
+            const char* grid = meal ? "meal list" : "products";
+            QTest::addRow("%s: below the rows", grid) << meal << 0;
+            QTest::addRow("%s: right of the columns", grid) << meal << 1;
+            QTest::addRow("%s: Ctrl+click on the chosen row", grid) << meal << 2;
+        }
+    }
+    void clicksBesideTheRowsKeepTheChoice() {
+        QFETCH(bool, mealGrid);
+        QFETCH(int, where);
+        FormFixture f;
+        TFendaroMainForm& form = StartWithProducts(f);
+        AddProduct(form, 0, QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("1"));
+        AddProduct(form, 2, QStringLiteral("0"), QStringLiteral("50"), QStringLiteral("1"));
+        StringGrid* grid = mealGrid ? form.SelectedProductstListStringGrid : form.ProductStringGrid;
+        const int chosen = 1;
+        ClickRow(grid, chosen);
+        if (!mealGrid)
+            TypeInto(form.ProductGEdit, QStringLiteral("15"));
+
+        const QPoint at = where == 0   ? BelowTheRows(grid)
+                          : where == 1 ? RightOfTheColumns(grid, chosen)
+                                       : CellPoint(grid, 0, chosen);
+        QVERIFY(grid->viewport()->rect().contains(at));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, where == 2 ? Qt::ControlModifier : Qt::NoModifier,
+                          at);
+        QCOMPARE(grid->Row(), chosen);
+
+        if (mealGrid) {
+            QTest::mouseClick(form.DeleteProductButton, Qt::LeftButton);
+            QVERIFY(f.Dlg.Messages.isEmpty());
+            QCOMPARE(grid->RowCount(), 1);
+            QCOMPARE(grid->Cell(0, 0), QStringLiteral("Apple"));
+        } else {
+            QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Bread"));
+            // A click beside the rows chooses nothing, so the weight typed stays; a click on
+            // the row itself chooses it again, as every click on a row does.
+            QCOMPARE(form.ProductGEdit->text(), where == 2 ? QStringLiteral("0") : QStringLiteral("15"));
+            TypeInto(form.ProductGEdit, QStringLiteral("15"));
+            QTest::mouseClick(form.AddProductButton, Qt::LeftButton);
+            QCOMPARE(LastMealName(form), QStringLiteral("Bread"));
+            QCOMPARE(LastMealWeight(form), QStringLiteral("15 g"));
+        }
+    }
+
+    // A right-click opens the menu of the row under the pointer; the chosen product keeps
+    // the weight typed for it unless the command takes the clicked row.
+    void rightClickKeepsTheTypedWeight_data() {
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("clicked"); // -1: below the rows
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<int>("selectedAfter");
+        QTest::addColumn<QString>("shownAfter");
+        QTest::addColumn<QString>("gramsAfter");
+        QTest::newRow("menu closed") << 0 << 2 << ""
+                                     << "" << 0 << "Apple"
+                                     << "15";
+        QTest::newRow("menu of the chosen row") << 1 << 1 << ""
+                                                << "" << 1 << "Bread"
+                                                << "15";
+        QTest::newRow("menu below the rows") << 1 << -1 << ""
+                                             << "" << 1 << "Bread"
+                                             << "15";
+        QTest::newRow("row below deleted") << 0 << 2 << "delete"
+                                           << "Cheese" << 0 << "Apple"
+                                           << "15";
+        QTest::newRow("row above deleted") << 2 << 0 << "delete"
+                                           << "Apple" << 1 << "Cheese"
+                                           << "15";
+        QTest::newRow("delete answered No") << 0 << 1 << "no"
+                                            << "Bread" << 0 << "Apple"
+                                            << "15";
+        QTest::newRow("add new product, cancelled") << 0 << 2 << "add"
+                                                    << "" << 0 << "Apple"
+                                                    << "15";
+        QTest::newRow("edit: the clicked row is chosen") << 0 << 2 << "edit"
+                                                         << "" << 2 << "Cheese"
+                                                         << "0";
+    }
+    void rightClickKeepsTheTypedWeight() {
+        QFETCH(int, chosen);
+        QFETCH(int, clicked);
+        QFETCH(QString, command);
+        QFETCH(QString, question);
+        QFETCH(int, selectedAfter);
+        QFETCH(QString, shownAfter);
+        QFETCH(QString, gramsAfter);
+        FormFixture f;
+        TFendaroMainForm& form = StartWithProducts(f);
+        StringGrid* grid = form.ProductStringGrid;
+        ClickRow(grid, chosen);
+        TypeInto(form.ProductGEdit, QStringLiteral("15"));
+
+        RightClick(grid, clicked >= 0 ? CellPoint(grid, 0, clicked) : BelowTheRows(grid));
+        QMenu* menu = form.PopupMenuProductStringGrid;
+        QTRY_VERIFY(menu->isVisible());
+        // While its menu is open the clicked row is the selected one, and nothing was chosen.
+        QCOMPARE(grid->Row(), clicked >= 0 ? clicked : chosen);
+        QCOMPARE(form.ProductGEdit->text(), QStringLiteral("15"));
+        QCOMPARE(form.CurrentProductText->text(), grid->Cell(0, chosen));
+
+        if (command == QLatin1String("delete") || command == QLatin1String("no")) {
+            f.Dlg.ConfirmAnswers = {command == QLatin1String("delete")};
+            Choose(menu, form.MenuItemDeleteSelectedProduct);
+            QCOMPARE(f.Dlg.Questions, QStringList{QStringLiteral("Do you realy want to delete\n") + question +
+                                                  QStringLiteral("\n?")});
+            QCOMPARE(grid->RowCount(), command == QLatin1String("delete") ? 2 : 3);
+        } else if (command == QLatin1String("add")) {
+            Choose(menu, form.MenuItemAddNewProduct);
+            QVERIFY(form.AddNewProductPanel->isVisible());
+            QTest::mouseClick(form.CancelAddProductButton, Qt::LeftButton);
+        } else if (command == QLatin1String("edit")) {
+            Choose(menu, form.MenuItemEditProduct);
+            QVERIFY(form.ProductStringGridEditing);
+        } else {
+            Choose(menu, nullptr);
+        }
+
+        QCOMPARE(grid->Row(), selectedAfter);
+        QCOMPARE(grid->Cell(0, selectedAfter), shownAfter);
+        QCOMPARE(form.CurrentProductText->text(), shownAfter);
+        QCOMPARE(form.ProductGEdit->text(), gramsAfter);
+        if (gramsAfter == QLatin1String("0"))
+            TypeInto(form.ProductGEdit, QStringLiteral("15"));
+        QTest::mouseClick(form.AddProductButton, Qt::LeftButton);
+        QCOMPARE(LastMealName(form), shownAfter);
+        QCOMPARE(LastMealWeight(form), QStringLiteral("15 g"));
+    }
+};
+
+QTEST_MAIN(TestChosenProduct)
+#include "test_chosenproduct.moc"
