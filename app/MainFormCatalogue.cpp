@@ -281,7 +281,7 @@ void TFendaroMainForm::MenuItemDeleteSelectedProductClick(QObject*) {
             return;
         }
     }
-    // The rows are rebuilt below, which would drop an open editor with what was typed in it.
+    // Removing the row would drop an open editor with what was typed in it.
     CommitProductStringGridEditor();
     const int rows = ProductStringGrid->RowCount();
     if (rows == 0)
@@ -293,17 +293,6 @@ void TFendaroMainForm::MenuItemDeleteSelectedProductClick(QObject*) {
     }
     DeleteRowIndex = selected;
 
-    // The rows below move up by one. The cells are rebuilt in one piece: a change
-    // signal per moved cell would take seconds in a table of a million products.
-    const int columns = ProductStringGrid->ColumnCount();
-    std::vector<QString> cells;
-    cells.reserve(size_t(rows - 1) * size_t(columns));
-    for (int r = 0; r < rows; ++r) {
-        if (r == DeleteRowIndex)
-            continue;
-        for (int c = 0; c < columns; ++c)
-            cells.push_back(ProductStringGrid->Cell(c, r));
-    }
     if (DeleteRowIndex < ProductNamesLowerCase.size())
         ProductNamesLowerCase.removeAt(DeleteRowIndex);
 
@@ -313,7 +302,8 @@ void TFendaroMainForm::MenuItemDeleteSelectedProductClick(QObject*) {
     const bool selectCellConnected = ProductStringGridSelectCellConnected();
     const int scrolledTo = ProductStringGrid->verticalScrollBar()->value();
     DisconnectProductStringGridSelectCell();
-    ProductStringGrid->Model()->SetAllCells(std::move(cells));
+    // The rows below move up by one.
+    ProductStringGrid->Model()->RemoveRow(DeleteRowIndex);
     if (selectCellConnected)
         ConnectProductStringGridSelectCell();
     if (menuRow) {

@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include <memory>
+
 void TFendaroMainForm::CalculateBMRButtonClick(QObject*) {
     // Empty or unreadable fields count as 0; the numbers are kept even if we stop below.
     AgeInYears = NumberText::TextToFloat(AgeEdit->text(), 0);
@@ -86,33 +88,24 @@ void TFendaroMainForm::CalculateTableHowMuchPerDayYouCanEat() {
     if (!words)
         return; // an unknown language keeps the column as it is
     StringGridModel* model = ProductStringGrid->Model();
-    const int rows = model->RowCount();
-    if (rows == 0 || model->ColumnCount() < 6)
+    if (model->RowCount() == 0 || model->ColumnCount() < 6)
         return;
-    const double need = CaloriesPerDayToMaintainYourWeight;
-    // A catalogue holds few distinct kcal values: each is converted once and its
-    // text shared by every row that has it. Bounded, so all-distinct values cost
-    // no more than one entry per row up to the bound.
-    constexpr qsizetype MemoLimit = 1 << 16;
-    QHash<QString, QString> memo;
-    {
-        // One change report for the whole column instead of one per cell.
-        const QSignalBlocker quiet(model);
-        for (int r = 0; r < rows; ++r) {
-            const QString kcalText = model->Cell(1, r);
-            const auto known = memo.constFind(kcalText);
-            if (known != memo.cend()) {
-                model->SetCell(5, r, *known);
-                continue;
-            }
-            const QString text =
-                Energy::HowMuchPerDayYouCanEatText(need, NumberText::TextToFloat(kcalText, 0), *words);
-            if (memo.size() < MemoLimit)
-                memo.insert(kcalText, text);
-            model->SetCell(5, r, text);
-        }
-    }
-    emit model->dataChanged(model->index(0, 5), model->index(rows - 1, 5), {Qt::DisplayRole, Qt::EditRole});
+    // Every row's cell follows from its kcal cell, so the text is made only when a
+    // cell is shown or read. A catalogue holds few distinct kcal values: each is
+    // converted once and its text shared; bounded, so all-distinct values cannot grow it.
+    constexpr qsizetype MemoLimit = 1 << 12;
+    auto memo = std::make_shared<QHash<QString, QString>>();
+    model->SetComputedColumn(
+        5, 1, [need = CaloriesPerDayToMaintainYourWeight, words = *words, memo](QStringView kcalText) {
+            const QString key = kcalText.toString();
+            const auto known = memo->constFind(key);
+            if (known != memo->cend())
+                return *known;
+            QString text = Energy::HowMuchPerDayYouCanEatText(need, NumberText::TextToFloat(key, 0), words);
+            if (memo->size() < MemoLimit)
+                memo->insert(key, text);
+            return text;
+        });
 }
 
 void TFendaroMainForm::KgKcalSwitchSwitch(QObject*) {

@@ -13,6 +13,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QStandardPaths>
+#include <QStringEncoder>
+
+#include <algorithm>
 
 namespace {
 
@@ -69,7 +72,7 @@ void TFendaroMainForm::SetUpDataFolder() {
 }
 
 void TFendaroMainForm::LoadProductListTable() {
-    QStringList lines;
+    QString text;
     switch (Language) {
     case 1:
         WorkingFilePath = EnglishProductListFilePath;
@@ -89,19 +92,22 @@ void TFendaroMainForm::LoadProductListTable() {
         CurrentProductText->setText(LoadingProductListMessage(Language));
     // Let the loading text be drawn before a long read.
     QCoreApplication::processEvents();
-    if (!TextFile::fexists(WorkingFilePath) || !TextFile::ReadLines(WorkingFilePath, lines)) {
+    ProductTable::CompactRows rows;
+    if (!TextFile::fexists(WorkingFilePath) || !TextFile::ReadText(WorkingFilePath, text) ||
+        !ProductTable::TextToCompactRows(std::move(text), ProductStringGrid->ColumnCount(), rows)) {
         DebugText->show();
         DebugText->setText(QStringLiteral("Error: Unable to find product list file file\n") +
                            WorkingFilePath);
-        lines.clear();
+        rows = ProductTable::CompactRows();
     }
     ProductNamesLowerCase.clear();
-    ProductTable::SortLines(lines);
-    ProductTable::Rows rows = ProductTable::LinesToRows(lines, ProductStringGrid->ColumnCount());
-    lines.clear();
-    ProductNamesLowerCase = std::move(rows.LowerCaseNames);
-    // One model reset for the whole table.
-    ProductStringGrid->Model()->SetAllCells(std::move(rows.Cells));
+    // One model reset for the whole table; the decoded file becomes the cells' text.
+    StringGridModel* model = ProductStringGrid->Model();
+    model->SetTable(std::move(rows.Text), std::move(rows.Cells), std::move(rows.Order));
+    const int count = model->RowCount();
+    ProductNamesLowerCase.reserve(count + 1024); // room for the first added products
+    for (int r = 0; r < count; ++r)
+        ProductNamesLowerCase.append(model->CellView(0, r).toString().toLower());
     CalculateTableHowMuchPerDayYouCanEat();
 }
 
@@ -124,18 +130,32 @@ void TFendaroMainForm::SaveProductListTable() {
         ProductListTableChanged = false;
         return;
     }
-    QStringList lines;
-    lines.reserve(ProductStringGrid->RowCount());
-    for (int r = 0; r < ProductStringGrid->RowCount(); ++r) {
-        WorkingLine = ProductTable::RowToLine(ProductStringGrid->Cell(0, r), ProductStringGrid->Cell(1, r),
-                                              ProductStringGrid->Cell(2, r), ProductStringGrid->Cell(3, r),
-                                              ProductStringGrid->Cell(4, r));
-        lines.append(WorkingLine);
+    // The file's bytes are made straight from the cells: a line per row, five
+    // ";"-terminated fields, as ProductTable::RowToLine and TextFile::WriteLines would.
+    const StringGridModel* model = ProductStringGrid->Model();
+    const int rows = model->RowCount();
+    QByteArray bytes(TextFile::Utf8ByteOrderMark);
+    QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    for (int r = 0; r < rows; ++r) {
+        qsizetype room = 1;
+        for (int c = 0; c < ProductTable::FieldCount; ++c)
+            room += encoder.requiredSpace(model->CellView(c, r).size()) + 1;
+        if (bytes.capacity() - bytes.size() < room)
+            bytes.reserve(std::max(bytes.capacity() * 3 / 2, bytes.size() + room));
+        const qsizetype start = bytes.size();
+        bytes.resize(start + room);
+        char* out = bytes.data() + start;
+        for (int c = 0; c < ProductTable::FieldCount; ++c) {
+            out = encoder.appendToBuffer(out, model->CellView(c, r));
+            *out++ = ';';
+        }
+        *out++ = '\n';
+        bytes.resize(out - bytes.constData());
     }
     QString error;
     if (path.isEmpty()) {
         error = ProductTableTexts::NoDataFolderReason(Language);
-    } else if (TextFile::WriteLines(path, lines, &error)) {
+    } else if (TextFile::WriteBytes(path, bytes, &error)) {
         ProductListTableChanged = false;
         return;
     }

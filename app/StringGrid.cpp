@@ -6,11 +6,11 @@
 #include <QMouseEvent>
 
 int StringGridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_rows;
+    return parent.isValid() ? 0 : m_table.Rows();
 }
 
 int StringGridModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_columns;
+    return parent.isValid() ? 0 : m_table.Columns();
 }
 
 QVariant StringGridModel::data(const QModelIndex& index, int role) const {
@@ -22,7 +22,7 @@ QVariant StringGridModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal && section >= 0 && section < m_columns) {
+    if (orientation == Qt::Horizontal && section >= 0 && section < ColumnCount()) {
         // A caption wider than its column keeps its start in view, and the whole text is in the tooltip.
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == Qt::ToolTipRole)
             return m_headers[size_t(section)];
@@ -54,73 +54,97 @@ bool StringGridModel::setData(const QModelIndex& index, const QVariant& value, i
 
 void StringGridModel::SetRowCount(int rows) {
     rows = qMax(0, rows);
-    if (rows == m_rows)
+    const int present = RowCount();
+    if (rows == present)
         return;
-    if (rows > m_rows) {
-        beginInsertRows(QModelIndex(), m_rows, rows - 1);
-        m_cells.resize(size_t(rows) * size_t(m_columns));
-        m_rows = rows;
+    if (rows > present) {
+        beginInsertRows(QModelIndex(), present, rows - 1);
+        m_table.InsertRows(present, rows - present);
         endInsertRows();
     } else {
-        beginRemoveRows(QModelIndex(), rows, m_rows - 1);
-        m_cells.resize(size_t(rows) * size_t(m_columns));
-        m_rows = rows;
+        beginRemoveRows(QModelIndex(), rows, present - 1);
+        m_table.RemoveRows(rows, present - rows);
         endRemoveRows();
     }
 }
 
+void StringGridModel::AppendRow() {
+    SetRowCount(RowCount() + 1);
+}
+
+void StringGridModel::RemoveRow(int row) {
+    if (row < 0 || row >= RowCount())
+        return;
+    beginRemoveRows(QModelIndex(), row, row);
+    m_table.RemoveRows(row, 1);
+    endRemoveRows();
+}
+
 void StringGridModel::AddColumn(const QString& header) {
-    beginInsertColumns(QModelIndex(), m_columns, m_columns);
-    std::vector<QString> cells(size_t(m_rows) * size_t(m_columns + 1));
-    for (int r = 0; r < m_rows; ++r)
-        for (int c = 0; c < m_columns; ++c)
-            cells[size_t(r) * size_t(m_columns + 1) + size_t(c)] =
-                std::move(m_cells[size_t(r) * size_t(m_columns) + size_t(c)]);
-    m_cells = std::move(cells);
-    ++m_columns;
+    const int column = ColumnCount();
+    beginInsertColumns(QModelIndex(), column, column);
+    m_table.AddColumn();
     m_headers.push_back(header);
     endInsertColumns();
 }
 
 QString StringGridModel::Cell(int column, int row) const {
-    if (!Valid(column, row))
-        return QString();
-    return m_cells[size_t(row) * size_t(m_columns) + size_t(column)];
+    return m_table.Text(column, row);
 }
 
 void StringGridModel::SetCell(int column, int row, const QString& text) {
     if (!Valid(column, row))
         return;
-    QString& cell = m_cells[size_t(row) * size_t(m_columns) + size_t(column)];
-    if (cell == text)
+    if (!m_table.IsComputed(column, row) && m_table.View(column, row) == text)
         return;
-    cell = text;
+    m_table.SetText(column, row, text);
     const QModelIndex i = index(row, column);
     emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
 }
 
 void StringGridModel::SetAllCells(std::vector<QString> cells) {
+    const size_t columns = size_t(qMax(1, ColumnCount()));
+    const size_t rows = cells.size() / columns;
+    QString text;
+    std::vector<TextTable::Span> spans;
+    spans.reserve(rows * size_t(ColumnCount()));
+    for (size_t r = 0; r < rows; ++r)
+        for (size_t c = 0; c < size_t(ColumnCount()); ++c) {
+            const QString& cell = cells[r * columns + c];
+            spans.push_back({quint32(text.size()), quint32(cell.size())});
+            text += cell;
+        }
+    std::vector<quint32> order(rows);
+    for (size_t r = 0; r < rows; ++r)
+        order[r] = quint32(r);
+    SetTable(std::move(text), std::move(spans), std::move(order));
+}
+
+void StringGridModel::SetTable(QString text, std::vector<TextTable::Span> cells, std::vector<quint32> order) {
     beginResetModel();
-    const size_t columns = size_t(qMax(1, m_columns));
-    m_rows = int(cells.size() / columns);
-    cells.resize(size_t(m_rows) * size_t(m_columns));
-    m_cells = std::move(cells);
+    m_table.Assign(std::move(text), std::move(cells), std::move(order));
     endResetModel();
 }
 
+void StringGridModel::SetComputedColumn(int column, int sourceColumn, TextTable::Rule rule) {
+    m_table.SetComputed(column, sourceColumn, std::move(rule));
+    if (RowCount() > 0 && column >= 0 && column < ColumnCount())
+        emit dataChanged(index(0, column), index(RowCount() - 1, column), {Qt::DisplayRole, Qt::EditRole});
+}
+
 QString StringGridModel::Header(int column) const {
-    return column >= 0 && column < m_columns ? m_headers[size_t(column)] : QString();
+    return column >= 0 && column < ColumnCount() ? m_headers[size_t(column)] : QString();
 }
 
 void StringGridModel::SetHeader(int column, const QString& text) {
-    if (column < 0 || column >= m_columns)
+    if (column < 0 || column >= ColumnCount())
         return;
     m_headers[size_t(column)] = text;
     emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
 bool StringGridModel::Valid(int column, int row) const {
-    return column >= 0 && column < m_columns && row >= 0 && row < m_rows;
+    return column >= 0 && column < ColumnCount() && row >= 0 && row < RowCount();
 }
 
 StringGrid::StringGrid(QWidget* parent) : QTableView(parent), m_model(new StringGridModel(this)) {

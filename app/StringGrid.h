@@ -1,12 +1,14 @@
 #pragma once
 
+#include "TextTable.h"
+
 #include <QAbstractTableModel>
 #include <QTableView>
 
 #include <vector>
 
-// Rows of text cells in one contiguous row-major block; the view asks only for
-// what it paints, so a million rows cost no more to show than a hundred.
+// Rows of text cells in one compact table; the view asks only for what it
+// paints, so a million rows cost no more to show than a hundred.
 class StringGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -19,16 +21,27 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
-    int RowCount() const { return m_rows; }
+    int RowCount() const { return m_table.Rows(); }
     // New rows start with empty cells; rows beyond the new count are dropped.
     void SetRowCount(int rows);
-    int ColumnCount() const { return m_columns; }
+    int ColumnCount() const { return m_table.Columns(); }
     void AddColumn(const QString& header = QString());
 
     QString Cell(int column, int row) const;
+    // The stored text of a cell without a copy, valid until the next change.
+    QStringView CellView(int column, int row) const { return m_table.View(column, row); }
     void SetCell(int column, int row, const QString& text);
     // Replaces every row at once: cells is row-major with ColumnCount() cells per row.
     void SetAllCells(std::vector<QString> cells);
+    // Replaces every row at once with a table of ColumnCount() columns, without copying it.
+    void SetTable(QString text, std::vector<TextTable::Span> cells, std::vector<quint32> order);
+    // Appends one row of empty cells.
+    void AppendRow();
+    void RemoveRow(int row);
+    // The column shows rule(source cell) in every present row until it is set
+    // again (see TextTable::SetComputed); texts are made only for what is shown.
+    void SetComputedColumn(int column, int sourceColumn, TextTable::Rule rule);
+    qsizetype MemoryBytes() const { return m_table.MemoryBytes(); }
 
     QString Header(int column) const;
     void SetHeader(int column, const QString& text);
@@ -43,10 +56,8 @@ signals:
 private:
     bool Valid(int column, int row) const;
 
-    int m_rows = 0;
-    int m_columns = 0;
     bool m_editable = false;
-    std::vector<QString> m_cells;
+    TextTable m_table;
     std::vector<QString> m_headers;
 };
 

@@ -4,7 +4,14 @@
 
 #include <QCollator>
 
+#include <unicode/ucol.h>
+
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <thread>
 #include <utility>
 
 namespace ProductTable {
@@ -56,6 +63,246 @@ Rows LinesToRows(const QStringList& lines, int columnsPerRow) {
         rows.LowerCaseNames.append(fields[0].toLower());
     }
     return rows;
+}
+
+namespace {
+
+struct LineSpan {
+    quint32 Offset;
+    quint32 Length;
+};
+
+// One line's place in the sort: the first eight bytes of its collation key inline
+// (most comparisons end there without touching the key) and the line's number.
+struct SortEntry {
+    quint64 Prefix;
+    quint64 KeyOffset;
+    quint32 Line;
+};
+
+// The sort keys of a run of lines in one buffer, NUL-terminated as ICU makes them.
+class KeyArena {
+public:
+    KeyArena() = default;
+    KeyArena(const KeyArena&) = delete;
+    KeyArena& operator=(const KeyArena&) = delete;
+    ~KeyArena() { std::free(m_data); }
+
+    bool Reserve(size_t size) {
+        if (size <= m_capacity)
+            return true;
+        const size_t capacity = std::max(size, m_capacity + m_capacity / 2);
+        auto* data = static_cast<uint8_t*>(std::realloc(m_data, capacity));
+        if (!data)
+            return false;
+        m_data = data;
+        m_capacity = capacity;
+        return true;
+    }
+    uint8_t* Data() const { return m_data; }
+    size_t Capacity() const { return m_capacity; }
+    size_t Used = 0;
+
+private:
+    uint8_t* m_data = nullptr;
+    size_t m_capacity = 0;
+};
+
+// The collator QCollator makes for the locale with case-insensitive comparison, so
+// that the keys order lines exactly as QCollatorSortKey does.
+UCollator* OpenCollator(const QByteArray& name) {
+    UErrorCode status = U_ZERO_ERROR;
+    UCollator* collator = ucol_open(name.constData(), &status);
+    if (U_FAILURE(status))
+        return nullptr;
+    status = U_ZERO_ERROR;
+    ucol_setAttribute(collator, UCOL_NORMALIZATION_MODE, UCOL_ON, &status);
+    status = U_ZERO_ERROR;
+    ucol_setAttribute(collator, UCOL_STRENGTH, UCOL_SECONDARY, &status);
+    status = U_ZERO_ERROR;
+    ucol_setAttribute(collator, UCOL_NUMERIC_COLLATION, UCOL_OFF, &status);
+    status = U_ZERO_ERROR;
+    ucol_setAttribute(collator, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
+    return collator;
+}
+
+QByteArray CollatorName(const QLocale& locale) {
+    // The C locale collates by code point, which puts "Pear" before "apple";
+    // without a real locale the language-neutral order is the sensible one.
+    const QLocale used = locale.language() == QLocale::C ? QLocale(QLocale::English) : locale;
+    return used.bcp47Name().replace(u'-', u'_').toLatin1();
+}
+
+// Makes the keys of lines [begin, end) and sorts their entries; false when memory ran out.
+bool MakeAndSortKeys(UCollator* collator, const QChar* text, const std::vector<LineSpan>& lines, size_t begin,
+                     size_t end, KeyArena& arena, SortEntry* entries) {
+    size_t estimate = 0;
+    for (size_t i = begin; i < end; ++i)
+        estimate += 16 + 2 * size_t(lines[i].Length);
+    if (!arena.Reserve(estimate + 64))
+        return false;
+    for (size_t i = begin; i < end; ++i) {
+        const LineSpan line = lines[i];
+        const auto* source = reinterpret_cast<const UChar*>(text + line.Offset);
+        size_t room = arena.Capacity() - arena.Used;
+        int32_t size = ucol_getSortKey(collator, source, int32_t(line.Length), arena.Data() + arena.Used,
+                                       int32_t(std::min<size_t>(room, INT32_MAX)));
+        if (size_t(size) > room) {
+            if (!arena.Reserve(arena.Used + size_t(size) + (end - i) * 32))
+                return false;
+            room = arena.Capacity() - arena.Used;
+            size = ucol_getSortKey(collator, source, int32_t(line.Length), arena.Data() + arena.Used,
+                                   int32_t(std::min<size_t>(room, INT32_MAX)));
+        }
+        if (size <= 0) { // no key: the empty key, which sorts first like an empty line
+            arena.Data()[arena.Used] = 0;
+            size = 1;
+        }
+        const uint8_t* key = arena.Data() + arena.Used;
+        quint64 prefix = 0;
+        for (int b = 0; b < 8; ++b)
+            prefix = (prefix << 8) | (b < size ? key[b] : 0);
+        entries[i - begin] = SortEntry{prefix, arena.Used, quint32(i)};
+        arena.Used += size_t(size);
+    }
+    return true;
+}
+
+// Key order, then file order: the sort needs no stability of its own.
+struct EntryLess {
+    const uint8_t* const* Keys; // per run of lines, the arena holding their keys
+    size_t LinesPerRun;
+
+    bool operator()(const SortEntry& a, const SortEntry& b) const {
+        if (a.Prefix != b.Prefix)
+            return a.Prefix < b.Prefix;
+        // A key ends with its only zero byte, so a zero in the last prefix byte means
+        // both keys ended inside the prefix and are equal.
+        if ((a.Prefix & 0xFF) != 0) {
+            const auto* ka = reinterpret_cast<const char*>(Keys[a.Line / LinesPerRun] + a.KeyOffset + 8);
+            const auto* kb = reinterpret_cast<const char*>(Keys[b.Line / LinesPerRun] + b.KeyOffset + 8);
+            const int order = std::strcmp(ka, kb);
+            if (order != 0)
+                return order < 0;
+        }
+        return a.Line < b.Line;
+    }
+};
+
+} // namespace
+
+bool TextToCompactRows(QString text, int columnsPerRow, CompactRows& rows, const QLocale& locale) {
+    if (text.size() > TextTable::MaxTextSize)
+        return false;
+    const size_t columns = size_t(std::max(columnsPerRow, 0));
+    const QChar* const data = text.constData();
+    const qsizetype n = text.size();
+
+    // Lines end at CR, LF or CR LF; a break at the very end adds no empty line.
+    std::vector<LineSpan> lines;
+    lines.reserve(size_t(n / 32 + 16));
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = data[i].unicode();
+        if (c != u'\n' && c != u'\r')
+            continue;
+        lines.push_back({quint32(start), quint32(i - start)});
+        if (c == u'\r' && i + 1 < n && data[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines.push_back({quint32(start), quint32(n - start)});
+    if (lines.size() > size_t(INT_MAX))
+        return false;
+
+    // The first five ";"-terminated fields of each line; a field without its ";"
+    // is empty and so is every later one. Room for the first added rows is kept,
+    // so that adding a product does not move the whole table.
+    const size_t spare = 1024;
+    std::vector<TextTable::Span> cells;
+    cells.reserve((lines.size() + spare) * columns);
+    cells.resize(lines.size() * columns);
+    for (size_t r = 0; r < lines.size(); ++r) {
+        TextTable::Span* row = cells.data() + r * columns;
+        quint32 at = lines[r].Offset;
+        const quint32 lineEnd = lines[r].Offset + lines[r].Length;
+        for (size_t c = 0; c < FieldCount; ++c) {
+            quint32 separator = at;
+            while (separator < lineEnd && data[separator] != u';')
+                ++separator;
+            if (separator >= lineEnd)
+                break;
+            if (c < columns)
+                row[c] = TextTable::Span{separator > at ? at : 0, separator - at};
+            at = separator + 1;
+        }
+    }
+
+    // Sort keys and sorting, a run of lines per worker thread, then the runs merged.
+    std::vector<quint32> order;
+    order.reserve(lines.size() + spare);
+    order.resize(lines.size());
+    const QByteArray collatorName = CollatorName(locale);
+    const size_t threads =
+        lines.size() < 20000 ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
+    const size_t perRun = (lines.size() + threads - 1) / std::max<size_t>(threads, 1);
+    std::vector<SortEntry> entries(lines.size());
+    std::vector<KeyArena> arenas(threads);
+    std::vector<const uint8_t*> keys(threads, nullptr);
+    std::vector<char> ok(threads, 1);
+    bool sorted = !lines.empty();
+    {
+        std::vector<UCollator*> collators(threads, nullptr);
+        for (size_t t = 0; t < threads; ++t)
+            collators[t] = OpenCollator(collatorName);
+        for (UCollator* collator : collators)
+            sorted = sorted && collator;
+        if (sorted) {
+            auto work = [&](size_t t) {
+                const size_t begin = t * perRun;
+                const size_t end = std::min(lines.size(), begin + perRun);
+                if (begin >= end)
+                    return;
+                ok[t] =
+                    MakeAndSortKeys(collators[t], data, lines, begin, end, arenas[t], entries.data() + begin);
+                if (!ok[t])
+                    return;
+                keys[t] = arenas[t].Data();
+                std::sort(entries.begin() + std::ptrdiff_t(begin), entries.begin() + std::ptrdiff_t(end),
+                          EntryLess{keys.data(), perRun});
+            };
+            std::vector<std::thread> workers;
+            for (size_t t = 1; t < threads; ++t)
+                workers.emplace_back(work, t);
+            work(0);
+            for (std::thread& worker : workers)
+                worker.join();
+            for (char good : ok)
+                sorted = sorted && good;
+        }
+        for (UCollator* collator : collators)
+            if (collator)
+                ucol_close(collator);
+    }
+    if (sorted) {
+        const EntryLess less{keys.data(), perRun};
+        for (size_t width = perRun; width < lines.size(); width *= 2)
+            for (size_t begin = 0; begin + width < lines.size(); begin += 2 * width)
+                std::inplace_merge(
+                    entries.begin() + std::ptrdiff_t(begin), entries.begin() + std::ptrdiff_t(begin + width),
+                    entries.begin() + std::ptrdiff_t(std::min(lines.size(), begin + 2 * width)), less);
+        for (size_t i = 0; i < entries.size(); ++i)
+            order[i] = entries[i].Line;
+    } else {
+        // Without a collator every key is empty, as with QCollator: the file order stays.
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = quint32(i);
+    }
+    rows.Text = std::move(text);
+    rows.Cells = std::move(cells);
+    rows.Order = std::move(order);
+    return true;
 }
 
 QString RowToLine(const QString& name, const QString& kcal, const QString& protein, const QString& fat,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TextTable.h"
+
 #include <QLocale>
 #include <QStringList>
 
@@ -25,6 +27,18 @@ struct Rows {
     QStringList LowerCaseNames;
 };
 Rows LinesToRows(const QStringList& lines, int columnsPerRow);
+
+// The whole table in compact form, for TextTable::Assign: the decoded file is the
+// text, each line a record of columnsPerRow cells (in file order, the five fields
+// in the first columns and any further columns empty), and the order is that of
+// SortLines. Sort keys are made and sorted on worker threads.
+struct CompactRows {
+    QString Text;
+    std::vector<TextTable::Span> Cells;
+    std::vector<quint32> Order;
+};
+// False, with nothing taken, for a text beyond what a TextTable can hold.
+bool TextToCompactRows(QString text, int columnsPerRow, CompactRows& rows, const QLocale& locale = QLocale());
 
 // One file line from the five cells of a row.
 QString RowToLine(const QString& name, const QString& kcal, const QString& protein, const QString& fat,

@@ -311,11 +311,20 @@ bool ReadBytes(const QString& path, QByteArray& bytes, QString* error) {
 }
 
 bool ReadLines(const QString& path, QStringList& lines, QString* error, bool* clean) {
+    QString text;
+    if (!ReadText(path, text, error, clean))
+        return false;
+    lines = SplitLines(text);
+    return true;
+}
+
+bool ReadText(const QString& path, QString& text, QString* error, bool* clean) {
     QByteArray bytes;
     if (!ReadBytes(path, bytes, error))
         return false;
     bool decodedCleanly = true;
-    lines = SplitLines(Decode(bytes, &decodedCleanly));
+    text = Decode(bytes, &decodedCleanly);
+    bytes = QByteArray(); // the text alone is kept from here on
     if (clean)
         *clean = decodedCleanly;
     const QString resolved = Resolved(path);
@@ -385,7 +394,7 @@ bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error) {
 }
 
 bool WriteLines(const QString& path, const QStringList& lines, QString* error, bool byteOrderMark) {
-    QByteArray bytes = byteOrderMark ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+    QByteArray bytes = byteOrderMark ? QByteArray(Utf8ByteOrderMark) : QByteArray();
     for (const QString& line : lines) {
         bytes += line.toUtf8();
         bytes += '\n';

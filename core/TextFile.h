@@ -30,6 +30,9 @@ bool ReadBytes(const QString& path, QByteArray& bytes, QString* error = nullptr)
 // bytes are copied to ForeignBackupPath() before the first write replaces it.
 bool ReadLines(const QString& path, QStringList& lines, QString* error = nullptr, bool* clean = nullptr);
 
+// The same as one text, for a caller that splits the lines itself.
+bool ReadText(const QString& path, QString& text, QString* error = nullptr, bool* clean = nullptr);
+
 // Where the original bytes of a file that did not read cleanly are kept before it is
 // first overwritten: beside it, "<name>.bak" or the first free "<name>.bakN".
 QString ForeignBackupPath(const QString& path);
@@ -46,6 +49,9 @@ bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error = n
 // Without the mark when byteOrderMark is false (files other programs read as plain text).
 bool WriteLines(const QString& path, const QStringList& lines, QString* error = nullptr,
                 bool byteOrderMark = true);
+
+// The UTF-8 byte-order mark WriteLines starts a file with.
+inline constexpr char Utf8ByteOrderMark[] = "\xEF\xBB\xBF";
 
 // Creates a folder and its parents; the folders created are private to their owner.
 bool MakePrivatePath(const QString& path);

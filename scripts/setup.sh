@@ -1,6 +1,6 @@
 # Sourced by run.sh and test.sh: installs the Debian packages a fresh machine lacks.
 
-FENDARO_PACKAGES=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev locales)
+FENDARO_PACKAGES=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev locales libicu-dev libsqlite3-dev)
 
 fendaro_install_missing() {
     if ! command -v dpkg-query >/dev/null 2>&1; then

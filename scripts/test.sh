@@ -8,7 +8,7 @@ source scripts/setup.sh
 fendaro_install_missing
 fendaro_ensure_test_locale
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DFENDARO_SANITIZE=ON -DFENDARO_BUILD_TESTS=ON
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DFENDARO_SANITIZE=ON -DFENDARO_BUILD_TESTS=ON -DFENDARO_BUILD_BENCH=ON
 cmake --build build-asan -j "$(fendaro_jobs)"
 cd build-asan
 ctest --output-on-failure --timeout 600 -j "$(fendaro_jobs)"

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <functional>
+#include <vector>
+
+// Rows of text cells kept compactly: every text in one buffer, each cell a span of
+// it, and the rows an order of records. Removing or adding a row moves four bytes
+// per later row instead of every cell, and a million rows cost a few allocations.
+class TextTable {
+public:
+    struct Span {
+        quint32 Offset = 0;
+        quint32 Length = 0;
+    };
+    // The length of a cell whose text comes from the computed-column rule.
+    static constexpr quint32 ComputedLength = 0xFFFFFFFFu;
+    // The buffer holds at most this many characters; offsets are 32 bits.
+    static constexpr qsizetype MaxTextSize = qsizetype(0xFFFFFFFEu);
+
+    explicit TextTable(int columns = 0) : m_columns(columns < 0 ? 0 : columns) {}
+
+    int Rows() const { return int(m_order.size()); }
+    int Columns() const { return m_columns; }
+
+    // The text of a cell, computed cells included; empty outside the table.
+    QString Text(int column, int row) const;
+    // The stored text of a cell, valid until the next change; empty for a computed cell.
+    QStringView View(int column, int row) const;
+    bool IsComputed(int column, int row) const;
+
+    void SetText(int column, int row, QStringView text);
+    // New rows have empty cells.
+    void InsertRows(int row, int count);
+    void RemoveRows(int row, int count);
+    void AddColumn();
+
+    // Takes a whole table at once: text holds every cell, cells are spans into it,
+    // Columns() per record, and order lists the records from the first row on.
+    // Spans must lie inside the text and order must name each record at most once.
+    void Assign(QString text, std::vector<Span> cells, std::vector<quint32> order);
+
+    // From now on the cell of column in every present row shows rule(cell of
+    // sourceColumn). Setting such a cell stores the text instead; setting its source
+    // first keeps what the rule gave for the old source, so the column changes only
+    // when this is called again. Rows added later start empty.
+    using Rule = std::function<QString(QStringView source)>;
+    void SetComputed(int column, int sourceColumn, Rule rule);
+
+    // Bytes held, for measurements.
+    qsizetype MemoryBytes() const;
+
+private:
+    Span& At(int column, int row) {
+        return m_cells[size_t(m_order[size_t(row)]) * size_t(m_columns) + size_t(column)];
+    }
+    const Span& At(int column, int row) const {
+        return m_cells[size_t(m_order[size_t(row)]) * size_t(m_columns) + size_t(column)];
+    }
+    bool Valid(int column, int row) const {
+        return column >= 0 && column < m_columns && row >= 0 && row < Rows();
+    }
+    Span Store(QStringView text);
+    void Forget(const Span& span);
+    // Rewrites the buffer and the records in row order once most of them are dead.
+    void CompactIfWasteful();
+    void Compact();
+
+    int m_columns = 0;
+    QString m_text;
+    std::vector<Span> m_cells;
+    std::vector<quint32> m_order;
+    qsizetype m_deadText = 0;
+    size_t m_deadRecords = 0;
+    int m_computedColumn = -1;
+    int m_sourceColumn = -1;
+    Rule m_rule;
+};
