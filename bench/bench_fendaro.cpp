@@ -27,6 +27,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -257,8 +258,15 @@ int Child(int rows, int language, const QString& folder) {
     form.MenuItemEditProductClick(nullptr);
     model->setData(model->index(middle, 1), QStringLiteral("124"));
     timer.restart();
-    form.LanguageComboBox->setCurrentIndex(language % 3);
+    {
+        // As the user's choice in the list does: the handler runs once, whatever signal carries it.
+        const QSignalBlocker quiet(form.LanguageComboBox);
+        form.LanguageComboBox->setCurrentIndex(language % 3);
+    }
+    form.LanguageComboBoxChange(form.LanguageComboBox);
     Paint(form);
+    if (form.Language != language % 3 + 1)
+        std::fprintf(stderr, "the language was not switched\n");
     Report("switch", Ms(timer));
     Report("peak_b_per_row", double(PeakKilobytes() - baseKb) * 1024.0 / rows);
 
