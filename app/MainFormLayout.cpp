@@ -288,10 +288,16 @@ void TFendaroMainForm::WireEvents() {
     connect(ProductStringGrid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { ProductStringGridMenuRequested(pos); });
     // The menu hides before the chosen command runs: the menu's row is put back only
-    // after that command had its chance to take it.
+    // after that command had its chance to take it, and not while a new menu is open
+    // (a right-click that closed the old menu may have opened one for another row).
     connect(PopupMenuProductStringGrid, &QMenu::aboutToHide, this, [this] {
         QMetaObject::invokeMethod(
-            this, [this] { RestoreChoiceAfterMenu(); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                if (!PopupMenuProductStringGrid->isVisible())
+                    RestoreChoiceAfterMenu();
+            },
+            Qt::QueuedConnection);
     });
     menuAt(SelectedProductstListStringGrid, PopupMenuSelectedProductstListStringGrid);
 

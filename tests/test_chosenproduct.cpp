@@ -351,6 +351,29 @@ private slots:
         QCOMPARE(LastMealName(form), shownAfter);
         QCOMPARE(LastMealWeight(form), QStringLiteral("15 g"));
     }
+
+    // A right-click that closes one menu and opens another, before the first one is done:
+    // the new menu keeps its own row.
+    void menuOpenedAgainKeepsItsRow() {
+        FormFixture f;
+        TFendaroMainForm& form = StartWithProducts(f);
+        StringGrid* grid = form.ProductStringGrid;
+        QMenu* menu = form.PopupMenuProductStringGrid;
+        ClickRow(grid, 0);
+        RightClick(grid, CellPoint(grid, 0, 2));
+        QTRY_VERIFY(menu->isVisible());
+        QTest::keyClick(menu, Qt::Key_Escape);
+        RightClick(grid, CellPoint(grid, 0, 1));
+        QTRY_VERIFY(menu->isVisible());
+        QCoreApplication::processEvents();
+        QCOMPARE(grid->Row(), 1);
+
+        f.Dlg.ConfirmAnswers = {true};
+        Choose(menu, form.MenuItemDeleteSelectedProduct);
+        QCOMPARE(f.Dlg.Questions, QStringList{QStringLiteral("Do you realy want to delete\nBread\n?")});
+        QCOMPARE(grid->Row(), 0);
+        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Apple"));
+    }
 };
 
 QTEST_MAIN(TestChosenProduct)
