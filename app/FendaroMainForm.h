@@ -266,6 +266,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void BuildLayout(); // MainFormLayout.cpp
@@ -275,8 +276,12 @@ private:
     void SetUpScrollBox();     // the scroll box and its content widget
     void WireGeometryEvents(); // resize, focus, keyboard and panel-drag events
     void PanelMouseMove(QWidget* panel, Qt::MouseButtons buttons, float x, float y);
-    void RealignScrollBoxContent(); // content size from the design size, the controls and keyboard room
-    void InputPanelChanged();       // the platform's on-screen keyboard came, moved or went
+    void RealignScrollBoxContent();      // content size from the design size, the controls and keyboard room
+    void InputPanelChanged();            // the platform's on-screen keyboard came, moved or went
+    void RestoreWindowPlacement();       // the stored place and size, when they fit a screen
+    QString WindowPlacementText() const; // the place and size to store; empty before the window was shown
+    QString m_storedPlacement;           // as read from the settings file
+    bool m_windowShown = false;
     // -- end geometry section --
 
     // -- energy section (MainFormEnergy.cpp, MainFormSettings.cpp) --
@@ -300,13 +305,13 @@ private:
     // -- end meal list section --
 
     // -- catalogue and search section (MainFormCatalogue.cpp, MainFormSearch.cpp) --
-    void SetUpCatalogueEditing(); // the in-place editor's end-of-edit event
+    void SetUpCatalogueEditing();           // the in-place editor's end-of-edit event
     void WatchProductStringGridDelegates(); // commit and close of every editor of the table
-    void ProductStringGridEditorOpened();    // remembers the cell's text before the edit
+    void ProductStringGridEditorOpened();   // remembers the cell's text before the edit
     void ProductStringGridEditorCommitted(QWidget* editor);
     void ProductStringGridEditorClosed(QWidget* editor);
-    void CommitProductStringGridEditor(); // ends an open in-place edit as leaving the cell would
-    void ConfirmSearchedProduct(); // details line and weight fields for the selected row
+    void CommitProductStringGridEditor();       // ends an open in-place edit as leaving the cell would
+    void ConfirmSearchedProduct();              // details line and weight fields for the selected row
     void FindFromSelectedProduct(bool forward); // the scan of both find buttons
     // The menu of a row other than the chosen one: that row is selected while the menu is
     // open, and the chosen row comes back unless a command takes the menu's row.
@@ -321,22 +326,32 @@ private:
     int m_editColumn = -1;         // the cell under the in-place editor
     int m_editRow = -1;
     QString m_editOldText;
-    bool m_editRefused = false; // the edited text was refused; its message is still to come
+    bool m_editRefused = false;             // the edited text was refused; its message is still to come
     std::unique_ptr<QObject> m_editWatcher; // gone, with its connections, before the widget is torn down
     // -- end catalogue and search section --
 
     // -- keys section (MainFormKeys.cpp) --
+    void SetUpKeyboard();       // shortcuts, Esc on the panels, Enter on buttons and in the product table
+    QWidget* OpenPanel() const; // the panel in front (add product first), null when none is open
+    bool PanelKeyPress(QWidget* panel, QKeyEvent* event); // true when the key closed the panel
     // -- end keys section --
 
+    // -- accessibility section (MainFormAccessibility.cpp) --
+    void SetUpAccessibility();         // group roles of the panels, the details line's caption
+    void ApplyAccessibleNames();       // names in the interface language
+    void UpdateTotalAccessibleNames(); // the bar's percentage and the colour frame's state
+    // -- end accessibility section --
+
     // -- language section (MainFormLanguage.cpp) --
-    void ApplyInterfaceTexts(); // every fixed text of the window in the current language
+    void ApplyInterfaceTexts();          // every fixed text of the window in the current language
     QObject* m_cutTextWatcher = nullptr; // keeps the whole-text tooltips right when fonts or sizes change
     void SetFittedText(QWidget* control, const QString& text); // a fixed text, readable even where cut
     // -- end language section --
 
-    // -- start-up and product table section (MainFormStartup.cpp, MainFormProductTable.cpp, MainFormLayout.cpp) --
-    void CentreOnScreen();   // the window's position at start
-    void ApplyTextSizes();   // 12 px text and a height of 20 for labels and buttons
+    // -- start-up and product table section (MainFormStartup.cpp, MainFormProductTable.cpp,
+    // MainFormLayout.cpp) --
+    void CentreOnScreen();            // the window's position at start
+    void ApplyTextSizes();            // 12 px text and a height of 20 for labels and buttons
     QList<QWidget*> m_layoutControls; // every control of the layout table, in its order
     // -- end start-up and product table section --
 

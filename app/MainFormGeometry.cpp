@@ -7,8 +7,10 @@
 #include <QApplication>
 #include <QFrame>
 #include <QInputMethod>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -87,6 +89,9 @@ bool TFendaroMainForm::eventFilter(QObject* watched, QEvent* event) {
     // Moves reach the panel from its own surface and from the children that leave
     // the mouse alone (labels, text, the gender frame); edits, buttons and lists
     // take the mouse themselves, so a drag cannot start on them.
+    if (event->type() == QEvent::KeyPress &&
+        PanelKeyPress(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event)))
+        return true;
     if (event->type() == QEvent::MouseMove) {
         auto* me = static_cast<QMouseEvent*>(event);
         const QPointF p = me->position();
@@ -233,4 +238,33 @@ void TFendaroMainForm::PanelMouseMove(QWidget* panel, Qt::MouseButtons buttons, 
     }
     if (!left)
         PanelDragging = false;
+}
+
+void TFendaroMainForm::RestoreWindowPlacement() {
+    const std::optional<Geometry::WindowPlacement> placement = Geometry::PlacementFromText(m_storedPlacement);
+    if (!placement)
+        return; // first start or an unreadable value: centred at the design size
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    // A screen that has gone or shrunk since would put the window out of reach.
+    if (!Geometry::PlacementFits(placement->Normal, screens, minimumSize()))
+        return;
+    setGeometry(placement->Normal);
+    if (placement->Maximised)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+QString TFendaroMainForm::WindowPlacementText() const {
+    if (!m_windowShown)
+        return QString(); // nothing the user has seen: the stored value stays
+    Geometry::WindowPlacement placement;
+    placement.Maximised = isMaximized();
+    placement.Normal = (isMaximized() || isFullScreen()) ? normalGeometry() : geometry();
+    if (!placement.Normal.isValid()) {
+        // Maximised from the start: keep the normal place known before.
+        const auto stored = Geometry::PlacementFromText(m_storedPlacement);
+        placement.Normal = stored ? stored->Normal : QRect(pos(), QSize(671, 700));
+    }
+    return Geometry::PlacementToText(placement);
 }

@@ -197,6 +197,7 @@ void TFendaroMainForm::ApplyInterfaceTexts() {
         }
         }
     }
+    ApplyAccessibleNames();
 }
 
 void TFendaroMainForm::SetFittedText(QWidget* control, const QString& text) {

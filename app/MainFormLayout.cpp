@@ -171,6 +171,7 @@ void SetInitialText(QWidget* w, const QString& text, Kind variant) {
 } // namespace
 
 void TFendaroMainForm::BuildLayout() {
+    SetUpAccessibility(); // before the first control can be asked for
     setObjectName(QStringLiteral("FendaroMainForm"));
     setWindowTitle(QStringLiteral("Fendaro"));
     resize(671, 700);
@@ -374,6 +375,7 @@ void TFendaroMainForm::WireEvents() {
             [this] { SelectedProductstListStringGridSelChanged(SelectedProductstListStringGrid); });
 
     WireGeometryEvents();
+    SetUpKeyboard();
 }
 
 void TFendaroMainForm::ConnectProductStringGridSelectCell() {

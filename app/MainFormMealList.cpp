@@ -41,8 +41,10 @@ void TFendaroMainForm::ShowChosenProduct(int row) {
 void TFendaroMainForm::ProductStringGridSelectCell(QObject*, int, int row, bool&) {
     ShowChosenProduct(row);
     // While an "Edit product" command waits for its edit, the table keeps the focus so
-    // that F2 or typing can start it on the row just chosen.
-    if (!ProductStringGridEditing)
+    // that F2 or typing can start it on the row just chosen. Walking the table with the
+    // arrow keys chooses each row on the way but stays in the table too; Enter then
+    // goes on to the weight.
+    if (!ProductStringGridEditing && !ProductStringGrid->MovingByKeyboard())
         FocusUnlessPhone(ProductGEdit);
 }
 
@@ -135,6 +137,7 @@ void TFendaroMainForm::ClearButtonClick(QObject*) {
     // The bar and the colour go back to their start-up look too, so they match the "0 %" beside them.
     TotalCaloriesProgressBar->setValue(0);
     TotalCaloriesColorBox->SetColor(QColor::fromRgba(MealList::Green));
+    UpdateTotalAccessibleNames();
     ResetWeightFields();
     ProductKilograms = 0;
     ProductGrams = 0;
@@ -173,6 +176,7 @@ void TFendaroMainForm::CalculateTotalCalories() {
     TotalCaloriesPercentLabel->setText(NumberText::FloatToText(NumberText::RoundHalfEven(percentage)) +
                                        QStringLiteral(" %"));
     TotalCaloriesProgressBar->setValue(MealList::ProgressValue(static_cast<float>(percentage)));
+    UpdateTotalAccessibleNames();
 
     const MealList::Forecast forecast = MealList::WeeklyForecast(TotalCalories, need);
     KilogramsPart = forecast.Kilograms;

@@ -17,6 +17,7 @@ void TFendaroMainForm::ReadIniFile() {
     WeightInKg = v.WeightInKg;
     ActivityType = v.ActivityType;
     CaloriesPerDayToMaintainYourWeight = v.CaloriesPerDayToMaintainYourWeight;
+    m_storedPlacement = v.WindowPlacement;
 }
 
 void TFendaroMainForm::SaveIniFile() {
@@ -38,6 +39,7 @@ void TFendaroMainForm::SaveIniFile() {
     v.WeightInKg = WeightInKg;
     v.ActivityType = ActivityType;
     v.CaloriesPerDayToMaintainYourWeight = CaloriesPerDayToMaintainYourWeight;
+    v.WindowPlacement = WindowPlacementText();
     QString error;
     if (Settings::Save(IniFilePath, v, &error) == Settings::SaveResult::Failed)
         Dlg().Message(EnergyTexts::SettingsNotSavedMessage(Language, IniFilePath, error));

@@ -173,6 +173,8 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
     ChangeLanguage();
     // 28.
     ApplyTextSizes();
+    // The place and size the user left the window at, where they still fit.
+    RestoreWindowPlacement();
 }
 
 void TFendaroMainForm::ApplyTextSizes() {
@@ -209,6 +211,7 @@ TFendaroMainForm::~TFendaroMainForm() {
 
 void TFendaroMainForm::FormShow(QObject*) {
     m_contentBoundsAttached = true;
+    m_windowShown = true;
 }
 
 void TFendaroMainForm::FormClose(QObject*) {

@@ -3,7 +3,9 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 
 int StringGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_table.Rows();
@@ -159,6 +161,8 @@ StringGrid::StringGrid(QWidget* parent) : QTableView(parent), m_model(new String
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(21);
     horizontalHeader()->setHighlightSections(false);
+    // Room beyond the columns' widths goes to the last one shown, not to a blank strip.
+    horizontalHeader()->setStretchLastSection(true);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 if (current.isValid())
@@ -264,4 +268,22 @@ bool StringGrid::viewportEvent(QEvent* event) {
     if (event->type() == QEvent::ContextMenu)
         m_menuAtPointer = static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Mouse;
     return QTableView::viewportEvent(event);
+}
+
+void StringGrid::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && state() != EditingState) {
+        emit ReturnPressed();
+        event->accept();
+        return;
+    }
+    const QScopedValueRollback<bool> moving(m_movingByKeyboard, true);
+    QTableView::keyPressEvent(event);
+}
+
+void StringGrid::RequestContextMenu() {
+    QRect cell = visualRect(currentIndex());
+    if (!currentIndex().isValid() || !viewport()->rect().intersects(cell))
+        cell = QRect(QPoint(0, 0), QSize(viewport()->width(), verticalHeader()->defaultSectionSize()));
+    m_menuAtPointer = false; // the menu is for the chosen row
+    emit customContextMenuRequested(QPoint(cell.left() + qMin(cell.width(), 40) / 2, cell.center().y()));
 }

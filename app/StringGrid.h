@@ -87,6 +87,11 @@ public:
     bool ReadOnly() const { return !m_model->Editable(); }
     void SetReadOnly(bool readOnly);
 
+    // True while a key press moves the selection (the arrows, Page Up, Home...).
+    bool MovingByKeyboard() const { return m_movingByKeyboard; }
+    // Opens the context menu at the current row, as a right click there would.
+    void RequestContextMenu();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -96,14 +101,18 @@ protected:
     bool viewportEvent(QEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event = nullptr) const override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 signals:
     // The selection moved to a row, by the user or by code.
     void SelectCell(int column, int row);
     // The selection changed (also to none).
     void SelChanged();
+    // Enter or Return while no cell is being edited.
+    void ReturnPressed();
 
 private:
     StringGridModel* m_model;
     bool m_menuAtPointer = false; // the last context menu came from the mouse
+    bool m_movingByKeyboard = false;
 };

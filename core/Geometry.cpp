@@ -48,4 +48,39 @@ QPointF KeepGrabPointInside(const QPointF& panelPosition, const QPointF& grabPoi
     return inside - grabPoint;
 }
 
+QString PlacementToText(const WindowPlacement& placement) {
+    const QRect& r = placement.Normal;
+    return QStringLiteral("%1,%2,%3,%4,%5")
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .arg(placement.Maximised ? 1 : 0);
+}
+
+std::optional<WindowPlacement> PlacementFromText(QStringView text) {
+    const QList<QStringView> parts = text.split(u',');
+    if (parts.size() != 5)
+        return std::nullopt;
+    int n[5];
+    for (int i = 0; i < 5; ++i) {
+        bool ok = false;
+        n[i] = parts[i].trimmed().toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+    }
+    if (n[2] <= 0 || n[3] <= 0 || (n[4] != 0 && n[4] != 1))
+        return std::nullopt;
+    return WindowPlacement{QRect(n[0], n[1], n[2], n[3]), n[4] == 1};
+}
+
+bool PlacementFits(const QRect& normal, const QList<QRect>& screens, const QSize& minimum) {
+    if (normal.width() < minimum.width() || normal.height() < minimum.height())
+        return false;
+    for (const QRect& screen : screens)
+        if (screen.contains(normal))
+            return true;
+    return false;
+}
+
 } // namespace Geometry

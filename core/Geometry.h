@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
+#include <QSize>
+#include <QString>
 
 #include <optional>
 
@@ -34,5 +38,19 @@ QPointF DraggedPosition(const QPointF& panelPosition, const QPointF& pointer, co
 // A panel position corrected so that its grab point stays inside the window's client
 // area (w × h), so that a panel dragged beyond the edge can still be taken back.
 QPointF KeepGrabPointInside(const QPointF& panelPosition, const QPointF& grabPoint, qreal w, qreal h);
+
+// The window's normal (not maximised) place and size, and whether it is maximised.
+struct WindowPlacement {
+    QRect Normal;
+    bool Maximised = false;
+};
+
+// "x,y,width,height,maximised" in whole pixels, maximised 0 or 1.
+QString PlacementToText(const WindowPlacement& placement);
+// None unless the text holds five integers with a positive size and 0 or 1 last.
+std::optional<WindowPlacement> PlacementFromText(QStringView text);
+// Whether a stored place can be used again: at least the smallest size, and wholly
+// on one of the screens' available areas (a screen may have gone since).
+bool PlacementFits(const QRect& normal, const QList<QRect>& screens, const QSize& minimum);
 
 } // namespace Geometry

@@ -24,6 +24,11 @@ DecimalVerdict DecimalRule(quint16 key, QChar keyChar, QStringView text, bool ha
     default:
         break;
     }
+    // Keys that type nothing (Tab, Escape, the arrows, Enter where it has no action,
+    // shortcuts) cannot put a wrong character into the field: they keep their usual
+    // meaning, so the keyboard can always leave the field.
+    if (keyChar.isNull())
+        return DecimalVerdict::LetThrough;
     if (text.size() > DecimalFieldMaxLength - 1)
         return DecimalVerdict::Swallow;
     const char16_t c = keyChar.unicode();

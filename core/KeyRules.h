@@ -39,7 +39,7 @@ enum class DecimalVerdict {
 };
 
 // One key in a field holding `text` (the text before the key takes effect).
-// Fields without an Enter action swallow Enter like any other key outside the rule.
+// The rule judges characters only: keys that type nothing go through.
 DecimalVerdict DecimalRule(quint16 key, QChar keyChar, QStringView text, bool hasEnterAction);
 
 // True when the grams field's rule clears the character (the key code stays):

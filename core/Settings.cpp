@@ -160,6 +160,8 @@ Values Read(const IniDocument& document) {
         else
             NumberText::TryTextToFloat(*text, values.*key.FloatField);
     }
+    values.WindowPlacement =
+        document.Value(section, QString::fromLatin1(WindowPlacementKey)).value_or(QString());
     return values;
 }
 
@@ -175,6 +177,9 @@ int WriteChanged(IniDocument& document, const Values& values) {
         if (differs && document.SetValue(section, QString::fromLatin1(key.Name), TextOf(key, values)))
             ++changed;
     }
+    if (!values.WindowPlacement.isEmpty() &&
+        document.SetValue(section, QString::fromLatin1(WindowPlacementKey), values.WindowPlacement))
+        ++changed;
     return changed;
 }
 

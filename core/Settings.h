@@ -48,6 +48,9 @@ struct Values {
     double WeightInKg;
     int ActivityType;
     double CaloriesPerDayToMaintainYourWeight;
+    // The window's place and size as stored text (see Geometry::PlacementToText),
+    // kept apart from the keys above; empty when none is stored or to be stored.
+    QString WindowPlacement;
 };
 
 // One key of section [Calories]: an integer or a float field of Values.
@@ -62,14 +65,16 @@ inline constexpr const char* SectionName = "Calories";
 
 // The keys in the order they are read and written, with their defaults.
 extern const std::array<Key, 9> Keys;
+// The key of the window's place and size, written after the nine above.
+inline constexpr const char* WindowPlacementKey = "window_placement";
 
 // Reads every key; an absent key, an integer that is not a 32-bit decimal
 // integer and a float that is empty or not a finite number give the default.
 Values Read(const IniDocument& document);
 
 // Writes each key whose value differs from what the document yields (floats
-// compare exactly, so a not-a-number always differs). Returns the number of
-// lines that actually changed.
+// compare exactly, so a not-a-number always differs), then the window's place
+// when one is given. Returns the number of lines that actually changed.
 int WriteChanged(IniDocument& document, const Values& values);
 
 // The file's values; a missing or unreadable file gives the defaults.

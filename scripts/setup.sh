@@ -1,6 +1,8 @@
 # Sourced by run.sh and test.sh: installs the Debian packages a fresh machine lacks.
 
 FENDARO_PACKAGES=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev locales libicu-dev libsqlite3-dev)
+# The platform's default font, and one walk of the accessibility tree on a virtual display.
+FENDARO_PACKAGES+=(fonts-dejavu-core xvfb xauth dbus at-spi2-core python3-pyatspi)
 
 fendaro_install_missing() {
     if ! command -v dpkg-query >/dev/null 2>&1; then

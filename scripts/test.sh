@@ -12,3 +12,6 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DFENDARO_SANITIZE=ON -DFENDAR
 cmake --build build-asan -j "$(fendaro_jobs)"
 cd build-asan
 ctest --output-on-failure --timeout 600 -j "$(fendaro_jobs)"
+cd ..
+# A screen reader's view of the real window (the offscreen platform has no accessibility bridge).
+bash scripts/atspi-check.sh build-asan/bin/fendaro

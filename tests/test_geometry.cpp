@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -405,6 +406,107 @@ private slots:
         form.FormVirtualKeyboardShown(&form, true, KeyboardFrom(form, 300));
         QVERIFY(form.NeedOffset);
         QCOMPARE(form.FendaroScrollBoxContent->height(), 700);
+    }
+
+    // ---- The remembered window ----
+
+    void placementText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QRect>("normal");
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("normal") << QStringLiteral("30,40,700,500,0") << true << QRect(30, 40, 700, 500)
+                                << false;
+        QTest::newRow("maximised, blanks")
+            << QStringLiteral(" -8, 0 ,800,600, 1") << true << QRect(-8, 0, 800, 600) << true;
+        QTest::newRow("empty") << QString() << false << QRect() << false;
+        QTest::newRow("four numbers") << QStringLiteral("1,2,3,4") << false << QRect() << false;
+        QTest::newRow("no size") << QStringLiteral("1,2,0,500,0") << false << QRect() << false;
+        QTest::newRow("flag 2") << QStringLiteral("1,2,700,500,2") << false << QRect() << false;
+        QTest::newRow("not a number") << QStringLiteral("1,2,700,5e2,0") << false << QRect() << false;
+    }
+    void placementText() {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(QRect, normal);
+        QFETCH(bool, maximised);
+        const auto placement = Geometry::PlacementFromText(text);
+        QCOMPARE(placement.has_value(), valid);
+        if (!valid)
+            return;
+        QCOMPARE(placement->Normal, normal);
+        QCOMPARE(placement->Maximised, maximised);
+        QCOMPARE(Geometry::PlacementFromText(Geometry::PlacementToText(*placement))->Normal, normal);
+    }
+
+    void placementFits() {
+        const QList<QRect> screens = {QRect(0, 0, 1280, 1024), QRect(1280, 0, 800, 600)};
+        const QSize minimum(300, 200);
+        QVERIFY(Geometry::PlacementFits(QRect(10, 10, 671, 700), screens, minimum));
+        QVERIFY(Geometry::PlacementFits(QRect(1300, 10, 700, 500), screens, minimum));
+        QVERIFY(!Geometry::PlacementFits(QRect(1000, 10, 671, 700), screens, minimum)); // across two screens
+        QVERIFY(!Geometry::PlacementFits(QRect(2100, 10, 671, 700), screens, minimum)); // a screen gone
+        QVERIFY(!Geometry::PlacementFits(QRect(10, 10, 200, 700), screens, minimum));
+    }
+
+    // Size and place are stored at closing, apart from the nine settings, and come back.
+    void placementKeptInSettings() {
+        FormFixture f;
+        f.WriteIni(NotFirstRun);
+        auto& form = f.StartShown();
+        form.setGeometry(30, 40, 700, 500);
+        QTRY_COMPARE(form.geometry(), QRect(30, 40, 700, 500));
+        QVERIFY(form.close());
+        const QByteArray ini = f.Home.ReadDataFile(QStringLiteral("Fendaro.ini"));
+        QVERIFY2(ini.contains("window_placement=30,40,700,500,0\n"), ini.constData());
+        QCOMPARE(ini.count('='), 2); // the first-run flag and the window: the rest keep their defaults
+        f.Form.reset();
+        auto& again = f.StartShown();
+        QCOMPARE(again.geometry(), QRect(30, 40, 700, 500));
+        QVERIFY(!again.isMaximized());
+    }
+
+    void storedPlacementRefused_data() {
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("off every screen") << QByteArray("5000,5000,700,500,0");
+        QTest::newRow("larger than the screen") << QByteArray("0,0,5000,4000,0");
+        QTest::newRow("unreadable") << QByteArray("wide");
+    }
+    // A place that no longer fits gives the first start's centred design size.
+    void storedPlacementRefused() {
+        QFETCH(QByteArray, value);
+        FormFixture f;
+        f.WriteIni(NotFirstRun + "window_placement=" + value + "\n");
+        auto& form = f.StartShown();
+        QCOMPARE(form.size(), QSize(671, 700));
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(qAbs(form.frameGeometry().center().x() - screen.center().x()) <= 2);
+    }
+
+    void maximisedRestored() {
+        FormFixture f;
+        f.WriteIni(NotFirstRun + "window_placement=20,30,700,500,1\n");
+        auto& form = f.StartShown();
+        QTRY_VERIFY(form.isMaximized());
+        QVERIFY(form.close());
+        QVERIFY(
+            f.Home.ReadDataFile(QStringLiteral("Fendaro.ini")).contains("window_placement=20,30,700,500,1"));
+    }
+
+    // At a larger size the last shown column of each grid takes the spare width.
+    void lastColumnTakesSpareWidth() {
+        FormFixture f;
+        f.WriteIni(NotFirstRun);
+        f.WriteTable(QStringLiteral("Fendaro_en.txt"), {QStringLiteral("Apple;52;0.3;0.2;14;")});
+        auto& form = f.StartShown();
+        ResizeTo(form, 1200, 700);
+        for (StringGrid* grid : {form.ProductStringGrid, form.SelectedProductstListStringGrid}) {
+            int used = 0;
+            for (int c = 0; c < grid->ColumnCount(); ++c)
+                used += grid->isColumnHidden(c) ? 0 : grid->columnWidth(c);
+            QVERIFY2(used >= grid->viewport()->width() - 1, qPrintable(grid->objectName()));
+        }
+        QCOMPARE(form.ProductStringGrid->columnWidth(0), 250); // the name column keeps its width
     }
 };
 

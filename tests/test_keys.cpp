@@ -7,10 +7,17 @@
 #include "StringGrid.h"
 #include "TestSupport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QtTest>
 
@@ -30,8 +37,8 @@ const QStringList DecimalFields = {
     QStringLiteral("WeightEdit"),
 };
 // Decimal-rule fields whose Enter does nothing.
-const QStringList NoEnterFields = {QStringLiteral("QuantityEdit"), QStringLiteral("ProteinEdit"),
-                                   QStringLiteral("FatEdit"), QStringLiteral("CarbohydrateEdit")};
+const QStringList NoEnterFields = {QStringLiteral("ProteinEdit"), QStringLiteral("FatEdit"),
+                                   QStringLiteral("CarbohydrateEdit")};
 
 // 62 characters, different at both ends so a deletion shows which end went.
 const QString FullText = QStringLiteral("1") + QString(60, u'0') + QStringLiteral("9");
@@ -91,7 +98,7 @@ private slots:
                       DecimalVerdict v) { QTest::newRow(name) << key << keyChar << text << enter << v; };
         row("Enter with an action", 13, 0, QStringLiteral("12"), true, DecimalVerdict::Enter);
         row("Enter with an action, full", 13, 0, FullText, true, DecimalVerdict::Enter);
-        row("Enter without an action", 13, 0, QStringLiteral("12"), false, DecimalVerdict::Swallow);
+        row("Enter without an action", 13, 0, QStringLiteral("12"), false, DecimalVerdict::LetThrough);
         row("Backspace, full", 8, 8, FullText, false, DecimalVerdict::LetThrough);
         row("Delete, full", 46, 0, FullText, false, DecimalVerdict::LetThrough);
         row("Left, full", 37, 0, FullText, false, DecimalVerdict::LetThrough);
@@ -106,12 +113,12 @@ private slots:
         row("first point", 0, '.', QStringLiteral("12"), true, DecimalVerdict::LetThrough);
         row("first comma (the set decides)", 0, ',', QString(), true, DecimalVerdict::LetThrough);
         row("backspace character alone", 0, 8, FullText.left(10), true, DecimalVerdict::LetThrough);
-        row("Tab", 9, 0, QStringLiteral("1"), true, DecimalVerdict::Swallow);
-        row("Escape", 27, 0, QStringLiteral("1"), true, DecimalVerdict::Swallow);
-        row("Up", 38, 0, QStringLiteral("1"), true, DecimalVerdict::Swallow);
+        row("Tab, full", 9, 0, FullText, true, DecimalVerdict::LetThrough);
+        row("Escape, full", 27, 0, FullText, true, DecimalVerdict::LetThrough);
+        row("Up, full", 38, 0, FullText, true, DecimalVerdict::LetThrough);
         row("letter", 0, 'e', QStringLiteral("1"), true, DecimalVerdict::Swallow);
         row("minus", 0, '-', QString(), true, DecimalVerdict::Swallow);
-        row("Ctrl+K", 75, 0, QStringLiteral("1"), true, DecimalVerdict::Swallow);
+        row("Ctrl+K", 75, 0, QStringLiteral("1"), true, DecimalVerdict::LetThrough);
     }
     void decimalRule() {
         QFETCH(int, key);
@@ -179,8 +186,7 @@ private slots:
         for (const QString& field : DecimalFields)
             QTest::newRow(qPrintable(field)) << field;
     }
-    // At 62 characters only the editing and caret keys act; Tab, Shift+Tab and
-    // Escape neither move the focus nor change the text.
+    // At 62 characters no further character goes in; the editing and caret keys act.
     void fullDecimalField() {
         QFETCH(QString, field);
         FormFixture f;
@@ -190,12 +196,6 @@ private slots:
         QVERIFY(FocusField(form, edit, FullText));
 
         Type(QStringLiteral("5."));
-        Press(Qt::Key_Tab);
-        QVERIFY(edit->hasFocus());
-        Press(Qt::Key_Backtab, Qt::ShiftModifier);
-        QVERIFY(edit->hasFocus());
-        Press(Qt::Key_Escape);
-        Press(Qt::Key_Up);
         QVERIFY(edit->hasFocus());
         QCOMPARE(edit->text(), FullText);
         QCOMPARE(edit->cursorPosition(), 62);
@@ -228,7 +228,7 @@ private slots:
             QTest::addRow("%s, full", qPrintable(field)) << field << FullText;
         }
     }
-    // Quantity and the three nutrient fields: Enter and Tab are swallowed.
+    // The three nutrient fields: Enter changes nothing.
     void enterDoesNothing() {
         QFETCH(QString, field);
         QFETCH(QString, text);
@@ -243,7 +243,6 @@ private slots:
 
         Press(Qt::Key_Return);
         Press(Qt::Key_Enter, Qt::KeypadModifier);
-        Press(Qt::Key_Tab);
         QVERIFY(edit->hasFocus());
         QCOMPARE(edit->text(), text);
         QCOMPARE(form.AddNewProductPanel->isVisible(), panelOpen);
@@ -505,6 +504,255 @@ private slots:
         QCOMPARE(form.SelectedProductstListStringGrid->Cell(4, 0), QStringLiteral("130"));
         QCOMPARE(form.ProductGEdit->text(), QStringLiteral("0"));
         QVERIFY(form.SearchEdit->hasFocus());
+    }
+
+    // Enter in the quantity field adds the product as Enter in the weight fields does.
+    void quantityEnterAppendsMeal() {
+        FormFixture f;
+        f.WriteIni(KnownUser);
+        f.WriteTable(QStringLiteral("Fendaro_en.txt"), {QStringLiteral("Apple;52;0.3;0.2;14;")});
+        auto& form = f.StartShown();
+        ClickRow(form.ProductStringGrid, 0);
+        TypeInto(form.ProductGEdit, QStringLiteral("100"));
+        QVERIFY(FocusField(form, form.QuantityEdit, QString()));
+        Type(QStringLiteral("1.5"));
+        Press(Qt::Key_Return);
+        QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 1);
+        QCOMPARE(form.SelectedProductstListStringGrid->Cell(4, 0), QStringLiteral("78"));
+        QVERIFY(form.SearchEdit->hasFocus());
+    }
+
+    // ---- Moving around the window with the keyboard ----
+
+    void tabLeavesEveryField_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QStringList fields = DecimalFields;
+        fields << QStringLiteral("ProductKgEdit") << QStringLiteral("ProductGEdit")
+               << QStringLiteral("AddNewProductNameEdit") << QStringLiteral("SearchEdit");
+        for (const QString& field : fields) {
+            QTest::addRow("%s", qPrintable(field)) << field << QStringLiteral("12");
+            if (DecimalFields.contains(field))
+                QTest::addRow("%s, full", qPrintable(field)) << field << FullText;
+        }
+    }
+    // Tab and Shift+Tab move on whatever the field holds, and change no text.
+    void tabLeavesEveryField() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        FormFixture f;
+        f.WriteIni(KnownUser);
+        auto& form = f.StartShown();
+        Edit* edit = Field(form, field);
+        QVERIFY(FocusField(form, edit, text));
+        Press(Qt::Key_Tab);
+        QVERIFY(!edit->hasFocus());
+        QVERIFY(FocusField(form, edit, text));
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(!edit->hasFocus());
+        QCOMPARE(edit->text(), text);
+    }
+
+    // On a first start every control of the personal-data panel is reached with
+    // Tab alone, and Tab stays in the panel that covers the window.
+    void tabWalksThePersonalDataPanel() {
+        FormFixture f;
+        auto& form = f.StartShown();
+        QVERIFY(form.CalculateBMRPanel->isVisible());
+        QTRY_VERIFY(form.AgeEdit->hasFocus());
+        QSet<QWidget*> reached;
+        for (int i = 0; i < 12; ++i) {
+            QWidget* w = QApplication::focusWidget();
+            QVERIFY2(form.CalculateBMRPanel->isAncestorOf(w), qPrintable(w->objectName()));
+            reached.insert(w);
+            Press(Qt::Key_Tab);
+        }
+        for (QWidget* w :
+             {static_cast<QWidget*>(form.HeightEdit), static_cast<QWidget*>(form.WeightEdit),
+              static_cast<QWidget*>(form.ActivityComboBox), static_cast<QWidget*>(form.CalculateBMRButton),
+              static_cast<QWidget*>(form.CloseBMRButton)})
+            QVERIFY2(reached.contains(w), qPrintable(w->objectName()));
+        QVERIFY(reached.contains(form.MaleRadioButton) || reached.contains(form.FemaleRadioButton));
+        // Backwards from the first field wraps to the panel's last control.
+        form.AgeEdit->setFocus();
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(form.CalculateBMRPanel->isAncestorOf(QApplication::focusWidget()));
+    }
+
+    // Esc closes the personal-data panel as Close does, from any of its controls.
+    void escapeClosesPersonalDataPanel() {
+        FormFixture f;
+        auto& form = f.StartShown();
+        QVERIFY(FocusField(form, form.WeightEdit, QStringLiteral("80")));
+        Press(Qt::Key_Escape);
+        QVERIFY(!form.CalculateBMRPanel->isVisible());
+        QCOMPARE(form.FirstRunOfProgram, 0);
+        QCOMPARE(form.WeightInKg, 80.0); // Close computes with the fields as they stand
+        QVERIFY(form.SearchEdit->hasFocus());
+    }
+
+    // Esc on the add-product panel is Cancel: nothing is added.
+    void escapeCancelsAddProductPanel() {
+        FormFixture f;
+        f.WriteIni(KnownUser);
+        f.WriteTable(QStringLiteral("Fendaro_en.txt"), {QStringLiteral("Apple;52;0.3;0.2;14;")});
+        auto& form = f.StartShown();
+        form.MenuItemAddNewProduct->trigger();
+        QVERIFY(form.AddNewProductPanel->isVisible());
+        QVERIFY(FocusField(form, form.AddNewProductNameEdit, QString()));
+        Type(QStringLiteral("Pear"));
+        Press(Qt::Key_Tab); // on to the kcal field: Esc works from every field of the panel
+        Press(Qt::Key_Escape);
+        QVERIFY(!form.AddNewProductPanel->isVisible());
+        QCOMPARE(form.ProductStringGrid->RowCount(), 1);
+        QVERIFY(!form.ProductListTableChanged);
+        QVERIFY(!form.AddNewProductPanel->isAncestorOf(QApplication::focusWidget()));
+    }
+
+    void enterPressesFocusedButton_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+    }
+    void enterPressesFocusedButton() {
+        QFETCH(int, key);
+        FormFixture f;
+        f.WriteIni(KnownUser);
+        auto& form = f.StartShown();
+        form.AboutButton->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(form.AboutButton->hasFocus());
+        QTest::keyClick(form.AboutButton, Qt::Key(key));
+        QVERIFY(form.AboutTextShown);
+        QVERIFY(form.AboutMemo->isVisible());
+    }
+
+    // Ctrl+F, F3 and Shift+F3 search from anywhere in the window.
+    void searchShortcuts() {
+        FormFixture f;
+        f.WriteIni(KnownUser);
+        f.WriteTable(QStringLiteral("Fendaro_en.txt"),
+                     {QStringLiteral("Apple pie;250;3;12;34;"), QStringLiteral("Banana;89;1.1;0.3;23;"),
+                      QStringLiteral("Pineapple;50;0.5;0.1;13;")});
+        auto& form = f.StartShown();
+        form.ProductStringGrid->setFocus();
+        QTRY_VERIFY(form.ProductStringGrid->hasFocus());
+        Press(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(form.SearchEdit->hasFocus());
+        Type(QStringLiteral("apple"));
+        QCOMPARE(form.ProductStringGrid->Row(), 0);
+        Press(Qt::Key_F3);
+        QCOMPARE(form.ProductStringGrid->Row(), 2);
+        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Pineapple"));
+        Press(Qt::Key_F3, Qt::ShiftModifier);
+        QCOMPARE(form.ProductStringGrid->Row(), 0);
+        // Behind an open panel the shortcuts do nothing.
+        form.MenuItemAddNewProduct->trigger();
+        QVERIFY(FocusField(form, form.AddNewProductNameEdit, QString()));
+        Press(Qt::Key_F3);
+        Press(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(form.ProductStringGrid->Row(), 0);
+        QVERIFY(form.AddNewProductNameEdit->hasFocus());
+    }
+
+    // Ctrl+S saves and Ctrl+O appends a meal list, whatever has the focus.
+    void mealFileShortcuts() {
+        FormFixture f;
+        f.WriteIni(KnownUser);
+        f.WriteTable(QStringLiteral("Fendaro_en.txt"), {QStringLiteral("Apple;52;0.3;0.2;14;")});
+        auto& form = f.StartShown();
+        AddProduct(form, 0, QStringLiteral("0"), QStringLiteral("200"), QStringLiteral("1"));
+        const QString path = f.Home.DataFolder() + QStringLiteral("/../day.cal");
+        f.Dlg.SaveAnswers << path;
+        form.ProductKgEdit->setFocus();
+        QTRY_VERIFY(form.ProductKgEdit->hasFocus());
+        Press(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(QFileInfo::exists(path));
+        f.Dlg.OpenAnswers << path;
+        Press(Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 2);
+        QCOMPARE(f.Dlg.Filters.size(), 2);
+        QVERIFY(form.MenuItemSaveSelectedProductsList->shortcut() == QKeySequence(QKeySequence::Save));
+    }
+
+    // Delete removes the chosen meal row only while the meal list has the focus.
+    void deleteKeyInMealList() {
+        FormFixture f;
+        f.WriteIni(KnownUser);
+        f.WriteTable(QStringLiteral("Fendaro_en.txt"),
+                     {QStringLiteral("Apple;52;0.3;0.2;14;"), QStringLiteral("Banana;89;1.1;0.3;23;")});
+        auto& form = f.StartShown();
+        AddProduct(form, 0, QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("1"));
+        AddProduct(form, 1, QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("1"));
+        StringGrid* meal = form.SelectedProductstListStringGrid;
+        QVERIFY(FocusField(form, form.SearchEdit, QStringLiteral("ab")));
+        Press(Qt::Key_Home);
+        Press(Qt::Key_Delete);
+        QCOMPARE(form.SearchEdit->text(), QStringLiteral("b"));
+        QCOMPARE(meal->RowCount(), 2);
+
+        ClickRow(meal, 0);
+        QVERIFY(meal->hasFocus());
+        Press(Qt::Key_Delete);
+        QCOMPARE(meal->RowCount(), 1);
+        QCOMPARE(meal->Cell(0, 0), QStringLiteral("Banana"));
+        QCOMPARE(form.TotalCaloriesEdit->text(), QStringLiteral("89"));
+    }
+
+    void shiftF10OpensGridMenu_data() {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("products") << QStringLiteral("ProductStringGrid")
+                                  << QStringLiteral("PopupMenuProductStringGrid");
+        QTest::newRow("meal list") << QStringLiteral("SelectedProductstListStringGrid")
+                                   << QStringLiteral("PopupMenuSelectedProductstListStringGrid");
+    }
+    void shiftF10OpensGridMenu() {
+        QFETCH(QString, grid);
+        QFETCH(QString, menu);
+        FormFixture f;
+        f.WriteIni(KnownUser);
+        f.WriteTable(QStringLiteral("Fendaro_en.txt"), {QStringLiteral("Apple;52;0.3;0.2;14;")});
+        auto& form = f.StartShown();
+        auto* g = form.findChild<StringGrid*>(grid);
+        auto* m = form.findChild<QMenu*>(menu);
+        g->setFocus();
+        QTRY_VERIFY(g->hasFocus());
+        Press(Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(m->isVisible());
+        QVERIFY(g->rect().contains(g->mapFromGlobal(m->pos())));
+        m->close();
+    }
+
+    // The arrows choose the row they land on as a click does but leave the focus
+    // in the table; Enter then goes to the grams field.
+    void arrowsChooseProductRows() {
+        FormFixture f;
+        f.WriteIni(KnownUser);
+        f.WriteTable(QStringLiteral("Fendaro_en.txt"),
+                     {QStringLiteral("Apple;52;0.3;0.2;14;"), QStringLiteral("Banana;89;1.1;0.3;23;"),
+                      QStringLiteral("Cherry;50;1;0.3;12;")});
+        auto& form = f.StartShown();
+        StringGrid* grid = form.ProductStringGrid;
+        ClickRow(grid, 0);
+        QVERIFY(form.ProductGEdit->hasFocus());
+        form.ProductGEdit->setText(QStringLiteral("250"));
+        grid->setFocus();
+        QTRY_VERIFY(grid->hasFocus());
+        Press(Qt::Key_Down);
+        QCOMPARE(grid->Row(), 1);
+        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Banana"));
+        QCOMPARE(form.ProductGEdit->text(), QStringLiteral("0"));
+        QVERIFY(grid->hasFocus());
+        Press(Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Cherry"));
+        Press(Qt::Key_Up);
+        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Banana"));
+        QVERIFY(grid->hasFocus());
+        Press(Qt::Key_Return);
+        QVERIFY(form.ProductGEdit->hasFocus());
+        Type(QStringLiteral("100"));
+        Press(Qt::Key_Return);
+        QCOMPARE(form.SelectedProductstListStringGrid->Cell(0, 0), QStringLiteral("Banana"));
     }
 };
 

@@ -1,0 +1,180 @@
+// What a screen reader finds in the shown window: every interactive control
+// has a name, in the interface language, and no two fields share one.
+#include "Edit.h"
+#include "FendaroMainForm.h"
+#include "SmallWidgets.h"
+#include "StringGrid.h"
+#include "TestSupport.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QFrame>
+#include <QHash>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+bool IsInteractive(QAccessible::Role role) {
+    switch (role) {
+    case QAccessible::PushButton:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::EditableText:
+    case QAccessible::SpinBox:
+    case QAccessible::Slider:
+    case QAccessible::Table:
+    case QAccessible::List:
+    case QAccessible::ProgressBar:
+    case QAccessible::MenuItem:
+    case QAccessible::Grouping:
+        return true;
+    default:
+        return false;
+    }
+}
+
+struct Node {
+    QAccessibleInterface* Iface;
+    QString Path;
+};
+
+// Every shown node under the window, tables without their cells.
+QList<Node> Walk(QAccessibleInterface* iface, const QString& path = QString()) {
+    QList<Node> nodes;
+    if (!iface || iface->state().invisible)
+        return nodes;
+    const QObject* object = iface->object();
+    const QString here =
+        path + u'/' +
+        (object && !object->objectName().isEmpty() ? object->objectName()
+                                                   : QString::number(int(iface->role()), 16));
+    nodes.append({iface, here});
+    if (iface->role() == QAccessible::Table)
+        return nodes;
+    for (int i = 0; i < iface->childCount(); ++i)
+        nodes += Walk(iface->child(i), here);
+    return nodes;
+}
+
+QString NameOf(QWidget* w) {
+    return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+}
+
+const QByteArray KnownUser = "[Calories]\nfirst_run_of_program=0\n";
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QAccessible::setActive(true); }
+
+    void everyControlNamed_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("panels");
+        for (int language = 1; language <= 3; ++language) {
+            QTest::addRow("language %d, main view", language) << language << false;
+            QTest::addRow("language %d, panels open", language) << language << true;
+        }
+    }
+    // No nameless interactive control, and no two fields or lists with one name.
+    void everyControlNamed() {
+        QFETCH(int, language);
+        QFETCH(bool, panels);
+        FormFixture f;
+        f.WriteIni("[Calories]\nfirst_run_of_program=" + QByteArray(panels ? "1" : "0") +
+                   "\nlanguage=" + QByteArray::number(language) + "\n");
+        f.WriteTable(QStringLiteral("Fendaro_en.txt"), {QStringLiteral("Apple;52;0.3;0.2;14;")});
+        auto& form = f.StartShown();
+        if (panels) {
+            form.MenuItemAddNewProduct->trigger();
+            QVERIFY(form.CalculateBMRPanel->isVisible() && form.AddNewProductPanel->isVisible());
+        }
+        const QList<Node> nodes = Walk(QAccessible::queryAccessibleInterface(&form));
+        QVERIFY(nodes.size() > 20);
+        QHash<QString, QString> fieldNames;
+        for (const Node& n : nodes) {
+            const QAccessible::Role role = n.Iface->role();
+            if (!IsInteractive(role))
+                continue;
+            const QString name = n.Iface->text(QAccessible::Name).trimmed();
+            QVERIFY2(!name.isEmpty(), qPrintable(QStringLiteral("no name: ") + n.Path));
+            if (role == QAccessible::EditableText || role == QAccessible::ComboBox ||
+                role == QAccessible::Table) {
+                QVERIFY2(!fieldNames.contains(name),
+                         qPrintable(name + QStringLiteral(": ") + n.Path + QStringLiteral(" and ") +
+                                    fieldNames.value(name)));
+                fieldNames.insert(name, n.Path);
+            }
+        }
+    }
+
+    void namesFollowTheLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("productTable");
+        QTest::addColumn<QString>("languageList");
+        QTest::addColumn<QString>("grams");
+        QTest::newRow("English") << 1 << QStringLiteral("Product table") << QStringLiteral("Language")
+                                 << QStringLiteral("Weight, grams");
+        QTest::newRow("Russian") << 2 << QStringLiteral("Таблица продуктов") << QStringLiteral("Язык")
+                                 << QStringLiteral("Вес, грамм");
+        QTest::newRow("Lithuanian") << 3 << QStringLiteral("Produktų lentelė") << QStringLiteral("Kalba")
+                                    << QStringLiteral("Svoris, gramai");
+    }
+    // Switched at run time, the names change with the visible texts.
+    void namesFollowTheLanguage() {
+        QFETCH(int, language);
+        QFETCH(QString, productTable);
+        QFETCH(QString, languageList);
+        QFETCH(QString, grams);
+        FormFixture f;
+        f.WriteIni(KnownUser);
+        auto& form = f.StartShown();
+        if (language != 1) {
+            form.LanguageComboBox->setCurrentIndex(language - 1);
+            form.LanguageComboBoxChange(form.LanguageComboBox);
+        }
+        QCOMPARE(NameOf(form.ProductStringGrid), productTable);
+        QCOMPARE(NameOf(form.ProductGEdit), grams);
+        QCOMPARE(form.LanguageComboBox->accessibleName(), languageList);
+        QVERIFY(NameOf(form.AboutMemo).contains(QStringLiteral("Fendaro")));
+        QCOMPARE(QAccessible::queryAccessibleInterface(form.CalculateBMRPanel)->role(),
+                 QAccessible::Grouping);
+    }
+
+    // The bar and the colour frame say what they show, and follow the total.
+    void totalDisplayTellsItsState() {
+        FormFixture f;
+        f.WriteIni("[Calories]\nfirst_run_of_program=0\ncalories_per_day_to_maintain_your_weight=2000\n");
+        f.WriteTable(QStringLiteral("Fendaro_en.txt"), {QStringLiteral("Apple;52;0.3;0.2;14;")});
+        auto& form = f.StartShown();
+        AddProduct(form, 0, QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1")); // 520 kcal
+        QCOMPARE(NameOf(form.TotalCaloriesProgressBar), QStringLiteral("Share of your daily need: 26 %"));
+        QVERIFY2(NameOf(form.TotalCaloriesColorBox).contains(QStringLiteral("more than 1000 kcal below")),
+                 qPrintable(NameOf(form.TotalCaloriesColorBox)));
+        AddProduct(form, 0, QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("1")); // 2080 kcal
+        QVERIFY2(NameOf(form.TotalCaloriesColorBox).contains(QStringLiteral("over your daily need")),
+                 qPrintable(NameOf(form.TotalCaloriesColorBox)));
+        QTest::mouseClick(form.ClearButton, Qt::LeftButton);
+        QCOMPARE(NameOf(form.TotalCaloriesProgressBar), QStringLiteral("Share of your daily need: 0 %"));
+    }
+
+    // The details line is read with what it is, then the chosen product.
+    void detailsLineNamed() {
+        FormFixture f;
+        f.WriteIni(KnownUser);
+        f.WriteTable(QStringLiteral("Fendaro_en.txt"), {QStringLiteral("Apple;52;0.3;0.2;14;")});
+        auto& form = f.StartShown();
+        QCOMPARE(NameOf(form.CurrentProductText), QStringLiteral("Chosen product"));
+        ClickRow(form.ProductStringGrid, 0);
+        QCOMPARE(NameOf(form.CurrentProductText), QStringLiteral("Chosen product: Apple"));
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "test_accessibility.moc"
