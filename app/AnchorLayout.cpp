@@ -29,8 +29,11 @@ AnchorLayout::Item* AnchorLayout::FindItem(const QWidget* control) {
 void AnchorLayout::Rebase(QWidget* control) {
     if (Item* item = FindItem(control)) {
         // Express the current rectangle as a design rectangle of the current parent size.
-        item->Design = control->geometry();
-        item->DesignParent = LayoutSize(control->parentWidget());
+        const QRect r = control->geometry();
+        const QSize parent = LayoutSize(control->parentWidget());
+        item->Design = QRect(qRound(r.x() / m_scale), qRound(r.y() / m_scale), qRound(r.width() / m_scale),
+                             qRound(r.height() / m_scale));
+        item->DesignParent = QSize(qRound(parent.width() / m_scale), qRound(parent.height() / m_scale));
     }
 }
 
@@ -91,8 +94,17 @@ void AnchorLayout::Apply(QWidget* parent) {
             item.Control->setGeometry(Placed(item, size));
 }
 
+QRect AnchorLayout::Scaled(const QRect& design) const {
+    if (m_scale == 1.0)
+        return design;
+    const int left = qRound(design.x() * m_scale);
+    const int top = qRound(design.y() * m_scale);
+    return QRect(left, top, qRound((design.x() + design.width()) * m_scale) - left,
+                 qRound((design.y() + design.height()) * m_scale) - top);
+}
+
 QRect AnchorLayout::Placed(const Item& item, const QSize& parent) const {
-    QRect r = Place(item.Design, item.Anchors, item.DesignParent, parent);
+    QRect r = Place(Scaled(item.Design), item.Anchors, Scaled(item.DesignParent), parent);
     if (item.Reference) {
         if (item.RightGap >= 0)
             r.setWidth(qMax(0, item.Reference->width() - r.x() - item.RightGap));

@@ -41,6 +41,13 @@ public:
     // Places a parent's children again for its present size.
     void Apply(QWidget* parent);
 
+    // Every design rectangle is multiplied by this (a larger font needs larger controls).
+    void SetScale(qreal scale) { m_scale = scale; }
+    qreal Scale() const { return m_scale; }
+    // A design rectangle at the present scale (edges rounded, so neighbours stay neighbours).
+    QRect Scaled(const QRect& design) const;
+    QSize Scaled(const QSize& design) const { return Scaled(QRect(QPoint(0, 0), design)).size(); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -60,4 +67,5 @@ private:
 
     QHash<const QWidget*, QList<Item>> m_items; // by parent
     QHash<const QWidget*, int> m_layoutHeights;
+    qreal m_scale = 1.0;
 };

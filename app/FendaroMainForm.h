@@ -351,7 +351,6 @@ private:
     // -- start-up and product table section (MainFormStartup.cpp, MainFormProductTable.cpp,
     // MainFormLayout.cpp) --
     void CentreOnScreen();            // the window's position at start
-    void ApplyTextSizes();            // 12 px text and a height of 20 for labels and buttons
     QList<QWidget*> m_layoutControls; // every control of the layout table, in its order
     // -- end start-up and product table section --
 

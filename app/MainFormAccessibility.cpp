@@ -74,7 +74,6 @@ void TFendaroMainForm::ApplyAccessibleNames() {
     ProductGEdit->setAccessibleName(MealGrams(l));
     AddNewProductkcalEdit->setAccessibleName(NewProductKcal(l));
     AddNewProductGramsEdit->setAccessibleName(NewProductGrams(l));
-    KgKcalSwitch->setAccessibleName(ViewSwitch(l));
     UpdateTotalAccessibleNames();
 }
 

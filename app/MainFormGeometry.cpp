@@ -18,15 +18,13 @@
 
 namespace {
 
-// The scroll box's content at design size; a smaller window scrolls to reach it.
-constexpr QSize DesignContentSize(671, 700);
 // Gaps the resize rule keeps between the stretched controls and the window's edges.
 constexpr int RightGap = 20;
 constexpr int MemoBottomGap = 40;
 
 // The content's height when no room is added for a keyboard: the design height or
 // the scroll box's, less a horizontal scroll bar if the design width does not fit.
-int NaturalContentHeight(const QScrollArea* box) {
+int NaturalContentHeight(const QScrollArea* box, const QSize& DesignContentSize) {
     const QSize area = box->maximumViewportSize();
     const int barWidth = box->verticalScrollBar()->sizeHint().width();
     const int barHeight = box->horizontalScrollBar()->sizeHint().height();
@@ -46,6 +44,8 @@ void TFendaroMainForm::SetUpScrollBox() {
     FendaroScrollBox->setObjectName(QStringLiteral("FendaroScrollBox"));
     FendaroScrollBox->setFrameShape(QFrame::NoFrame);
     FendaroScrollBox->setWidgetResizable(true);
+    // The scroll box's content at design size; a smaller window scrolls to reach it.
+    const QSize DesignContentSize = m_anchors->Scaled(QSize(671, 700));
     FendaroScrollBox->setGeometry(QRect(QPoint(0, 0), DesignContentSize));
     FendaroScrollBoxContent = new QWidget;
     FendaroScrollBoxContent->setObjectName(QStringLiteral("FendaroScrollBoxContent"));
@@ -116,7 +116,9 @@ void TFendaroMainForm::FormResize(QObject*) {
     // With room added for a keyboard the controls keep a fixed layout height; it
     // follows the new window, not the height of the old one.
     if (m_anchors->LayoutHeight(FendaroScrollBoxContent) != 0)
-        m_anchors->SetLayoutHeight(FendaroScrollBoxContent, NaturalContentHeight(FendaroScrollBox));
+        m_anchors->SetLayoutHeight(
+            FendaroScrollBoxContent,
+            NaturalContentHeight(FendaroScrollBox, m_anchors->Scaled(QSize(671, 700))));
     for (StringGrid* grid : {ProductStringGrid, SelectedProductstListStringGrid})
         grid->resize(qMax(0, w - grid->x() - RightGap), grid->height());
     AboutMemo->resize(qMax(0, w - AboutMemo->x() - RightGap), qMax(0, h - AboutMemo->y() - MemoBottomGap));
@@ -177,6 +179,7 @@ void TFendaroMainForm::CalcContentBoundsProc(QObject*, QRectF& contentBounds) {
 
 void TFendaroMainForm::RealignScrollBoxContent() {
     QWidget* content = FendaroScrollBoxContent;
+    const QSize DesignContentSize = m_anchors->Scaled(QSize(671, 700));
     // The design size keeps its margins; a control placed beyond it widens the content.
     const QRectF natural = QRectF(QPointF(0, 0), QSizeF(DesignContentSize)) |
                            QRectF(m_anchors->ChildrenRect(content, DesignContentSize));
@@ -187,7 +190,7 @@ void TFendaroMainForm::RealignScrollBoxContent() {
     // keep their places instead of moving down into the new room.
     if (bounds.bottom() > natural.bottom()) {
         if (m_anchors->LayoutHeight(content) == 0)
-            m_anchors->SetLayoutHeight(content, NaturalContentHeight(FendaroScrollBox));
+            m_anchors->SetLayoutHeight(content, NaturalContentHeight(FendaroScrollBox, DesignContentSize));
     } else if (m_anchors->LayoutHeight(content) != 0) {
         m_anchors->SetLayoutHeight(content, 0);
     }
@@ -264,7 +267,7 @@ QString TFendaroMainForm::WindowPlacementText() const {
     if (!placement.Normal.isValid()) {
         // Maximised from the start: keep the normal place known before.
         const auto stored = Geometry::PlacementFromText(m_storedPlacement);
-        placement.Normal = stored ? stored->Normal : QRect(pos(), QSize(671, 700));
+        placement.Normal = stored ? stored->Normal : QRect(pos(), m_anchors->Scaled(QSize(671, 700)));
     }
     return Geometry::PlacementToText(placement);
 }

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -57,45 +58,45 @@ struct LayoutEntry {
 // clang-format off
 const LayoutEntry Layout[] = {
     {"CaloriesPerDayLabel", "Scroll", 8, 643, 129, 20, L | B, -1, "Calories per day to", Plain, MAKE(QLabel, CaloriesPerDayLabel)},
-    {"ClearButton", "Scroll", 543, 380, 120, 24, L | B, 1, "Clear all", Plain, MAKE(QPushButton, ClearButton)},
-    {"CurrentProductText", "Scroll", 8, 348, 625, 25, L | B, -1, "Current product", TextObject, MAKE(QLabel, CurrentProductText)},
-    {"DeleteProductButton", "Scroll", 416, 380, 120, 24, L | B, 4, "Delete product", Plain, MAKE(QPushButton, DeleteProductButton)},
-    {"FindNextButton", "Scroll", 376, 324, 129, 25, L | B, 5, "Find next", Plain, MAKE(QPushButton, FindNextButton)},
-    {"FindPreviousButton", "Scroll", 512, 324, 121, 25, L | B, 6, "Find previous", Plain, MAKE(QPushButton, FindPreviousButton)},
-    {"FullDetailsLabel", "Scroll", 240, 8, 81, 17, L | T, -1, "Full details", Plain, MAKE(QLabel, FullDetailsLabel)},
-    {"HowMuchPerDayLabel", "Scroll", 8, 8, 145, 17, L | T, -1, "You can eat per day", Plain, MAKE(QLabel, HowMuchPerDayLabel)},
+    {"ClearButton", "Scroll", 538, 379, 113, 25, L | B, 1, "Clear all", Plain, MAKE(QPushButton, ClearButton)},
+    {"CurrentProductText", "Scroll", 8, 348, 643, 25, L | B, -1, "Current product", TextObject, MAKE(QLabel, CurrentProductText)},
+    {"DeleteProductButton", "Scroll", 404, 379, 130, 25, L | B, 4, "Delete product", Plain, MAKE(QPushButton, DeleteProductButton)},
+    {"FindNextButton", "Scroll", 355, 324, 145, 25, L | B, 5, "Find next", Plain, MAKE(QPushButton, FindNextButton)},
+    {"FindPreviousButton", "Scroll", 506, 324, 145, 25, L | B, 6, "Find previous", Plain, MAKE(QPushButton, FindPreviousButton)},
+    {"FullDetailsLabel", "Scroll", 238, 12, 72, 17, L | T, -1, "Full details", Plain, MAKE(QLabel, FullDetailsLabel)},
+    {"HowMuchPerDayLabel", "Scroll", 8, 12, 145, 17, L | T, -1, "You can eat per day", Plain, MAKE(QLabel, HowMuchPerDayLabel)},
     {"KgKcalSwitch", "Scroll", 152, 8, 81, 25, L | T, 9, "", Plain, MAKE(Switch, KgKcalSwitch)},
     {"LanguageComboBox", "Scroll", 8, 672, 113, 25, L | B, 10, "", Plain, MAKE(QComboBox, LanguageComboBox)},
-    {"Lose05kgPerWeekEdit", "Scroll", 320, 643, 128, 25, L | B, 11, "", ReadOnlyEdit, MAKE(Edit, Lose05kgPerWeekEdit)},
-    {"Lose05kgPerWeekLabel", "Scroll", 320, 667, 177, 20, L | B, -1, "to lose 0.5 kg per week", Plain, MAKE(QLabel, Lose05kgPerWeekLabel)},
-    {"Lose1kgPerWeekEdit", "Scroll", 136, 643, 128, 25, L | B, 13, "", ReadOnlyEdit, MAKE(Edit, Lose1kgPerWeekEdit)},
-    {"Lose1kgPerWeekLabel", "Scroll", 136, 667, 185, 20, L | B, -1, "to lose 1 kg per week", Plain, MAKE(QLabel, Lose1kgPerWeekLabel)},
-    {"MaintainYourWeightEdit", "Scroll", 496, 643, 128, 25, L | B, 15, "", ReadOnlyEdit, MAKE(Edit, MaintainYourWeightEdit)},
-    {"MaintainYourWeightLabel", "Scroll", 496, 667, 137, 20, L | B, -1, "to maintain your weight", Plain, MAKE(QLabel, MaintainYourWeightLabel)},
-    {"OutputText", "Scroll", 240, 572, 385, 33, L | B, -1, "You will lose X kg per week", TextObject, MAKE(QLabel, OutputText)},
-    {"CalculateCaloriesButton", "Scroll", 320, 8, 201, 17, L | T, 18, "Enter your personal data", Plain, MAKE(QPushButton, CalculateCaloriesButton)},
-    {"AddProductButton", "Scroll", 280, 380, 129, 24, L | B, 19, "Add product", Plain, MAKE(QPushButton, AddProductButton)},
-    {"AboutButton", "Scroll", 528, 8, 97, 17, L | T, 20, "About", Plain, MAKE(QPushButton, AboutButton)},
-    {"ProductGEdit", "Scroll", 88, 379, 47, 25, L | B, 21, "", Plain, MAKE(Edit, ProductGEdit)},
-    {"ProductGLabel", "Scroll", 136, 379, 41, 22, L | B, -1, "grams", Plain, MAKE(QLabel, ProductGLabel)},
-    {"ProductKgEdit", "Scroll", 16, 379, 47, 25, L | B, 23, "", Plain, MAKE(Edit, ProductKgEdit)},
-    {"ProductKgLabel", "Scroll", 64, 379, 21, 22, L | B, -1, "kg", Plain, MAKE(QLabel, ProductKgLabel)},
+    {"Lose05kgPerWeekEdit", "Scroll", 306, 643, 177, 25, L | B, 11, "", ReadOnlyEdit, MAKE(Edit, Lose05kgPerWeekEdit)},
+    {"Lose05kgPerWeekLabel", "Scroll", 306, 669, 177, 20, L | B, -1, "to lose 0.5 kg per week", Plain, MAKE(QLabel, Lose05kgPerWeekLabel)},
+    {"Lose1kgPerWeekEdit", "Scroll", 136, 643, 166, 25, L | B, 13, "", ReadOnlyEdit, MAKE(Edit, Lose1kgPerWeekEdit)},
+    {"Lose1kgPerWeekLabel", "Scroll", 136, 669, 166, 20, L | B, -1, "to lose 1 kg per week", Plain, MAKE(QLabel, Lose1kgPerWeekLabel)},
+    {"MaintainYourWeightEdit", "Scroll", 487, 643, 164, 25, L | B, 15, "", ReadOnlyEdit, MAKE(Edit, MaintainYourWeightEdit)},
+    {"MaintainYourWeightLabel", "Scroll", 487, 669, 164, 20, L | B, -1, "to maintain your weight", Plain, MAKE(QLabel, MaintainYourWeightLabel)},
+    {"OutputText", "Scroll", 252, 572, 399, 33, L | B, -1, "You will lose X kg per week", TextObject, MAKE(QLabel, OutputText)},
+    {"CalculateCaloriesButton", "Scroll", 312, 8, 219, 25, L | T, 18, "Enter your personal data", Plain, MAKE(QPushButton, CalculateCaloriesButton)},
+    {"AddProductButton", "Scroll", 270, 379, 130, 25, L | B, 19, "Add product", Plain, MAKE(QPushButton, AddProductButton)},
+    {"AboutButton", "Scroll", 539, 8, 112, 25, L | T, 20, "About", Plain, MAKE(QPushButton, AboutButton)},
+    {"ProductGEdit", "Scroll", 74, 379, 44, 25, L | B, 21, "", Plain, MAKE(Edit, ProductGEdit)},
+    {"ProductGLabel", "Scroll", 120, 379, 46, 25, L | B, -1, "grams", Plain, MAKE(QLabel, ProductGLabel)},
+    {"ProductKgEdit", "Scroll", 8, 379, 44, 25, L | B, 23, "", Plain, MAKE(Edit, ProductKgEdit)},
+    {"ProductKgLabel", "Scroll", 54, 379, 18, 25, L | B, -1, "kg", Plain, MAKE(QLabel, ProductKgLabel)},
     {"ProductStringGrid", "Scroll", 8, 40, 656, 265, L | T | R | B, 25, "", Plain, MAKE(StringGrid, ProductStringGrid)},
-    {"QuantityEdit", "Scroll", 176, 379, 47, 25, L | B, 26, "", Plain, MAKE(Edit, QuantityEdit)},
-    {"SearchEdit", "Scroll", 8, 324, 361, 25, L | B, 27, "", Plain, MAKE(Edit, SearchEdit)},
+    {"QuantityEdit", "Scroll", 168, 379, 40, 25, L | B, 26, "", Plain, MAKE(Edit, QuantityEdit)},
+    {"SearchEdit", "Scroll", 8, 324, 341, 25, L | B, 27, "", Plain, MAKE(Edit, SearchEdit)},
     {"SearchLabel", "Scroll", 8, 304, 377, 20, L | B, -1, "Quick search", Plain, MAKE(QLabel, SearchLabel)},
     {"SelectedProductstListStringGrid", "Scroll", 8, 412, 656, 153, L | R | B, 29, "", Plain, MAKE(StringGrid, SelectedProductstListStringGrid)},
     {"TotalCaloriesColorBox", "Scroll", 8, 572, 105, 41, L | B, -1, "", Plain, MAKE(ColorBox, TotalCaloriesColorBox)},
     {"TotalCaloriesEdit", "Scroll", 16, 579, 89, 25, L | B, 31, "", ReadOnlyEdit, MAKE(Edit, TotalCaloriesEdit)},
-    {"TotalCaloriesLabel", "Scroll", 120, 579, 121, 20, L | B, -1, "Total kiloCalories", Plain, MAKE(QLabel, TotalCaloriesLabel)},
+    {"TotalCaloriesLabel", "Scroll", 118, 579, 130, 25, L | B, -1, "Total kiloCalories", Plain, MAKE(QLabel, TotalCaloriesLabel)},
     {"TotalCaloriesPercentLabel", "Scroll", 248, 611, 185, 26, L | B, -1, "Total calories percent", Plain, MAKE(QLabel, TotalCaloriesPercentLabel)},
-    {"TotalCaloriesProgressBar", "Scroll", 8, 611, 625, 25, L | B, -1, "", Plain, MAKE(QProgressBar, TotalCaloriesProgressBar)},
+    {"TotalCaloriesProgressBar", "Scroll", 8, 611, 643, 25, L | B, -1, "", Plain, MAKE(QProgressBar, TotalCaloriesProgressBar)},
     {"DebugText", "Scroll", 16, 544, 617, 41, L | B, -1, "DebugText", TextObject, MAKE(QLabel, DebugText)},
-    {"QuantityLabel", "Scroll", 224, 379, 57, 25, L | B, -1, "Quantity", Plain, MAKE(QLabel, QuantityLabel)},
+    {"QuantityLabel", "Scroll", 210, 379, 56, 25, L | B, -1, "Quantity", Plain, MAKE(QLabel, QuantityLabel)},
     {"AboutMemo", "Scroll", 8, 40, 161, 105, L | T, 37, "", Plain, MAKE(QPlainTextEdit, AboutMemo)},
 
     {"AgeEdit", "BMR", 8, 32, 70, 25, L | T, 0, "", Plain, MAKE(Edit, AgeEdit)},
-    {"AgeLabel", "BMR", 8, 8, 113, 25, L | T, -1, "Age (years)", Plain, MAKE(QLabel, AgeLabel)},
+    {"AgeLabel", "BMR", 8, 8, 108, 25, L | T, -1, "Age (years)", Plain, MAKE(QLabel, AgeLabel)},
     {"HeightEdit", "BMR", 120, 32, 70, 25, L | T, 2, "", Plain, MAKE(Edit, HeightEdit)},
     {"HeightLabel", "BMR", 120, 8, 89, 25, L | T, -1, "Height (cm)", Plain, MAKE(QLabel, HeightLabel)},
     {"WeightEdit", "BMR", 224, 32, 70, 25, L | T, 4, "", Plain, MAKE(Edit, WeightEdit)},
@@ -115,14 +116,14 @@ const LayoutEntry Layout[] = {
     {"GramsLabel", "AddNew", 128, 56, 57, 17, L | T, -1, "grams", Plain, MAKE(QLabel, GramsLabel)},
     {"AddNewProductNameEdit", "AddNew", 8, 24, 593, 25, L | T, 0, "", Plain, MAKE(Edit, AddNewProductNameEdit)},
     {"AddNewProductNameLabel", "AddNew", 8, 8, 169, 17, L | T, -1, "Product name", Plain, MAKE(QLabel, AddNewProductNameLabel)},
-    {"AddNewProductButton", "AddNew", 8, 104, 153, 25, L | T, 3, "Add new product", Plain, MAKE(QPushButton, AddNewProductButton)},
-    {"ProteinEdit", "AddNew", 264, 72, 73, 25, L | T, 5, "", Plain, MAKE(Edit, ProteinEdit)},
-    {"FatEdit", "AddNew", 352, 72, 73, 25, L | T, 6, "", Plain, MAKE(Edit, FatEdit)},
-    {"CarbohydrateEdit", "AddNew", 440, 72, 73, 25, L | T, 7, "", Plain, MAKE(Edit, CarbohydrateEdit)},
-    {"ProteinLabel", "AddNew", 264, 56, 97, 17, L | T, -1, "Protein, g", Plain, MAKE(QLabel, ProteinLabel)},
-    {"FatLabel", "AddNew", 352, 56, 57, 17, L | T, -1, "Fat, g", Plain, MAKE(QLabel, FatLabel)},
-    {"CarbohydrateLabel", "AddNew", 440, 56, 105, 17, L | T, -1, "Carbohydrate, g", Plain, MAKE(QLabel, CarbohydrateLabel)},
-    {"CancelAddProductButton", "AddNew", 176, 104, 121, 25, L | T, 4, "Cancel", Plain, MAKE(QPushButton, CancelAddProductButton)},
+    {"AddNewProductButton", "AddNew", 8, 104, 180, 25, L | T, 3, "Add new product", Plain, MAKE(QPushButton, AddNewProductButton)},
+    {"ProteinEdit", "AddNew", 248, 72, 73, 25, L | T, 5, "", Plain, MAKE(Edit, ProteinEdit)},
+    {"FatEdit", "AddNew", 334, 72, 73, 25, L | T, 6, "", Plain, MAKE(Edit, FatEdit)},
+    {"CarbohydrateEdit", "AddNew", 420, 72, 73, 25, L | T, 7, "", Plain, MAKE(Edit, CarbohydrateEdit)},
+    {"ProteinLabel", "AddNew", 248, 56, 80, 17, L | T, -1, "Protein, g", Plain, MAKE(QLabel, ProteinLabel)},
+    {"FatLabel", "AddNew", 334, 56, 80, 17, L | T, -1, "Fat, g", Plain, MAKE(QLabel, FatLabel)},
+    {"CarbohydrateLabel", "AddNew", 420, 56, 120, 17, L | T, -1, "Carbohydrate, g", Plain, MAKE(QLabel, CarbohydrateLabel)},
+    {"CancelAddProductButton", "AddNew", 196, 104, 121, 25, L | T, 4, "Cancel", Plain, MAKE(QPushButton, CancelAddProductButton)},
 };
 // clang-format on
 
@@ -151,6 +152,27 @@ const char* const FieldLabels[][2] = {
     {"KgKcalSwitch", "FullDetailsLabel"},
 };
 
+// The size each parent of the layout has at the design scale.
+QSize DesignSizeOf(const char* parent) {
+    if (qstrcmp(parent, "BMR") == 0)
+        return QSize(609, 177);
+    if (qstrcmp(parent, "AddNew") == 0)
+        return QSize(609, 137);
+    if (qstrcmp(parent, "Gender") == 0)
+        return QSize(193, 49);
+    return QSize(671, 700);
+}
+
+// How much larger than the design's font the window's font is: DejaVu Sans at 9 pt
+// (96 dpi) is 14 pixels high and writes the sample in 241.
+qreal TextScale(const QFont& font) {
+    const QFontMetricsF fm(font);
+    const qreal height = fm.height() / 14.0;
+    const qreal width = fm.horizontalAdvance(QStringLiteral("Ėjo zuikis per kiemą; kcal/100 g ЖЩшю")) / 241.0;
+    const qreal scale = qMax(height, width);
+    return scale < 1.03 ? 1.0 : scale; // a hair's difference in rounding is no larger font
+}
+
 void SetInitialText(QWidget* w, const QString& text, Kind variant) {
     if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setText(text);
@@ -174,17 +196,21 @@ void TFendaroMainForm::BuildLayout() {
     SetUpAccessibility(); // before the first control can be asked for
     setObjectName(QStringLiteral("FendaroMainForm"));
     setWindowTitle(QStringLiteral("Fendaro"));
-    resize(671, 700);
     m_anchors = new AnchorLayout(this);
+    // The design fits its texts at the platform's usual font (DejaVu Sans 9 pt on
+    // Debian); a larger font makes every control and the window larger alike.
+    m_anchors->SetScale(TextScale(font()));
+    resize(m_anchors->Scaled(QSize(671, 700)));
+    setMinimumSize(m_anchors->Scaled(QSize(320, 240)));
 
     SetUpScrollBox();
 
     CalculateBMRPanel = new QFrame(this);
     CalculateBMRPanel->setObjectName(QStringLiteral("CalculateBMRPanel"));
-    CalculateBMRPanel->setGeometry(16, 64, 609, 177);
+    CalculateBMRPanel->setGeometry(m_anchors->Scaled(QRect(16, 64, 609, 177)));
     AddNewProductPanel = new QFrame(this);
     AddNewProductPanel->setObjectName(QStringLiteral("AddNewProductPanel"));
-    AddNewProductPanel->setGeometry(8, 184, 609, 137);
+    AddNewProductPanel->setGeometry(m_anchors->Scaled(QRect(8, 184, 609, 137)));
     for (QFrame* panel : {CalculateBMRPanel, AddNewProductPanel}) {
         panel->setFrameShape(QFrame::StyledPanel);
         panel->setAutoFillBackground(true);
@@ -204,7 +230,7 @@ void TFendaroMainForm::BuildLayout() {
         QWidget* w = e.Create(*this, parent);
         w->setObjectName(QString::fromLatin1(e.Name));
         SetInitialText(w, QString::fromUtf8(e.Text), e.Variant);
-        const QSize designParent = parent == FendaroScrollBoxContent ? QSize(671, 700) : parent->size();
+        const QSize designParent = DesignSizeOf(e.Parent);
         m_anchors->Add(w, QRect(e.X, e.Y, e.W, e.H), e.Anchors, designParent);
         if (e.Tab >= 0)
             tabs[parent].append({e.Tab, w});
@@ -231,6 +257,8 @@ void TFendaroMainForm::BuildLayout() {
     // Both grids start with 100 rows and no columns; start-up sets the real shape.
     ProductStringGrid->SetRowCount(100);
     SelectedProductstListStringGrid->SetRowCount(100);
+    for (StringGrid* grid : {ProductStringGrid, SelectedProductstListStringGrid})
+        grid->verticalHeader()->setDefaultSectionSize(qRound(21 * m_anchors->Scale()));
 
     TotalCaloriesProgressBar->setRange(0, 100);
     TotalCaloriesProgressBar->setValue(0);

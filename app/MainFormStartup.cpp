@@ -31,9 +31,13 @@ TFendaroMainForm* FendaroMainForm = nullptr;
 
 namespace {
 
-void SetFont(QWidget* w, int pixelSize, bool bold) {
+// A font this much larger than the platform's (the design's 12 px texts are 9 pt).
+void SetFont(QWidget* w, qreal factor, bool bold) {
     QFont f = w->font();
-    f.setPixelSize(pixelSize);
+    if (f.pointSizeF() > 0)
+        f.setPointSizeF(f.pointSizeF() * factor);
+    else
+        f.setPixelSize(qRound(f.pixelSize() * factor));
     f.setBold(bold);
     w->setFont(f);
 }
@@ -75,10 +79,10 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
     // 8.
     ProductNamesLowerCase.clear();
     // 9.
-    SetFont(OutputText, 20, true);
-    SetFont(CurrentProductText, 14, true);
+    SetFont(OutputText, 20.0 / 12, true);
+    SetFont(CurrentProductText, 14.0 / 12, true);
     CurrentProductText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    SetFont(YouNeedCaloriesPerDayText, 14, true);
+    SetFont(YouNeedCaloriesPerDayText, 14.0 / 12, true);
     // 10.
     ProductListTableChanged = false;
     ProductStringGridEditing = false;
@@ -171,32 +175,8 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
     SelectedProductstListStringGrid->setColumnHidden(3, true);
     // 27.
     ChangeLanguage();
-    // 28.
-    ApplyTextSizes();
     // The place and size the user left the window at, where they still fit.
     RestoreWindowPlacement();
-}
-
-void TFendaroMainForm::ApplyTextSizes() {
-    // The free text objects keep the fonts of step 9; a text showing a percentage keeps the style's.
-    const QWidget* textObjects[] = {OutputText, CurrentProductText, YouNeedCaloriesPerDayText, DebugText};
-    for (QWidget* w : std::as_const(m_layoutControls)) {
-        QString text;
-        if (auto* label = qobject_cast<QLabel*>(w)) {
-            if (std::find(std::begin(textObjects), std::end(textObjects), w) != std::end(textObjects))
-                continue;
-            text = label->text();
-        } else if (qobject_cast<QPushButton*>(w) || qobject_cast<QRadioButton*>(w)) {
-            text = static_cast<QAbstractButton*>(w)->text();
-        } else {
-            continue;
-        }
-        if (text.contains(u'%'))
-            continue;
-        SetFont(w, 12, false);
-        w->resize(w->width(), 20);
-        m_anchors->Rebase(w); // the new height survives later resizes of the window
-    }
 }
 
 TFendaroMainForm::~TFendaroMainForm() {

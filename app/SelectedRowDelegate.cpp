@@ -22,5 +22,8 @@ void SelectedRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     // its normal, readable colour. The yellow row itself shows where the cursor is.
     QStyleOptionViewItem plain(option);
     plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    // Yellow is light in every theme: a dark theme's light text would vanish on it.
+    plain.palette.setColor(QPalette::Text, Qt::black);
+    plain.palette.setColor(QPalette::HighlightedText, Qt::black);
     QStyledItemDelegate::paint(painter, plain, index);
 }

@@ -28,6 +28,5 @@ const LangText NewProductKcal{"New product energy, kcal", "Энергия нов
 const LangText NewProductGrams{"New product reference amount, grams",
                                "Базовое количество нового продукта, грамм",
                                "Naujo produkto bazinis kiekis, gramai"};
-const LangText ViewSwitch{"Full details", "Детально", "Detaliai"};
 
 } // namespace AccessibleTexts

@@ -24,6 +24,5 @@ extern const LangText MealKilograms;   // the kg field of the meal entry
 extern const LangText MealGrams;       // the grams field of the meal entry
 extern const LangText NewProductKcal;  // the add panel's kcal field
 extern const LangText NewProductGrams; // the add panel's reference amount
-extern const LangText ViewSwitch;      // the compact / full view switch
 
 } // namespace AccessibleTexts

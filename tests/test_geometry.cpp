@@ -171,7 +171,7 @@ private slots:
         QCOMPARE(form.LanguageComboBox->geometry().bottom() + 1, content->height() - 3);
         QCOMPARE(form.SelectedProductstListStringGrid->geometry().bottom() + 1, content->height() - 135);
         QCOMPARE(form.ProductStringGrid->height(), content->height() - 435);
-        QCOMPARE(form.AboutButton->pos(), QPoint(528, 8));
+        QCOMPARE(form.AboutButton->pos(), QPoint(539, 8));
 
         // Scrolled to the bottom, then to the right edge, the lowest and the rightmost controls show.
         const QRect visible(form.FendaroScrollBox->viewport()->mapTo(&form, QPoint(0, 0)), viewport->size());

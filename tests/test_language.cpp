@@ -252,16 +252,29 @@ private slots:
         }
     }
 
-    void buttonsCutInRussianShowTheirStart() {
+    // A button too narrow for its text (a font larger than the layout allows for)
+    // shows the start of it; made wide enough, the whole text and nothing else.
+    void buttonsCutShowTheirStart() {
         TFendaroMainForm& form = *m_windows[1]->Form;
-        QVERIFY(form.FindPreviousButton->text().startsWith(QStringLiteral("Найти пред")));
-        QVERIFY(form.FindPreviousButton->text().endsWith(u'…'));
-        QCOMPARE(form.FindPreviousButton->toolTip(), QStringLiteral("Найти предыдущий"));
-        // Back in English the whole text fits again and nothing of the elision remains.
-        TFendaroMainForm& english = *m_windows[0]->Form;
-        QCOMPARE(english.FindPreviousButton->text(), QStringLiteral("Find previous"));
-        QCOMPARE(english.FindPreviousButton->toolTip(), QString());
-        QCOMPARE(english.FindPreviousButton->accessibleName(), QString());
+        QPushButton* button = form.FindPreviousButton;
+        QCOMPARE(button->text(), QStringLiteral("Найти предыдущий"));
+        const QSize size = button->size();
+        // The window is not shown: the resize is reported to the button by hand.
+        auto resize = [button](const QSize& to) {
+            const QSize from = button->size();
+            button->resize(to);
+            QResizeEvent event(to, from);
+            QCoreApplication::sendEvent(button, &event);
+        };
+        resize(QSize(90, size.height()));
+        QVERIFY(button->text().startsWith(QStringLiteral("Найти")));
+        QVERIFY(button->text().endsWith(u'…'));
+        QCOMPARE(button->toolTip(), QStringLiteral("Найти предыдущий"));
+        QCOMPARE(button->accessibleName(), QStringLiteral("Найти предыдущий"));
+        resize(size);
+        QCOMPARE(button->text(), QStringLiteral("Найти предыдущий"));
+        QCOMPARE(button->toolTip(), QString());
+        QCOMPARE(button->accessibleName(), QString());
     }
 
     void activityListHasExactlySixItems() {

@@ -29,76 +29,75 @@ struct Place {
     int X, Y, W, H;
 };
 
-// Every control after start-up, in drawing order within its parent. Labels and
-// buttons are 20 high by then; TotalCaloriesPercentLabel keeps its 26 and lies
-// above the progress bar it is written across.
+// Every control after start-up at the default font, in drawing order within its
+// parent. TotalCaloriesPercentLabel lies above the progress bar it is written across.
 // clang-format off
 const Place Places[] = {
     {"CaloriesPerDayLabel", "FendaroScrollBoxContent", 8, 643, 129, 20},
-    {"ClearButton", "FendaroScrollBoxContent", 543, 380, 120, 20},
-    {"CurrentProductText", "FendaroScrollBoxContent", 8, 348, 625, 25},
-    {"DeleteProductButton", "FendaroScrollBoxContent", 416, 380, 120, 20},
-    {"FindNextButton", "FendaroScrollBoxContent", 376, 324, 129, 20},
-    {"FindPreviousButton", "FendaroScrollBoxContent", 512, 324, 121, 20},
-    {"FullDetailsLabel", "FendaroScrollBoxContent", 240, 8, 81, 20},
-    {"HowMuchPerDayLabel", "FendaroScrollBoxContent", 8, 8, 145, 20},
+    {"ClearButton", "FendaroScrollBoxContent", 538, 379, 113, 25},
+    {"CurrentProductText", "FendaroScrollBoxContent", 8, 348, 643, 25},
+    {"DeleteProductButton", "FendaroScrollBoxContent", 404, 379, 130, 25},
+    {"FindNextButton", "FendaroScrollBoxContent", 355, 324, 145, 25},
+    {"FindPreviousButton", "FendaroScrollBoxContent", 506, 324, 145, 25},
+    {"FullDetailsLabel", "FendaroScrollBoxContent", 238, 12, 72, 17},
+    {"HowMuchPerDayLabel", "FendaroScrollBoxContent", 8, 12, 145, 17},
     {"KgKcalSwitch", "FendaroScrollBoxContent", 152, 8, 81, 25},
     {"LanguageComboBox", "FendaroScrollBoxContent", 8, 672, 113, 25},
-    {"Lose05kgPerWeekEdit", "FendaroScrollBoxContent", 320, 643, 128, 25},
-    {"Lose05kgPerWeekLabel", "FendaroScrollBoxContent", 320, 667, 177, 20},
-    {"Lose1kgPerWeekEdit", "FendaroScrollBoxContent", 136, 643, 128, 25},
-    {"Lose1kgPerWeekLabel", "FendaroScrollBoxContent", 136, 667, 185, 20},
-    {"MaintainYourWeightEdit", "FendaroScrollBoxContent", 496, 643, 128, 25},
-    {"MaintainYourWeightLabel", "FendaroScrollBoxContent", 496, 667, 137, 20},
-    {"OutputText", "FendaroScrollBoxContent", 240, 572, 385, 33},
-    {"CalculateCaloriesButton", "FendaroScrollBoxContent", 320, 8, 201, 20},
-    {"AddProductButton", "FendaroScrollBoxContent", 280, 380, 129, 20},
-    {"AboutButton", "FendaroScrollBoxContent", 528, 8, 97, 20},
-    {"ProductGEdit", "FendaroScrollBoxContent", 88, 379, 47, 25},
-    {"ProductGLabel", "FendaroScrollBoxContent", 136, 379, 41, 20},
-    {"ProductKgEdit", "FendaroScrollBoxContent", 16, 379, 47, 25},
-    {"ProductKgLabel", "FendaroScrollBoxContent", 64, 379, 21, 20},
+    {"Lose05kgPerWeekEdit", "FendaroScrollBoxContent", 306, 643, 177, 25},
+    {"Lose05kgPerWeekLabel", "FendaroScrollBoxContent", 306, 669, 177, 20},
+    {"Lose1kgPerWeekEdit", "FendaroScrollBoxContent", 136, 643, 166, 25},
+    {"Lose1kgPerWeekLabel", "FendaroScrollBoxContent", 136, 669, 166, 20},
+    {"MaintainYourWeightEdit", "FendaroScrollBoxContent", 487, 643, 164, 25},
+    {"MaintainYourWeightLabel", "FendaroScrollBoxContent", 487, 669, 164, 20},
+    {"OutputText", "FendaroScrollBoxContent", 252, 572, 399, 33},
+    {"CalculateCaloriesButton", "FendaroScrollBoxContent", 312, 8, 219, 25},
+    {"AddProductButton", "FendaroScrollBoxContent", 270, 379, 130, 25},
+    {"AboutButton", "FendaroScrollBoxContent", 539, 8, 112, 25},
+    {"ProductGEdit", "FendaroScrollBoxContent", 74, 379, 44, 25},
+    {"ProductGLabel", "FendaroScrollBoxContent", 120, 379, 46, 25},
+    {"ProductKgEdit", "FendaroScrollBoxContent", 8, 379, 44, 25},
+    {"ProductKgLabel", "FendaroScrollBoxContent", 54, 379, 18, 25},
     {"ProductStringGrid", "FendaroScrollBoxContent", 8, 40, 656, 265},
-    {"QuantityEdit", "FendaroScrollBoxContent", 176, 379, 47, 25},
-    {"SearchEdit", "FendaroScrollBoxContent", 8, 324, 361, 25},
+    {"QuantityEdit", "FendaroScrollBoxContent", 168, 379, 40, 25},
+    {"SearchEdit", "FendaroScrollBoxContent", 8, 324, 341, 25},
     {"SearchLabel", "FendaroScrollBoxContent", 8, 304, 377, 20},
     {"SelectedProductstListStringGrid", "FendaroScrollBoxContent", 8, 412, 656, 153},
     {"TotalCaloriesColorBox", "FendaroScrollBoxContent", 8, 572, 105, 41},
     {"TotalCaloriesEdit", "FendaroScrollBoxContent", 16, 579, 89, 25},
-    {"TotalCaloriesLabel", "FendaroScrollBoxContent", 120, 579, 121, 20},
-    {"TotalCaloriesProgressBar", "FendaroScrollBoxContent", 8, 611, 625, 25},
+    {"TotalCaloriesLabel", "FendaroScrollBoxContent", 118, 579, 130, 25},
+    {"TotalCaloriesProgressBar", "FendaroScrollBoxContent", 8, 611, 643, 25},
     {"TotalCaloriesPercentLabel", "FendaroScrollBoxContent", 248, 611, 185, 26},
     {"DebugText", "FendaroScrollBoxContent", 16, 544, 617, 41},
-    {"QuantityLabel", "FendaroScrollBoxContent", 224, 379, 57, 20},
+    {"QuantityLabel", "FendaroScrollBoxContent", 210, 379, 56, 25},
     {"AboutMemo", "FendaroScrollBoxContent", 8, 40, 161, 105},
     {"AgeEdit", "CalculateBMRPanel", 8, 32, 70, 25},
-    {"AgeLabel", "CalculateBMRPanel", 8, 8, 113, 20},
+    {"AgeLabel", "CalculateBMRPanel", 8, 8, 108, 25},
     {"HeightEdit", "CalculateBMRPanel", 120, 32, 70, 25},
-    {"HeightLabel", "CalculateBMRPanel", 120, 8, 89, 20},
+    {"HeightLabel", "CalculateBMRPanel", 120, 8, 89, 25},
     {"WeightEdit", "CalculateBMRPanel", 224, 32, 70, 25},
-    {"WeightLabel", "CalculateBMRPanel", 224, 8, 89, 20},
-    {"ActivityLabel", "CalculateBMRPanel", 8, 64, 497, 20},
+    {"WeightLabel", "CalculateBMRPanel", 224, 8, 89, 25},
+    {"ActivityLabel", "CalculateBMRPanel", 8, 64, 497, 25},
     {"ActivityComboBox", "CalculateBMRPanel", 8, 88, 497, 25},
     {"GenderGroupBox", "CalculateBMRPanel", 312, 16, 193, 49},
-    {"CalculateBMRButton", "CalculateBMRPanel", 512, 24, 89, 20},
-    {"CloseBMRButton", "CalculateBMRPanel", 512, 80, 89, 20},
+    {"CalculateBMRButton", "CalculateBMRPanel", 512, 24, 89, 33},
+    {"CloseBMRButton", "CalculateBMRPanel", 512, 80, 89, 33},
     {"YouNeedCaloriesPerDayText", "CalculateBMRPanel", 8, 120, 593, 49},
     {"MaleRadioButton", "GenderGroupBox", 8, 16, 89, 20},
     {"FemaleRadioButton", "GenderGroupBox", 96, 16, 89, 20},
     {"AddNewProductkcalEdit", "AddNewProductPanel", 8, 72, 105, 25},
     {"AddNewProductGramsEdit", "AddNewProductPanel", 128, 72, 105, 25},
-    {"kcalLabel", "AddNewProductPanel", 8, 56, 49, 20},
-    {"GramsLabel", "AddNewProductPanel", 128, 56, 57, 20},
+    {"kcalLabel", "AddNewProductPanel", 8, 56, 49, 17},
+    {"GramsLabel", "AddNewProductPanel", 128, 56, 57, 17},
     {"AddNewProductNameEdit", "AddNewProductPanel", 8, 24, 593, 25},
-    {"AddNewProductNameLabel", "AddNewProductPanel", 8, 8, 169, 20},
-    {"AddNewProductButton", "AddNewProductPanel", 8, 104, 153, 20},
-    {"ProteinEdit", "AddNewProductPanel", 264, 72, 73, 25},
-    {"FatEdit", "AddNewProductPanel", 352, 72, 73, 25},
-    {"CarbohydrateEdit", "AddNewProductPanel", 440, 72, 73, 25},
-    {"ProteinLabel", "AddNewProductPanel", 264, 56, 97, 20},
-    {"FatLabel", "AddNewProductPanel", 352, 56, 57, 20},
-    {"CarbohydrateLabel", "AddNewProductPanel", 440, 56, 105, 20},
-    {"CancelAddProductButton", "AddNewProductPanel", 176, 104, 121, 20},
+    {"AddNewProductNameLabel", "AddNewProductPanel", 8, 8, 169, 17},
+    {"AddNewProductButton", "AddNewProductPanel", 8, 104, 180, 25},
+    {"ProteinEdit", "AddNewProductPanel", 248, 72, 73, 25},
+    {"FatEdit", "AddNewProductPanel", 334, 72, 73, 25},
+    {"CarbohydrateEdit", "AddNewProductPanel", 420, 72, 73, 25},
+    {"ProteinLabel", "AddNewProductPanel", 248, 56, 80, 17},
+    {"FatLabel", "AddNewProductPanel", 334, 56, 80, 17},
+    {"CarbohydrateLabel", "AddNewProductPanel", 420, 56, 120, 17},
+    {"CancelAddProductButton", "AddNewProductPanel", 196, 104, 121, 25},
 };
 // clang-format on
 
@@ -353,8 +352,11 @@ private slots:
                 labelled = labelled || relation.first->object() == label;
             QVERIFY2(labelled, qPrintable(field->objectName()));
             // A list's name is its chosen item on Linux (the label comes through the
-            // relation); every other field is named by its label.
-            if (!qobject_cast<QComboBox*>(field))
+            // relation); the weight fields, whose captions repeat in the add panel, have
+            // names of their own; every other field is named by its label.
+            const bool ownName = field == form.ProductKgEdit || field == form.ProductGEdit ||
+                                 field == form.AddNewProductkcalEdit || field == form.AddNewProductGramsEdit;
+            if (!qobject_cast<QComboBox*>(field) && !ownName)
                 QCOMPARE(AccessibleName(field), label->text());
         }
         // The name follows the label when its text changes, as on a language switch.

@@ -1,0 +1,92 @@
+// Takes the screenshots shown in the README: the window in each language, in a
+// light and a dark palette, at the design size and at 1280 x 1024.
+// Usage: fendaro_screenshots <output folder>   (QT_QPA_PLATFORM=offscreen works)
+#include "Edit.h"
+#include "FendaroMainForm.h"
+#include "StringGrid.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPalette>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+QPalette DarkPalette() {
+    QPalette p;
+    const QColor window(0x2b, 0x2b, 0x2b), base(0x1e, 0x1e, 0x1e), text(0xe8, 0xe8, 0xe8);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, window);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::Highlight, QColor(0x3d, 0x6e, 0xb4));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::ToolTipBase, window);
+    p.setColor(QPalette::ToolTipText, text);
+    p.setColor(QPalette::PlaceholderText, QColor(0x90, 0x90, 0x90));
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
+    return p;
+}
+
+bool Shoot(const QString& folder, int language, bool dark, const QSize& size, const QString& file) {
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+    QDir().mkpath(home.path() + QStringLiteral("/Quorvent/Fendaro"));
+    QFile ini(home.path() + QStringLiteral("/Quorvent/Fendaro/Fendaro.ini"));
+    if (!ini.open(QIODevice::WriteOnly))
+        return false;
+    ini.write("[Calories]\nfirst_run_of_program=0\nlanguage=" + QByteArray::number(language) +
+              "\nage_in_years=35\nheight_in_cm=178\nweight_in_kg=80\n");
+    ini.close();
+    QApplication::setPalette(dark ? DarkPalette() : QApplication::style()->standardPalette());
+
+    FormOptions options;
+    TFendaroMainForm form(nullptr, options);
+    form.resize(size);
+    form.show();
+    QCoreApplication::processEvents();
+    form.CalculateBMRButtonClick(nullptr);
+    // A small meal list, so the totals, the bar and the yellow rows show.
+    for (int row : {3, 10}) {
+        form.ProductStringGrid->SetRow(row);
+        form.ProductGEdit->setText(QStringLiteral("150"));
+        form.AddProductButtonClick(nullptr);
+    }
+    form.ProductStringGrid->SetRow(20);
+    form.SelectedProductstListStringGrid->SetRow(0);
+    QCoreApplication::processEvents();
+    const bool saved = form.grab().save(folder + u'/' + file);
+    std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(file));
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(folder);
+    const char* const codes[] = {"", "en", "ru", "lt"};
+    bool ok = true;
+    for (int language = 1; language <= 3; ++language)
+        for (bool dark : {false, true})
+            for (const QSize& size : {QSize(671, 700), QSize(1280, 1024)}) {
+                const QString file =
+                    QStringLiteral("%1-%2-%3.png")
+                        .arg(QLatin1String(codes[language]),
+                             dark ? QStringLiteral("dark") : QStringLiteral("light"),
+                             size.width() == 671 ? QStringLiteral("design") : QStringLiteral("1280x1024"));
+                ok = Shoot(folder, language, dark, size, file) && ok;
+            }
+    return ok ? 0 : 1;
+}
