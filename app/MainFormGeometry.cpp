@@ -258,6 +258,21 @@ void TFendaroMainForm::RestoreWindowPlacement() {
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 
+bool TFendaroMainForm::IsAtFirstStartPlace() const {
+    // Centred at the design size; a window taller than the screen keeps its title bar at the top.
+    const QScreen* shownOn = screen();
+    if (!shownOn || size() != m_anchors->Scaled(QSize(671, 700)))
+        return false;
+    const QRect available = shownOn->availableGeometry();
+    const QRect frame = frameGeometry();
+    constexpr int Slack = 4; // frame margins the platform adds when the window shows
+    const bool across = qAbs(frame.center().x() - available.center().x()) <= Slack;
+    const bool down = frame.height() > available.height()
+                          ? qAbs(frame.top() - available.top()) <= Slack
+                          : qAbs(frame.center().y() - available.center().y()) <= Slack;
+    return across && down;
+}
+
 QString TFendaroMainForm::WindowPlacementText() const {
     if (!m_windowShown)
         return QString(); // nothing the user has seen: the stored value stays
@@ -269,5 +284,8 @@ QString TFendaroMainForm::WindowPlacementText() const {
         const auto stored = Geometry::PlacementFromText(m_storedPlacement);
         placement.Normal = stored ? stored->Normal : QRect(pos(), m_anchors->Scaled(QSize(671, 700)));
     }
+    // Like the other keys, the value an absent key stands for is not added.
+    if (m_storedPlacement.isEmpty() && !placement.Maximised && IsAtFirstStartPlace())
+        return QString();
     return Geometry::PlacementToText(placement);
 }

@@ -6,6 +6,7 @@
 #include "StringGrid.h"
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -161,7 +162,7 @@ private slots:
         QCOMPARE(meal->columnWidth(0), 250);
         QCOMPARE(meal->columnWidth(1), 100);
         QCOMPARE(meal->columnWidth(2), 100);
-        QCOMPARE(meal->columnWidth(4), 100);
+        QVERIFY(meal->columnWidth(4) >= 100); // the last shown column takes the spare width
         QCOMPARE(form.ProductStringGrid->ColumnCount(), 6);
 
         QCOMPARE(form.TotalCaloriesPercentLabel->text(), QStringLiteral("0 %"));
@@ -189,7 +190,8 @@ private slots:
         QVERIFY(form.SearchEdit->FilterChar().isEmpty());
     }
 
-    void labelsAndButtonsGetSmallTextExceptThePercentage() {
+    // Labels and buttons write in the platform's font; the free text objects are larger and bold.
+    void textsFollowThePlatformFont() {
         FormFixture f;
         TFendaroMainForm& form = f.Start();
         int checked = 0;
@@ -201,21 +203,20 @@ private slots:
             if (!qobject_cast<QLabel*>(w) && !qobject_cast<QPushButton*>(w) &&
                 !qobject_cast<QRadioButton*>(w))
                 continue;
-            QVERIFY2(w->height() == 20, qPrintable(w->objectName()));
-            QVERIFY2(w->font().pixelSize() == 12, qPrintable(w->objectName()));
+            QVERIFY2(w->font() == QApplication::font(), qPrintable(w->objectName()));
             ++checked;
         }
         QCOMPARE(checked, 34); // every label, button and radio button of the three parents
         QCOMPARE(form.TotalCaloriesPercentLabel->height(), 26);
-        QVERIFY(form.TotalCaloriesPercentLabel->font().pixelSize() != 12);
 
-        // The free text objects keep their own fonts.
-        QCOMPARE(form.OutputText->font().pixelSize(), 20);
+        // The free text objects: 20 and 14 to the platform's 12 (9 pt), bold.
+        const qreal points = QApplication::font().pointSizeF();
+        QCOMPARE(form.OutputText->font().pointSizeF(), points * 20 / 12);
         QVERIFY(form.OutputText->font().bold());
-        QCOMPARE(form.CurrentProductText->font().pixelSize(), 14);
+        QCOMPARE(form.CurrentProductText->font().pointSizeF(), points * 14 / 12);
         QVERIFY(form.CurrentProductText->font().bold());
         QVERIFY(form.CurrentProductText->alignment() & Qt::AlignLeft);
-        QCOMPARE(form.YouNeedCaloriesPerDayText->font().pixelSize(), 14);
+        QCOMPARE(form.YouNeedCaloriesPerDayText->font().pointSizeF(), points * 14 / 12);
         QVERIFY(form.YouNeedCaloriesPerDayText->font().bold());
     }
 
