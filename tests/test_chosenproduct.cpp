@@ -38,14 +38,6 @@ QPoint BelowTheRows(const StringGrid* grid) {
     return QPoint(last.center().x(), last.bottom() + 30);
 }
 
-QPoint RightOfTheColumns(const StringGrid* grid, int row) {
-    int right = 0;
-    for (int c = 0; c < grid->ColumnCount(); ++c)
-        if (!grid->isColumnHidden(c))
-            right = qMax(right, grid->columnViewportPosition(c) + grid->columnWidth(c));
-    return QPoint(right + 30, CellPoint(grid, 0, row).y());
-}
-
 // A right-click as the platform delivers it: the press, then the context menu event.
 void RightClick(StringGrid* grid, const QPoint& at) {
     QWidget* viewport = grid->viewport();
@@ -217,15 +209,15 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form.ProductGEdit);
     }
 
-    // Clicks beside or below the rows, and Ctrl with a click on the chosen row, keep the
-    // yellow row of either grid; Add and Delete still act on it.
+    // Clicks below the rows, and Ctrl with a click on the chosen row, keep the yellow row
+    // of either grid; Add and Delete still act on it. (The last column takes the spare
+    // width, so there is no blank area right of the columns.)
     void clicksBesideTheRowsKeepTheChoice_data() {
         QTest::addColumn<bool>("mealGrid");
-        QTest::addColumn<int>("where"); // 0 below the rows, 1 right of the columns, 2 Ctrl on the row
+        QTest::addColumn<int>("where"); // 0 below the rows, 2 Ctrl on the row
         for (const bool meal : {false, true}) {
             const char* grid = meal ? "meal list" : "products";
             QTest::addRow("%s: below the rows", grid) << meal << 0;
-            QTest::addRow("%s: right of the columns", grid) << meal << 1;
             QTest::addRow("%s: Ctrl+click on the chosen row", grid) << meal << 2;
         }
     }
@@ -242,9 +234,7 @@ private slots:
         if (!mealGrid)
             TypeInto(form.ProductGEdit, QStringLiteral("15"));
 
-        const QPoint at = where == 0   ? BelowTheRows(grid)
-                          : where == 1 ? RightOfTheColumns(grid, chosen)
-                                       : CellPoint(grid, 0, chosen);
+        const QPoint at = where == 0 ? BelowTheRows(grid) : CellPoint(grid, 0, chosen);
         QVERIFY(grid->viewport()->rect().contains(at));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, where == 2 ? Qt::ControlModifier : Qt::NoModifier,
                           at);
