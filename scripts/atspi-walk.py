@@ -55,6 +55,9 @@ def main():
     home = tempfile.mkdtemp(prefix="fendaro-atspi-")
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                XDG_DATA_HOME=home, ASAN_OPTIONS="detect_leaks=0")
+    # The accessibility bus must be up before the program starts: Qt looks for it once.
+    pyatspi.Registry.getDesktop(0).childCount
+    time.sleep(1)
     program = subprocess.Popen([binary], env=env)
     try:
         app = find_app("fendaro", time.time() + 60)
