@@ -144,6 +144,7 @@ public:
     bool PanelDragging = false;
     float PanelDragStartX = 0;
     float PanelDragStartY = 0;
+    // Entry i is the name of product row i folded for the search (lower case, no marks).
     QStringList ProductNamesLowerCase;
     QString WorkingLine;
     QString WorkingCell;
@@ -324,6 +325,8 @@ private:
     void SelectProductRowQuietly(int row);
     int m_rowChosenBeforeMenu = -1;
     bool m_menuRowSelected = false;
+    // Nothing chosen, and the details line says that no product contains the typed text.
+    void ShowNoProductFound();
     int m_editColumn = -1;         // the cell under the in-place editor
     int m_editRow = -1;
     QString m_editOldText;

@@ -175,6 +175,8 @@ qreal TextScale(const QFont& font) {
 
 void SetInitialText(QWidget* w, const QString& text, Kind variant) {
     if (auto* label = qobject_cast<QLabel*>(w)) {
+        // Product names and typed texts are shown here: never as markup.
+        label->setTextFormat(Qt::PlainText);
         label->setText(text);
         if (variant == TextObject) {
             label->setAlignment(Qt::AlignCenter);

@@ -4,6 +4,7 @@
 #include "InterfaceTexts.h"
 #include "ProductTable.h"
 #include "ProductTableTexts.h"
+#include "SearchMatch.h"
 #include "StringGrid.h"
 #include "TextFile.h"
 
@@ -107,7 +108,7 @@ void TFendaroMainForm::LoadProductListTable() {
     const int count = model->RowCount();
     ProductNamesLowerCase.reserve(count + 1024); // room for the first added products
     for (int r = 0; r < count; ++r)
-        ProductNamesLowerCase.append(model->CellView(0, r).toString().toLower());
+        ProductNamesLowerCase.append(SearchMatch::Fold(model->CellView(0, r)));
     CalculateTableHowMuchPerDayYouCanEat();
 }
 

@@ -2,6 +2,7 @@
 #include "Edit.h"
 #include "FendaroMainForm.h"
 #include "SearchMatch.h"
+#include "SearchTexts.h"
 #include "StringGrid.h"
 
 #include <QLabel>
@@ -19,11 +20,20 @@ void TFendaroMainForm::SearchEditChangeTracking(QObject*) {
     CurrentProductText->setText(QString());
     // The selection moves silently while the user types; Enter or leaving the field confirms it.
     DisconnectProductStringGridSelectCell();
-    const SearchMatch::Hit hit = SearchMatch::FindFirst(ProductNamesLowerCase, ProductStringGrid->RowCount(),
-                                                        SearchMatch::Lower(SearchEdit->text()));
+    const QString typed = SearchEdit->text();
+    const SearchMatch::Hit hit =
+        SearchMatch::FindBest(ProductNamesLowerCase, ProductStringGrid->RowCount(), SearchMatch::Fold(typed));
     FoundPosition = hit.Position;
     if (hit.Row >= 0)
         ProductStringGrid->SetRow(hit.Row);
+    else if (!typed.isEmpty())
+        ShowNoProductFound();
+}
+
+// A product the text is not in must not stay chosen: Enter or "Add product" would take it.
+void TFendaroMainForm::ShowNoProductFound() {
+    ProductStringGrid->SetRow(-1);
+    CurrentProductText->setText(SearchTexts::NoProductContains(Language, SearchEdit->text()));
 }
 
 void TFendaroMainForm::SearchEditKeyDown(QObject*, quint16& key, QChar&, Qt::KeyboardModifiers) {
@@ -59,15 +69,23 @@ void TFendaroMainForm::FindFromSelectedProduct(bool forward) {
     CurrentProductText->setText(QString());
     DisconnectProductStringGridSelectCell();
     SearchWrapCount = 0;
-    const QString text = SearchMatch::Lower(SearchEdit->text());
+    const QString typed = SearchEdit->text();
+    const QString text = SearchMatch::Fold(typed);
     const int rows = ProductStringGrid->RowCount();
     const SearchMatch::Hit hit = forward
                                      ? SearchMatch::FindNext(ProductNamesLowerCase, rows, selected, text)
                                      : SearchMatch::FindPrevious(ProductNamesLowerCase, rows, selected, text);
     SearchWrapCount = hit.WrapCount;
     FoundPosition = hit.Position;
-    if (hit.Row >= 0)
+    if (hit.Row >= 0) {
         ProductStringGrid->SetRow(hit.Row);
+    } else if (!typed.isEmpty()) {
+        ShowNoProductFound();
+        ConnectProductStringGridSelectCell();
+        // It is the text that needs changing, not a weight.
+        FocusUnlessPhone(SearchEdit);
+        return;
+    }
     ConnectProductStringGridSelectCell();
     ConfirmSearchedProduct();
     if (DeviceKind != DevicePhone)

@@ -14,6 +14,7 @@
 #include "Edit.h"
 #include "FendaroMainForm.h"
 #include "ProductTable.h"
+#include "SearchMatch.h"
 #include "StringGrid.h"
 #include "TextFile.h"
 
@@ -124,7 +125,7 @@ PlainTable PlainLoad(const QString& path) {
     TextFile::ReadLines(path, lines);
     ProductTable::SortLines(lines);
     ProductTable::Rows rows = ProductTable::LinesToRows(lines, 6);
-    return {std::move(rows.Cells), std::move(rows.LowerCaseNames)};
+    return {std::move(rows.Cells), std::move(rows.FoldedNames)};
 }
 
 // One measurement run in its own process: prints "name value" lines.
@@ -164,10 +165,10 @@ int Child(int rows, int language, const QString& folder) {
     if (form.SearchEdit->text() != noMatch)
         std::fprintf(stderr, "search text not typed\n");
 
-    // The same names for the references, lower-cased like the search's.
+    // The same names for the references, folded like the search's.
     std::string utf8Names;
     for (int r = 0; r < rows; ++r) {
-        utf8Names += model->Cell(0, r).toLower().toStdString();
+        utf8Names += SearchMatch::Fold(model->Cell(0, r)).toStdString();
         utf8Names += '\n';
     }
     const std::string needle = noMatch.toStdString();

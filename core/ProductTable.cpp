@@ -1,5 +1,6 @@
 #include "ProductTable.h"
 
+#include "SearchMatch.h"
 #include "TextFile.h"
 
 #include <QCollator>
@@ -55,12 +56,12 @@ Rows LinesToRows(const QStringList& lines, int columnsPerRow) {
     Rows rows;
     const size_t columns = size_t(std::max(columnsPerRow, 0));
     rows.Cells.resize(size_t(lines.size()) * columns);
-    rows.LowerCaseNames.reserve(lines.size());
+    rows.FoldedNames.reserve(lines.size());
     for (qsizetype r = 0; r < lines.size(); ++r) {
         const std::array<QString, 5> fields = TextFile::SplitFields(lines.at(r));
         for (size_t c = 0; c < fields.size() && c < columns; ++c)
             rows.Cells[size_t(r) * columns + c] = fields[c];
-        rows.LowerCaseNames.append(fields[0].toLower());
+        rows.FoldedNames.append(SearchMatch::Fold(fields[0]));
     }
     return rows;
 }

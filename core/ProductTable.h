@@ -21,10 +21,10 @@ QString FileName(int language);
 void SortLines(QStringList& lines, const QLocale& locale = QLocale());
 
 // Rows ready for the grid: row-major cells, columnsPerRow per row, the five fields
-// in the first columns and any further columns empty; plus each row's name in lower case.
+// in the first columns and any further columns empty; plus each row's name folded for the search.
 struct Rows {
     std::vector<QString> Cells;
-    QStringList LowerCaseNames;
+    QStringList FoldedNames;
 };
 Rows LinesToRows(const QStringList& lines, int columnsPerRow);
 

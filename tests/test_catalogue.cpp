@@ -3,6 +3,7 @@
 #include "Catalogue.h"
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "SearchMatch.h"
 #include "StringGrid.h"
 #include "TestSupport.h"
 
@@ -81,7 +82,7 @@ bool NamesInStep(const TFendaroMainForm& form) {
     if (form.ProductNamesLowerCase.size() != form.ProductStringGrid->RowCount())
         return false;
     for (int r = 0; r < form.ProductStringGrid->RowCount(); ++r)
-        if (form.ProductNamesLowerCase.at(r) != form.ProductStringGrid->Cell(0, r).toLower())
+        if (form.ProductNamesLowerCase.at(r) != SearchMatch::Fold(form.ProductStringGrid->Cell(0, r)))
             return false;
     return true;
 }
@@ -384,7 +385,7 @@ private slots:
         form.SearchEdit->clear();
         form.ProductStringGrid->SetRow(0);
         QTest::keyClicks(form.SearchEdit, QStringLiteral("bread"));
-        QCOMPARE(form.ProductStringGrid->Row(), 0);
+        QCOMPARE(form.ProductStringGrid->Row(), -1);
         QCOMPARE(form.FoundPosition, 0);
     }
 

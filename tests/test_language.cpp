@@ -2,6 +2,7 @@
 // language list, and what a switch keeps and writes.
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "SearchMatch.h"
 #include "StringGrid.h"
 #include "TestSupport.h"
 
@@ -299,7 +300,7 @@ private slots:
             TFendaroMainForm& form = *m_windows[size_t(i)]->Form;
             QCOMPARE(form.ProductStringGrid->RowCount(), 2);
             QCOMPARE(form.ProductStringGrid->Cell(0, 0), firstProducts[i]);
-            QCOMPARE(form.ProductNamesLowerCase.value(0), firstProducts[i].toLower());
+            QCOMPARE(form.ProductNamesLowerCase.value(0), SearchMatch::Fold(firstProducts[i]));
             QVERIFY(!form.ProductStringGrid->Cell(5, 0).isEmpty()); // the can-eat column is refilled
             QCOMPARE(form.CurrentProductText->text(), QString());   // the loading message is gone
         }

@@ -2,6 +2,7 @@
 // input, the writer, and the grid model underneath.
 #include "FendaroMainForm.h"
 #include "ProductTable.h"
+#include "SearchMatch.h"
 #include "StringGrid.h"
 #include "TestSupport.h"
 
@@ -136,17 +137,18 @@ private slots:
         TFendaroMainForm& form = StartWithTable(f, file);
         QCOMPARE(GridRows(form), rows);
         QVERIFY(form.DebugText->isHidden());
-        // One lower-case name per row, in the same order.
+        // One folded name per row, in the same order.
         QCOMPARE(form.ProductNamesLowerCase.size(), rows.size());
         for (qsizetype r = 0; r < rows.size(); ++r)
-            QCOMPARE(form.ProductNamesLowerCase.at(r), rows.at(r).first().toLower());
+            QCOMPARE(form.ProductNamesLowerCase.at(r), SearchMatch::Fold(rows.at(r).first()));
     }
 
-    void lowerCaseNamesCoverEveryAlphabet() {
+    void foldedNamesCoverEveryAlphabet() {
         FormFixture f;
-        TFendaroMainForm& form = StartWithTable(f, QByteArray("ŽIRNIAI;81;\nКЕФИР;41;\nÄPFEL;52;\n"));
+        TFendaroMainForm& form = StartWithTable(f, QByteArray("ŽIRNIAI;81;\nКЕФИР;41;\nÄPFEL;52;\nЁЖ;1;\n"));
         QCOMPARE(form.ProductNamesLowerCase,
-                 (QStringList{QStringLiteral("äpfel"), QStringLiteral("žirniai"), QStringLiteral("кефир")}));
+                 (QStringList{QStringLiteral("apfel"), QStringLiteral("zirniai"), QString::fromUtf8("еж"),
+                              QString::fromUtf8("кефир")}));
     }
 
     void badInputLoadsWithoutHarm_data() {

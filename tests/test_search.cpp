@@ -1,8 +1,10 @@
-// The quick search: type-ahead containment, Enter, leaving the field, find next and
-// find previous with their wrap rule, in every script the tables use.
+// The quick search in the window: the type-ahead's choice, Enter, leaving the field,
+// find next and find previous with their wrap rule, and what a text that matches
+// nothing leaves behind, in the three languages.
 #include "Edit.h"
 #include "FendaroMainForm.h"
-#include "SearchMatch.h"
+#include "MealTexts.h"
+#include "SearchTexts.h"
 #include "StringGrid.h"
 #include "TestSupport.h"
 
@@ -21,9 +23,12 @@ const QStringList Fruit = {
     QStringLiteral("Grapes;69;0.7;0.2;18;"),
 };
 
-TFendaroMainForm& StartWith(FormFixture& f, const QStringList& table, int deviceKind = DeviceDesktop) {
-    f.WriteIni("[Calories]\nfirst_run_of_program=0\n");
-    f.WriteTable(QStringLiteral("Fendaro_en.txt"), table);
+const char* const TableFiles[] = {"", "Fendaro_en.txt", "Fendaro_ru.txt", "Fendaro_lt.txt"};
+
+TFendaroMainForm& StartWith(FormFixture& f, const QStringList& table, int deviceKind = DeviceDesktop,
+                            int language = 1) {
+    f.WriteIni("[Calories]\nfirst_run_of_program=0\nlanguage=" + QByteArray::number(language) + "\n");
+    f.WriteTable(QString::fromLatin1(TableFiles[language]), table);
     TFendaroMainForm& form = f.StartShown(deviceKind);
     form.SearchEdit->setFocus();
     return form;
@@ -52,121 +57,45 @@ QStringList Utf8(std::initializer_list<const char*> texts) {
 class TestSearch : public QObject {
     Q_OBJECT
 private slots:
-    void lowerCaseMatchesEveryScript_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("typed");
-        QTest::newRow("latin") << QStringLiteral("kefir") << QStringLiteral("KEFIR");
-        QTest::newRow("cyrillic") << QString::fromUtf8("кефир") << QString::fromUtf8("КЕФИР");
-        QTest::newRow("cyrillic yo") << QString::fromUtf8("Ёжевика") << QString::fromUtf8("ёЖ");
-        QTest::newRow("lithuanian") << QString::fromUtf8("ąčęėįšųūž") << QString::fromUtf8("ĄČĘĖĮŠŲŪŽ");
-        QTest::newRow("lithuanian mixed") << QString::fromUtf8("Šaltibarščiai") << QString::fromUtf8("BARŠČ");
-    }
-    void lowerCaseMatchesEveryScript() {
-        QFETCH(QString, name);
-        QFETCH(QString, typed);
-        QVERIFY(SearchMatch::Position(SearchMatch::Lower(name), SearchMatch::Lower(typed)) > 0);
-    }
-
-    void position_data() {
-        QTest::addColumn<QString>("lowerName");
-        QTest::addColumn<QString>("lowerText");
-        QTest::addColumn<int>("position");
-        QTest::newRow("inside, 1-based") << QStringLiteral("pineapple") << QStringLiteral("app") << 5;
-        QTest::newRow("at the start") << QStringLiteral("apple") << QStringLiteral("app") << 1;
-        QTest::newRow("absent") << QStringLiteral("grapes") << QStringLiteral("app") << 0;
-        QTest::newRow("empty text matches nothing") << QStringLiteral("apple") << QString() << 0;
-        QTest::newRow("only spaces") << QStringLiteral("apple pie") << QStringLiteral("  ") << 0;
-        QTest::newRow("a space") << QStringLiteral("apple pie") << QStringLiteral(" ") << 6;
-        QTest::newRow("another script") << QStringLiteral("apple") << QString::fromUtf8("яб") << 0;
-        QTest::newRow("longer than the name") << QStringLiteral("fig") << QStringLiteral("figs") << 0;
-    }
-    void position() {
-        QFETCH(QString, lowerName);
-        QFETCH(QString, lowerText);
-        QFETCH(int, position);
-        QCOMPARE(SearchMatch::Position(lowerName, lowerText), position);
-    }
-
-    // The scans over a list, with rows 0-2 Pineapple, Apple, Grapes.
-    void scans_data() {
-        QTest::addColumn<QStringList>("names");
-        QTest::addColumn<int>("rowCount");
-        QTest::addColumn<QString>("direction");
-        QTest::addColumn<int>("selected");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("row");
-        QTest::addColumn<int>("wraps");
-        const QStringList fruit{QStringLiteral("pineapple"), QStringLiteral("apple"),
-                                QStringLiteral("grapes")};
-        const QString app = QStringLiteral("app");
-        QTest::newRow("first: containment") << fruit << 3 << "first" << -1 << app << 0 << 0;
-        QTest::newRow("next after 0") << fruit << 3 << "next" << 0 << app << 1 << 0;
-        QTest::newRow("next after 1 wraps") << fruit << 3 << "next" << 1 << app << 0 << 1;
-        QTest::newRow("previous before 1") << fruit << 3 << "previous" << 1 << app << 0 << 0;
-        QTest::newRow("previous before 0 wraps") << fruit << 3 << "previous" << 0 << app << 1 << 1;
-        QTest::newRow("next from the last row") << fruit << 3 << "next" << 2 << QStringLiteral("p") << 0 << 1;
-        QTest::newRow("previous from row 0")
-            << fruit << 3 << "previous" << 0 << QStringLiteral("p") << 2 << 1;
-        QTest::newRow("next: only the selected row")
-            << fruit << 3 << "next" << 2 << QStringLiteral("gr") << 2 << 1;
-        QTest::newRow("previous: only the selected row")
-            << fruit << 3 << "previous" << 2 << QStringLiteral("gr") << 2 << 1;
-        QTest::newRow("next: nothing") << fruit << 3 << "next" << 1 << QStringLiteral("kiwi") << -1 << 2;
-        QTest::newRow("previous: nothing")
-            << fruit << 3 << "previous" << 1 << QStringLiteral("kiwi") << -1 << 2;
-        QTest::newRow("empty text") << fruit << 3 << "next" << 0 << QString() << -1 << 0;
-        QTest::newRow("empty table") << QStringList() << 0 << "next" << 0 << app << -1 << 0;
-        QTest::newRow("empty table backwards") << QStringList() << 0 << "previous" << 0 << app << -1 << 0;
-        QTest::newRow("rows beyond the list are not read") << fruit << 9 << "next" << 1 << app << 0 << 1;
-        QTest::newRow("only the table's rows")
-            << fruit << 1 << "next" << 0 << QStringLiteral("gr") << -1 << 2;
-    }
-    void scans() {
-        QFETCH(QStringList, names);
-        QFETCH(int, rowCount);
-        QFETCH(QString, direction);
-        QFETCH(int, selected);
-        QFETCH(QString, text);
-        QFETCH(int, row);
-        QFETCH(int, wraps);
-        const SearchMatch::Hit hit = direction == u"first" ? SearchMatch::FindFirst(names, rowCount, text)
-                                     : direction == u"next"
-                                         ? SearchMatch::FindNext(names, rowCount, selected, text)
-                                         : SearchMatch::FindPrevious(names, rowCount, selected, text);
-        QCOMPARE(hit.Row, row);
-        QCOMPARE(hit.WrapCount, wraps);
-        QCOMPARE(hit.Position > 0, row >= 0);
-    }
-
-    void typingSelectsFirstContainingRowSilently() {
+    void typingSelectsTheBestMatchSilently() {
         FormFixture f;
         TFendaroMainForm& form = StartWith(f, Fruit);
         form.ProductKgEdit->setText(QStringLiteral("2"));
-        QTest::keyClicks(form.SearchEdit, QStringLiteral("app"));
-        QCOMPARE(form.ProductStringGrid->Row(), 0);
-        QCOMPARE(form.FoundPosition, 12); // "app" in "ananas pineapple"
+        QTest::keyClicks(form.SearchEdit, QStringLiteral("ap"));
+        // "Apple" starts with the text: it goes before "Ananas pineapple", which only contains it.
+        QCOMPARE(form.ProductStringGrid->Row(), 1);
+        QCOMPARE(form.FoundPosition, 1);
         QVERIFY(form.CurrentProductText->text().isEmpty());
         QVERIFY(!form.ProductStringGridSelectCellConnected());
         QCOMPARE(QApplication::focusWidget(), form.SearchEdit);
         QCOMPARE(form.ProductKgEdit->text(), QStringLiteral("2"));
+        TypeInto(form.SearchEdit, QStringLiteral("pin"));
+        QCOMPARE(form.ProductStringGrid->Row(), 0); // a word of the name starts with it
+        QCOMPARE(form.FoundPosition, 8);
 
-        // Find next steps to Apple, then past the end back to the first match.
-        QTest::mouseClick(form.FindNextButton, Qt::LeftButton);
+        // Find next walks the containing rows in table order: "app" is in rows 0 and 1.
+        TypeInto(form.SearchEdit, QStringLiteral("app"));
         QCOMPARE(form.ProductStringGrid->Row(), 1);
-        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Apple"));
+        QTest::mouseClick(form.FindNextButton, Qt::LeftButton);
+        QCOMPARE(form.ProductStringGrid->Row(), 0);
+        QCOMPARE(form.SearchWrapCount, 1);
+        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Ananas pineapple"));
         QCOMPARE(QApplication::focusWidget(), form.ProductGEdit);
         QCOMPARE(form.ProductKgEdit->text(), QStringLiteral("0"));
         QCOMPARE(form.ProductGEdit->text(), QStringLiteral("0"));
         QCOMPARE(form.QuantityEdit->text(), QStringLiteral("1"));
         QVERIFY(form.ProductStringGridSelectCellConnected());
         QTest::mouseClick(form.FindNextButton, Qt::LeftButton);
-        QCOMPARE(form.ProductStringGrid->Row(), 0);
-        QCOMPARE(form.SearchWrapCount, 1);
-        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Ananas pineapple"));
+        QCOMPARE(form.ProductStringGrid->Row(), 1);
+        QCOMPARE(form.SearchWrapCount, 0);
+        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Apple"));
 
         // And back: find previous from row 0 wraps to the last match.
         QTest::mouseClick(form.FindPreviousButton, Qt::LeftButton);
+        QCOMPARE(form.ProductStringGrid->Row(), 0);
+        QTest::mouseClick(form.FindPreviousButton, Qt::LeftButton);
         QCOMPARE(form.ProductStringGrid->Row(), 1);
+        QCOMPARE(form.SearchWrapCount, 1);
         QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Apple"));
     }
 
@@ -195,7 +124,7 @@ private slots:
         }
     }
 
-    void caseFoldingInTheWindow_data() {
+    void foldingAndRankingInTheWindow_data() {
         QTest::addColumn<QStringList>("table");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("row");
@@ -207,8 +136,16 @@ private slots:
             << Utf8({"Айран;40;;;;", "КЕФИР;41;;;;"}) << QString::fromUtf8("кефир") << 1;
         QTest::newRow("lithuanian letters")
             << Utf8({"Agurkai;15;;;;", "Šaltibarščiai;60;;;;"}) << QString::fromUtf8("ŠALTIBARŠČ") << 1;
+        QTest::newRow("ye for yo") << Utf8({"Мак;500;;;;", "Мёд;320;;;;"}) << QString::fromUtf8("мед") << 1;
+        QTest::newRow("lithuanian without marks")
+            << Utf8({"Sūris;350;;;;", "Varškė;160;;;;"}) << QStringLiteral("varske") << 1;
+        QTest::newRow("name start before word start")
+            << Utf8({"Buttermilk;40;;;;", "Hot chocolate made with milk;80;;;;", "Milk;60;;;;"})
+            << QStringLiteral("milk") << 2;
+        QTest::newRow("cyrillic name start")
+            << Utf8({"Грудка индейки сырая;110;;;;", "Сыр;350;;;;"}) << QString::fromUtf8("сыр") << 1;
     }
-    void caseFoldingInTheWindow() {
+    void foldingAndRankingInTheWindow() {
         QFETCH(QStringList, table);
         QFETCH(QString, typed);
         QFETCH(int, row);
@@ -219,18 +156,99 @@ private slots:
         QCOMPARE(form.ProductStringGrid->Row(), row);
     }
 
-    void noMatchKeepsSelectionAndEnterConfirmsIt() {
+    void noMatchChoosesNothing_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("table");
+        QTest::addColumn<QString>("partial");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("english") << 1 << Utf8({"Bread;250;;;;", "Toffee;430;;;;"}) << QStringLiteral("tof")
+                                 << QStringLiteral("tofu") << QStringLiteral("No product contains \"tofu\".");
+        QTest::newRow("russian") << 2 << Utf8({"Ирис;430;;;;", "Тофи;430;;;;"}) << QString::fromUtf8("тоф")
+                                 << QString::fromUtf8("тофу")
+                                 << QString::fromUtf8("Ни один продукт не содержит «тофу».");
+        QTest::newRow("lithuanian") << 3 << Utf8({"Duona;250;;;;", "Irisas;430;;;;"})
+                                    << QStringLiteral("iris") << QStringLiteral("irisu")
+                                    << QString::fromUtf8("Nė vieno produkto pavadinime nėra „irisu“.");
+    }
+    void noMatchChoosesNothing() {
+        QFETCH(int, language);
+        QFETCH(QStringList, table);
+        QFETCH(QString, partial);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        FormFixture f;
+        TFendaroMainForm& form = StartWith(f, table, DeviceDesktop, language);
+        Type(form.SearchEdit, partial);
+        QCOMPARE(form.ProductStringGrid->Row(), 1);
+        Type(form.SearchEdit, typed.mid(partial.size()));
+        QCOMPARE(form.SearchEdit->text(), typed);
+        QCOMPARE(form.ProductStringGrid->Row(), -1);
+        QVERIFY(form.ProductStringGrid->selectionModel()->selectedIndexes().isEmpty());
+        QCOMPARE(form.FoundPosition, 0);
+        QCOMPARE(form.CurrentProductText->text(), message);
+
+        // Enter takes nothing; "Add product" asks for a product.
+        form.ProductGEdit->setText(QStringLiteral("250"));
+        QTest::keyClick(form.SearchEdit, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), form.SearchEdit);
+        QCOMPARE(form.ProductGEdit->text(), QStringLiteral("250"));
+        QCOMPARE(form.CurrentProductText->text(), message);
+        QTest::mouseClick(form.AddProductButton, Qt::LeftButton);
+        QCOMPARE(f.Dlg.Messages, QStringList{MealTexts::SelectProductMessage(language)});
+        QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 0);
+
+        // Taking the last letter back finds the product again.
+        form.SearchEdit->setFocus();
+        QTest::keyClick(form.SearchEdit, Qt::Key_End);
+        QTest::keyClick(form.SearchEdit, Qt::Key_Backspace);
+        QCOMPARE(form.ProductStringGrid->Row(), 1);
+        QVERIFY(form.CurrentProductText->text().isEmpty());
+    }
+
+    // A row chosen by a click, then a find for a text that is in no name: that row must not stay chosen.
+    void findWithoutMatchChoosesNothing() {
         FormFixture f;
         TFendaroMainForm& form = StartWith(f, Fruit);
-        QTest::keyClicks(form.SearchEdit, QStringLiteral("grap"));
-        QTest::keyClicks(form.SearchEdit, QStringLiteral("zzz"));
-        QCOMPARE(form.FoundPosition, 0);
-        QCOMPARE(form.ProductStringGrid->Row(), 2);
-        QVERIFY(form.CurrentProductText->text().isEmpty());
-        QTest::keyClick(form.SearchEdit, Qt::Key_Return);
+        Type(form.SearchEdit, QStringLiteral("kiwi"));
+        ClickRow(form.ProductStringGrid, 2);
         QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Grapes"));
-        QCOMPARE(QApplication::focusWidget(), form.ProductGEdit);
-        QVERIFY(form.ProductStringGridSelectCellConnected());
+        for (QPushButton* button : {form.FindNextButton, form.FindPreviousButton}) {
+            form.ProductStringGrid->SetRow(2);
+            QTest::mouseClick(button, Qt::LeftButton);
+            QCOMPARE(form.ProductStringGrid->Row(), -1);
+            QCOMPARE(form.CurrentProductText->text(), QStringLiteral("No product contains \"kiwi\"."));
+            QCOMPARE(QApplication::focusWidget(), form.SearchEdit);
+            QVERIFY(form.ProductStringGridSelectCellConnected());
+        }
+        // With the field emptied the find keeps the chosen row, as it always did.
+        form.SearchEdit->setText(QString());
+        ClickRow(form.ProductStringGrid, 2);
+        QTest::mouseClick(form.FindNextButton, Qt::LeftButton);
+        QCOMPARE(form.ProductStringGrid->Row(), 2);
+        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Grapes"));
+    }
+
+    void findFoldsToo() {
+        FormFixture f;
+        TFendaroMainForm& form = StartWith(
+            f, Utf8({"Duona su varške;250;;;;", "Sūris;350;;;;", "Varškė;160;;;;"}), DeviceDesktop, 3);
+        Type(form.SearchEdit, QStringLiteral("varske"));
+        QCOMPARE(form.ProductStringGrid->Row(), 2);
+        QTest::mouseClick(form.FindNextButton, Qt::LeftButton);
+        QCOMPARE(form.ProductStringGrid->Row(), 0);
+        QCOMPARE(form.CurrentProductText->text(), QString::fromUtf8("Duona su varške"));
+        QTest::mouseClick(form.FindPreviousButton, Qt::LeftButton);
+        QCOMPARE(form.ProductStringGrid->Row(), 2);
+    }
+
+    // Names and typed texts are shown as they are, never as markup.
+    void typedMarkupShownAsText() {
+        FormFixture f;
+        TFendaroMainForm& form = StartWith(f, Fruit);
+        Paste(form.SearchEdit, QStringLiteral("<b>x</b>"));
+        QCOMPARE(form.CurrentProductText->textFormat(), Qt::PlainText);
+        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("No product contains \"<b>x</b>\"."));
     }
 
     void emptiedTextSelectsNothingNew() {
@@ -257,14 +275,14 @@ private slots:
         QCOMPARE(form.ProductKgEdit->text(), QStringLiteral("3"));
         QCOMPARE(form.ProductGEdit->text(), QStringLiteral("250"));
         QCOMPARE(QApplication::focusWidget(), form.SearchEdit);
-        QVERIFY(form.CurrentProductText->text().isEmpty());
+        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("No product contains \"kiwi\"."));
     }
 
     void leavingTheFieldConfirms() {
         FormFixture f;
         TFendaroMainForm& form = StartWith(f, Fruit);
         form.ProductGEdit->setText(QStringLiteral("250"));
-        QTest::keyClicks(form.SearchEdit, QStringLiteral("apple"));
+        QTest::keyClicks(form.SearchEdit, QStringLiteral("pineapple"));
         QCOMPARE(form.ProductStringGrid->Row(), 0);
         QTest::keyClick(form.SearchEdit, Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget() != form.SearchEdit);
@@ -300,7 +318,9 @@ private slots:
         QTest::mouseClick(form.FindPreviousButton, Qt::LeftButton);
         QTest::keyClick(form.SearchEdit, Qt::Key_Return);
         QCOMPARE(form.ProductStringGrid->Row(), -1);
-        QVERIFY(form.CurrentProductText->text().isEmpty());
+        // A long text is cut short in the message.
+        QCOMPARE(form.CurrentProductText->text(),
+                 QStringLiteral("No product contains \"") + QString(40, u'a') + QStringLiteral("\u2026\"."));
     }
 
     void pastedAndForeignTexts_data() {
@@ -339,11 +359,11 @@ private slots:
         TFendaroMainForm& form = StartWith(f, Fruit, DevicePhone);
         QTest::keyClicks(form.SearchEdit, QStringLiteral("app"));
         QTest::keyClick(form.SearchEdit, Qt::Key_Return);
-        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Ananas pineapple"));
+        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Apple"));
         QCOMPARE(QApplication::focusWidget(), form.SearchEdit);
         form.FindNextButton->click(); // a tap, which takes no focus
-        QCOMPARE(form.ProductStringGrid->Row(), 1);
-        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Apple"));
+        QCOMPARE(form.ProductStringGrid->Row(), 0);
+        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Ananas pineapple"));
         QCOMPARE(QApplication::focusWidget(), form.SearchEdit);
     }
 };

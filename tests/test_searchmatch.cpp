@@ -1,0 +1,237 @@
+// The search's folding and matching without a window: what a typed text folds to,
+// which row the type-ahead chooses in each language, and the find scans' wrap rule.
+#include "SearchMatch.h"
+
+#include <QStringMatcher>
+#include <QtTest>
+
+namespace {
+
+QString U(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+QStringList Folded(const QStringList& names) {
+    QStringList folded;
+    for (const QString& name : names)
+        folded << SearchMatch::Fold(name);
+    return folded;
+}
+
+} // namespace
+
+class TestSearchMatch : public QObject {
+    Q_OBJECT
+private slots:
+    void fold_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("folded");
+        QTest::newRow("latin case") << QStringLiteral("KeFiR 3.2 %") << QStringLiteral("kefir 3.2 %");
+        QTest::newRow("yo is ye") << U("Мёд, ЁЖИК") << U("мед, ежик");
+        QTest::newRow("short i stays") << U("Йогурт чайный") << U("йогурт чайный");
+        QTest::newRow("lithuanian letters") << U("ĄČĘĖĮŠŲŪŽ ąčęėįšųūž") << U("aceeisuuz aceeisuuz");
+        QTest::newRow("lithuanian word") << U("Varškės sūrelis") << U("varskes surelis");
+        QTest::newRow("french accents") << U("Crème brûlée") << U("creme brulee");
+        QTest::newRow("decomposed marks") << U("Cre\u0300me") << U("creme");
+        QTest::newRow("letters written as two") << U("Straße, Œuf, Æble") << U("strasse, oeuf, aeble");
+        QTest::newRow("letters with a stroke") << U("Łosoś, Smørrebrød") << U("losos, smorrebrod");
+        QTest::newRow("dotted capital i") << U("İ") << U("i");
+        QTest::newRow("no-break space") << U("100\u00a0g") << U("100 g");
+        QTest::newRow("outside the basic plane") << U("\U00010400x") << U("\U00010428x");
+        QTest::newRow("lone surrogate kept")
+            << QString(QChar(0xD800)) + u'A' << QString(QChar(0xD800)) + u'a';
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void fold() {
+        QFETCH(QString, text);
+        QFETCH(QString, folded);
+        QCOMPARE(SearchMatch::Fold(text), folded);
+    }
+
+    // A text in a lower-cased name is in the folded name too: every character folds on
+    // its own, and a character folds as its lower case does.
+    void foldingOnlyAddsMatches() {
+        for (char32_t c = 0; c < 0x10000; ++c) {
+            if (QChar::isSurrogate(c))
+                continue;
+            const QString one{QChar(char16_t(c))};
+            if (SearchMatch::Fold(one.toLower()) != SearchMatch::Fold(one))
+                QFAIL(qPrintable(QStringLiteral("U+%1 folds unlike its lower case").arg(uint(c), 4, 16)));
+        }
+        const QString name = U("Šaltibarščiai su Ž ß Мёд");
+        QString piecewise;
+        for (const QChar c : name)
+            piecewise += SearchMatch::Fold(QString(c));
+        QCOMPARE(SearchMatch::Fold(name), piecewise);
+    }
+
+    void appendsToABuffer() {
+        QString buffer = QStringLiteral("abc|");
+        SearchMatch::AppendFolded(U("ßßßß"), buffer); // grows past the text's own length
+        SearchMatch::AppendFolded(U("|Ё\u0308|"), buffer);
+        QCOMPARE(buffer, U("abc|ssssssss|е|"));
+    }
+
+    void position_data() {
+        QTest::addColumn<QString>("foldedName");
+        QTest::addColumn<QString>("foldedText");
+        QTest::addColumn<int>("position");
+        QTest::newRow("inside, 1-based") << QStringLiteral("pineapple") << QStringLiteral("app") << 5;
+        QTest::newRow("at the start") << QStringLiteral("apple") << QStringLiteral("app") << 1;
+        QTest::newRow("absent") << QStringLiteral("grapes") << QStringLiteral("app") << 0;
+        QTest::newRow("empty text matches nothing") << QStringLiteral("apple") << QString() << 0;
+        QTest::newRow("a space") << QStringLiteral("apple pie") << QStringLiteral(" ") << 6;
+        QTest::newRow("longer than the name") << QStringLiteral("fig") << QStringLiteral("figs") << 0;
+    }
+    void position() {
+        QFETCH(QString, foldedName);
+        QFETCH(QString, foldedText);
+        QFETCH(int, position);
+        QCOMPARE(SearchMatch::Position(foldedName, foldedText), position);
+    }
+
+    void fitOfOneName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("fit");
+        QTest::addColumn<int>("position");
+        using F = SearchMatch::Fit;
+        QTest::newRow("name start") << QStringLiteral("milk shake") << QStringLiteral("milk")
+                                    << int(F::NameStart) << 1;
+        QTest::newRow("after a space")
+            << QStringLiteral("made with milk") << QStringLiteral("milk") << int(F::WordStart) << 11;
+        QTest::newRow("after punctuation")
+            << QStringLiteral("coca-cola") << QStringLiteral("cola") << int(F::WordStart) << 6;
+        QTest::newRow("a later occurrence starts a word")
+            << QStringLiteral("soymilk or milk") << QStringLiteral("milk") << int(F::WordStart) << 12;
+        QTest::newRow("inside a word")
+            << QStringLiteral("buttermilk") << QStringLiteral("milk") << int(F::Inside) << 7;
+        QTest::newRow("after a digit")
+            << QStringLiteral("2milk") << QStringLiteral("milk") << int(F::Inside) << 2;
+        QTest::newRow("absent") << QStringLiteral("bread") << QStringLiteral("milk") << int(F::None) << 0;
+        QTest::newRow("empty text") << QStringLiteral("bread") << QString() << int(F::None) << 0;
+    }
+    void fitOfOneName() {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(int, fit);
+        QFETCH(int, position);
+        int found = -1;
+        QCOMPARE(int(SearchMatch::FitOf(name, QStringMatcher(text), &found)), fit);
+        QCOMPARE(found, position);
+    }
+
+    // Typed text -> the row the type-ahead chooses, on tables in the loader's order.
+    void typeAheadChoice_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("row");
+        const QStringList en = {
+            U("Almond milk"),
+            U("Apple pie"),
+            U("Buttermilk"),
+            U("Crème brûlée"),
+            U("Hot chocolate made with milk"),
+            U("Milk, 2.5 %"),
+            U("Milk shake"),
+            U("Toffee"),
+        };
+        QTest::newRow("en: name start first") << en << U("milk") << 5;
+        QTest::newRow("en: any case") << en << U("MiLK") << 5;
+        QTest::newRow("en: word start before inside") << en << U("made") << 4;
+        QTest::newRow("en: word start") << en << U("shake") << 6;
+        QTest::newRow("en: only inside, first in order") << en << U("ilk") << 0;
+        QTest::newRow("en: accents skipped") << en << U("creme brulee") << 3;
+        QTest::newRow("en: accents typed") << en << U("BRÛLÉE") << 3;
+        QTest::newRow("en: after a space, digits") << en << U("2.5") << 5;
+        QTest::newRow("en: partial match") << en << U("toff") << 7;
+        QTest::newRow("en: no match") << en << U("tofu") << -1;
+        QTest::newRow("en: empty") << en << QString() << -1;
+        const QStringList ru = {
+            U("Грудка индейки сырая"), U("Йогурт"),        U("Мёд"), U("Медовик"), U("Сыр плавленый"),
+            U("Сырок глазированный"),  U("Творожный сыр"),
+        };
+        QTest::newRow("ru: name start first") << ru << U("сыр") << 4;
+        QTest::newRow("ru: upper case") << ru << U("СЫРО") << 5;
+        QTest::newRow("ru: ye finds yo") << ru << U("мед") << 2;
+        QTest::newRow("ru: yo finds ye") << ru << U("мёдо") << 3;
+        QTest::newRow("ru: word start") << ru << U("индейк") << 0;
+        QTest::newRow("ru: only inside") << ru << U("ыр") << 0;
+        QTest::newRow("ru: short i is not i") << ru << U("иогурт") << -1;
+        QTest::newRow("ru: no match") << ru << U("тофу") << -1;
+        const QStringList lt = {
+            U("Agurkai"),       U("Duona ruginė"), U("Grietinė 30 %"),   U("Kefyras"),
+            U("Šaltibarščiai"), U("Varškė"),       U("Varškės sūrelis"), U("Žuvis kepta"),
+        };
+        QTest::newRow("lt: without marks") << lt << U("varske") << 5;
+        QTest::newRow("lt: with marks") << lt << U("VARŠKĖ") << 5;
+        QTest::newRow("lt: longer") << lt << U("varskes") << 6;
+        QTest::newRow("lt: word start") << lt << U("surel") << 6;
+        QTest::newRow("lt: soup") << lt << U("saltibarsciai") << 4;
+        QTest::newRow("lt: first letter") << lt << U("zuv") << 7;
+        QTest::newRow("lt: only inside") << lt << U("ine") << 1;
+        QTest::newRow("lt: no match") << lt << U("tofu") << -1;
+    }
+    void typeAheadChoice() {
+        QFETCH(QStringList, names);
+        QFETCH(QString, typed);
+        QFETCH(int, row);
+        const QStringList folded = Folded(names);
+        const SearchMatch::Hit hit =
+            SearchMatch::FindBest(folded, int(folded.size()), SearchMatch::Fold(typed));
+        QCOMPARE(hit.Row, row);
+        QCOMPARE(hit.Position > 0, row >= 0);
+    }
+
+    // The find scans, with rows 0-2 Pineapple, Apple, Grapes.
+    void scans_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("rowCount");
+        QTest::addColumn<bool>("forward");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("wraps");
+        const QStringList fruit{QStringLiteral("pineapple"), QStringLiteral("apple"),
+                                QStringLiteral("grapes")};
+        const QString app = QStringLiteral("app");
+        QTest::newRow("next after 0") << fruit << 3 << true << 0 << app << 1 << 0;
+        QTest::newRow("next after 1 wraps") << fruit << 3 << true << 1 << app << 0 << 1;
+        QTest::newRow("previous before 1") << fruit << 3 << false << 1 << app << 0 << 0;
+        QTest::newRow("previous before 0 wraps") << fruit << 3 << false << 0 << app << 1 << 1;
+        QTest::newRow("next from the last row") << fruit << 3 << true << 2 << QStringLiteral("p") << 0 << 1;
+        QTest::newRow("previous from row 0") << fruit << 3 << false << 0 << QStringLiteral("p") << 2 << 1;
+        QTest::newRow("next: only the selected row")
+            << fruit << 3 << true << 2 << QStringLiteral("gr") << 2 << 1;
+        QTest::newRow("previous: only the selected row")
+            << fruit << 3 << false << 2 << QStringLiteral("gr") << 2 << 1;
+        QTest::newRow("next: nothing") << fruit << 3 << true << 1 << QStringLiteral("kiwi") << -1 << 2;
+        QTest::newRow("previous: nothing") << fruit << 3 << false << 1 << QStringLiteral("kiwi") << -1 << 2;
+        QTest::newRow("empty text") << fruit << 3 << true << 0 << QString() << -1 << 0;
+        QTest::newRow("empty table") << QStringList() << 0 << true << 0 << app << -1 << 0;
+        QTest::newRow("empty table backwards") << QStringList() << 0 << false << 0 << app << -1 << 0;
+        QTest::newRow("rows beyond the list are not read") << fruit << 9 << true << 1 << app << 0 << 1;
+        QTest::newRow("only the table's rows") << fruit << 1 << true << 0 << QStringLiteral("gr") << -1 << 2;
+        // Every containing row in table order, not the best one first.
+        const QStringList lt = Folded({U("Duona varškės"), U("Varškė"), U("Varškės sūrelis")});
+        QTest::newRow("next: folded, in order") << lt << 3 << true << 1 << U("varske") << 2 << 0;
+        QTest::newRow("next: folded, wraps") << lt << 3 << true << 2 << U("varske") << 0 << 1;
+    }
+    void scans() {
+        QFETCH(QStringList, names);
+        QFETCH(int, rowCount);
+        QFETCH(bool, forward);
+        QFETCH(int, selected);
+        QFETCH(QString, text);
+        QFETCH(int, row);
+        QFETCH(int, wraps);
+        const SearchMatch::Hit hit = forward ? SearchMatch::FindNext(names, rowCount, selected, text)
+                                             : SearchMatch::FindPrevious(names, rowCount, selected, text);
+        QCOMPARE(hit.Row, row);
+        QCOMPARE(hit.WrapCount, wraps);
+        QCOMPARE(hit.Position > 0, row >= 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSearchMatch)
+#include "test_searchmatch.moc"
