@@ -3,6 +3,9 @@
 FENDARO_PACKAGES=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev locales libicu-dev libsqlite3-dev)
 # The platform's default font, and one walk of the accessibility tree on a virtual display.
 FENDARO_PACKAGES+=(fonts-dejavu-core xvfb xauth dbus at-spi2-core python3-pyatspi)
+# Qt's own dialog texts in Russian and Lithuanian; packaging and the checks of the
+# desktop entry and metainfo; rsvg-convert renders the icon sizes (scripts/render-icons.sh).
+FENDARO_PACKAGES+=(qt6-translations-l10n dpkg-dev file desktop-file-utils appstream librsvg2-bin)
 
 fendaro_install_missing() {
     if ! command -v dpkg-query >/dev/null 2>&1; then

@@ -8,6 +8,9 @@ source scripts/setup.sh
 fendaro_install_missing
 fendaro_ensure_test_locale
 
+# The Debian package: built, installed with apt-get and checked.
+bash scripts/package-check.sh
+
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DFENDARO_SANITIZE=ON -DFENDARO_BUILD_TESTS=ON -DFENDARO_BUILD_BENCH=ON
 cmake --build build-asan -j "$(fendaro_jobs)"
 cd build-asan

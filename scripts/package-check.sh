@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds the Debian package, installs it with apt-get as a user would, and checks
+# what it put in place: the program answers --version, the desktop entry and the
+# AppStream metainfo pass their validators, the icon and the product tables are there.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/setup.sh
+fendaro_install_missing
+
+cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DFENDARO_BUILD_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr
+cmake --build build-package -j "$(fendaro_jobs)"
+rm -f build-package/fendaro_*.deb
+(cd build-package && cpack -G DEB)
+deb=$(ls "$PWD"/build-package/fendaro_*.deb)
+echo "Package: $deb"
+echo "Depends: $(dpkg-deb --field "$deb" Depends)"
+
+as_root=()
+fendaro_as_root as_root
+was_installed=no
+if dpkg-query -W -f='${Status}' fendaro 2>/dev/null | grep -q 'install ok installed'; then
+    was_installed=yes
+fi
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "$deb" </dev/null
+if [ "$was_installed" = no ]; then
+    trap '"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove -y fendaro </dev/null >/dev/null' EXIT
+fi
+
+id=com.quorvent.Fendaro
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY fendaro --version)
+echo "Installed: $version"
+[ "$version" = "Fendaro $(sed -n 's/^project(Fendaro VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)" ]
+desktop-file-validate "/usr/share/applications/$id.desktop"
+appstreamcli validate --no-net "/usr/share/metainfo/$id.metainfo.xml"
+for file in "icons/hicolor/scalable/apps/$id.svg" "icons/hicolor/16x16/apps/$id.png" \
+    "icons/hicolor/256x256/apps/$id.png" Quorvent/Fendaro/Fendaro_en.txt Quorvent/Fendaro/Fendaro_ru.txt \
+    Quorvent/Fendaro/Fendaro_lt.txt doc/fendaro/copyright doc/fendaro/LICENSE; do
+    if [ ! -f "/usr/share/$file" ]; then
+        echo "The package did not install /usr/share/$file" >&2
+        exit 1
+    fi
+done
+echo "Package check passed."
