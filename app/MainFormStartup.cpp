@@ -1,5 +1,7 @@
 // Construction of the window, show, close and the program's entry.
 #include "AnchorLayout.h"
+#include "AppIdentity.h"
+#include "CommandLine.h"
 #include "Dialogs.h"
 #include "Edit.h"
 #include "FendaroMainForm.h"
@@ -246,10 +248,16 @@ public:
 } // namespace
 
 int FMXmain(int argc, char** argv) {
+    // --help, --version and a missing display are answered without any window.
+    const CommandLine::Outcome early = CommandLine::BeforeApplication(
+        CommandLine::Arguments(argc, argv), CommandLine::Environment::FromProcess());
+    if (early.Stop)
+        return CommandLine::Finish(early);
     // The application object lives outside the guarded part, so an error of the
     // window's construction can still be shown in a message box.
     std::unique_ptr<FendaroApplication> app;
     try {
+        const CommandLine::PlatformStartGuard guard;
         app = std::make_unique<FendaroApplication>(argc, argv);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "Fendaro: %s\n", e.what());
@@ -258,8 +266,10 @@ int FMXmain(int argc, char** argv) {
         std::fprintf(stderr, "Fendaro: unknown error\n");
         return 0;
     }
-    QApplication::setApplicationName(QStringLiteral("Fendaro"));
-    QApplication::setOrganizationName(QStringLiteral("Quorvent"));
+    AppIdentity::Apply();
+    const CommandLine::Outcome late = CommandLine::AfterApplication(QCoreApplication::arguments());
+    if (late.Stop)
+        return CommandLine::Finish(late);
     try {
         TFendaroMainForm form;
         form.show();

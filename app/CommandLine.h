@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the command line asks for, read in two steps: before the application
+// object exists (help, version, and whether a window can be shown at all) and
+// after Qt has taken its own options such as -platform and -style.
+namespace CommandLine {
+
+struct Outcome {
+    bool Stop = false; // false: go on starting the window
+    int ExitCode = 0;
+    QString Text;         // printed when stopping
+    bool ToError = false; // on standard error rather than standard output
+};
+
+QStringList Arguments(int argc, char** argv);
+
+// The environment variables that say where a window can be shown.
+struct Environment {
+    QString QpaPlatform;    // QT_QPA_PLATFORM
+    QString Display;        // DISPLAY
+    QString WaylandDisplay; // WAYLAND_DISPLAY
+    static Environment FromProcess();
+};
+
+Outcome BeforeApplication(const QStringList& arguments, const Environment& environment);
+Outcome AfterApplication(const QStringList& arguments);
+
+// Prints the outcome's text and gives its exit code.
+int Finish(const Outcome& outcome);
+
+// While it lives, a platform that cannot start ends the program with a message and
+// an error status, where Qt would abort with a core dump.
+class PlatformStartGuard {
+public:
+    PlatformStartGuard();
+    ~PlatformStartGuard();
+    PlatformStartGuard(const PlatformStartGuard&) = delete;
+    PlatformStartGuard& operator=(const PlatformStartGuard&) = delete;
+};
+
+} // namespace CommandLine

@@ -1,0 +1,137 @@
+// The program started as a process: options answered without a window, and a
+// start without a display that ends with a message instead of an abort.
+#include "AppIdentity.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Result {
+    bool Finished = false;
+    QProcess::ExitStatus Status = QProcess::CrashExit;
+    int Code = -1;
+    QString Out;
+    QString Err;
+};
+
+// The test's own environment without anything that names a display or a platform.
+QProcessEnvironment WithoutDisplay() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    return env;
+}
+
+Result Run(const QStringList& arguments, const QProcessEnvironment& env) {
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(FENDARO_BINARY), arguments);
+    Result result;
+    result.Finished = process.waitForFinished(120000);
+    if (!result.Finished) {
+        process.kill();
+        process.waitForFinished();
+    }
+    result.Status = process.exitStatus();
+    result.Code = process.exitCode();
+    result.Out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    result.Err = QString::fromLocal8Bit(process.readAllStandardError());
+    return result;
+}
+
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private slots:
+    // None of these may need a display: they run with none.
+    void answeredWithoutWindow_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        const QString help = QStringLiteral("Usage: fendaro [options]");
+        const QString version = QStringLiteral("Fendaro ") + AppIdentity::Version() + u'\n';
+        const QString noDisplay = QStringLiteral("no display to show the window on");
+        QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0 << help << QString();
+        QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << 0 << help << QString();
+        QTest::newRow("help after an unknown option")
+            << QStringList{QStringLiteral("--bogus"), QStringLiteral("--help")} << 0 << help << QString();
+        QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << 0 << version << QString();
+        QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << 0 << version << QString();
+        QTest::newRow("no display") << QStringList() << 1 << QString() << noDisplay;
+        QTest::newRow("unknown option") << QStringList{QStringLiteral("-platform"),
+                                                       QStringLiteral("offscreen"), QStringLiteral("--bogus")}
+                                        << 1 << QString() << QStringLiteral("Unknown option 'bogus'");
+        QTest::newRow("stray argument")
+            << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                           QStringLiteral("lunch.cal")}
+            << 1 << QString() << QStringLiteral("unexpected argument 'lunch.cal'");
+    }
+    void answeredWithoutWindow() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, code);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QTemporaryDir data;
+        QProcessEnvironment env = WithoutDisplay();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+        const Result r = Run(arguments, env);
+        QVERIFY(r.Finished);
+        QCOMPARE(r.Status, QProcess::NormalExit);
+        QCOMPARE(r.Code, code);
+        if (out.isEmpty())
+            QCOMPARE(r.Out, QString());
+        else if (out.endsWith(u'\n'))
+            QCOMPARE(r.Out, out);
+        else
+            QVERIFY2(r.Out.contains(out), qPrintable(r.Out));
+        if (err.isEmpty())
+            QVERIFY2(r.Err.isEmpty(), qPrintable(r.Err));
+        else
+            QVERIFY2(r.Err.contains(err), qPrintable(r.Err));
+        // Nothing was started that would create the data folder.
+        QVERIFY(!QFileInfo::exists(data.filePath(QStringLiteral("Quorvent"))));
+    }
+
+    void helpNamesBothOptions() {
+        const Result r = Run({QStringLiteral("--help")}, WithoutDisplay());
+        QVERIFY(r.Out.contains(QStringLiteral("--help")));
+        QVERIFY(r.Out.contains(QStringLiteral("--version")));
+    }
+
+    // A display that is named but cannot be reached: the window system fails to start.
+    void unreachableDisplayEndsWithError() {
+        QProcessEnvironment env = WithoutDisplay();
+        env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":4917"));
+        const Result r = Run({}, env);
+        QVERIFY(r.Finished);
+        QCOMPARE(r.Status, QProcess::NormalExit);
+        QCOMPARE(r.Code, 1);
+        QVERIFY2(r.Err.contains(QStringLiteral("the window cannot be shown")), qPrintable(r.Err));
+    }
+
+    // Qt's own options are taken, not refused: the window starts and keeps running.
+    void qtOptionsStartTheWindow() {
+        QTemporaryDir data;
+        QProcessEnvironment env = WithoutDisplay();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(FENDARO_BINARY),
+                      {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-style"),
+                       QStringLiteral("Fusion")});
+        QVERIFY(process.waitForStarted());
+        // The window's start-up writes the product tables into the data folder.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QFileInfo::exists(data.filePath(QStringLiteral("Quorvent/Fendaro/Fendaro_en.txt"))), 120000);
+        QCOMPARE(process.state(), QProcess::Running);
+        process.kill();
+        process.waitForFinished();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "test_commandline.moc"
