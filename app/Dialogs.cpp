@@ -1,25 +1,67 @@
 #include "Dialogs.h"
 
+#include "QtTranslations.h"
+
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLocale>
 #include <QMessageBox>
 
 void QtDialogs::Message(const QString& text) {
     QMessageBox::information(m_parent, QApplication::applicationDisplayName(), text);
 }
 
-// Escape or closing the box answers No: a deletion only goes ahead on a clear Yes.
+std::unique_ptr<QMessageBox> QtDialogs::QuestionBox(const QString& text) const {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, QApplication::applicationDisplayName(),
+                                             text, QMessageBox::Yes | QMessageBox::No, m_parent);
+    // Escape or closing the box answers No: a deletion only goes ahead on a clear Yes.
+    box->setDefaultButton(QMessageBox::No);
+    box->setEscapeButton(QMessageBox::No);
+    return box;
+}
+
 bool QtDialogs::Confirm(const QString& text) {
-    return QMessageBox::question(m_parent, QApplication::applicationDisplayName(), text,
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    return QuestionBox(text)->exec() == QMessageBox::Yes;
 }
 
-QString QtDialogs::OpenFile(const QString& filter) {
-    return QFileDialog::getOpenFileName(m_parent, QString(), QString(), QtFilter(filter));
+std::unique_ptr<QFileDialog> QtDialogs::FileDialog(bool save, const QString& filter,
+                                                   const QString& start) const {
+    auto dialog = std::make_unique<QFileDialog>(m_parent);
+    // The platform's dialog speaks the system's language; where that is not the
+    // interface language, Qt's own dialog does, in the interface language.
+    if (!QtTranslations::SystemSpeaks(QtTranslations::Current(), QLocale::system().uiLanguages()))
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setNameFilter(QtFilter(filter));
+    if (save) {
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setFileMode(QFileDialog::AnyFile);
+        const QFileInfo suggested(start);
+        dialog->setDirectory(suggested.absolutePath());
+        dialog->selectFile(suggested.fileName());
+    } else {
+        dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        dialog->setFileMode(QFileDialog::ExistingFile);
+        dialog->setDirectory(start);
+    }
+    return dialog;
 }
 
-QString QtDialogs::SaveFile(const QString& filter) {
-    return QFileDialog::getSaveFileName(m_parent, QString(), QString(), QtFilter(filter));
+QString QtDialogs::RunFileDialog(bool save, const QString& filter, const QString& start) {
+    const std::unique_ptr<QFileDialog> dialog = FileDialog(save, filter, start);
+    if (dialog->exec() != QDialog::Accepted)
+        return QString();
+    const QStringList chosen = dialog->selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
+}
+
+QString QtDialogs::OpenFile(const QString& filter, const QString& folder) {
+    return RunFileDialog(false, filter, folder);
+}
+
+QString QtDialogs::SaveFile(const QString& filter, const QString& suggestedFile) {
+    return RunFileDialog(true, filter, suggestedFile);
 }
 
 QString QtDialogs::QtFilter(const QString& filter) {

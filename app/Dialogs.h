@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <memory>
+
+class QFileDialog;
+class QMessageBox;
 class QWidget;
 
 // Every message box and file dialog goes through here, so tests can answer them.
@@ -13,8 +17,10 @@ public:
     // A modal Yes/No question; true for Yes.
     virtual bool Confirm(const QString& text) = 0;
     // Filter in the form "Description (*.ext)|*.ext". Empty result: cancelled.
-    virtual QString OpenFile(const QString& filter) = 0;
-    virtual QString SaveFile(const QString& filter) = 0;
+    // The open dialog starts in the folder given; the save dialog in the folder of
+    // the suggested file, with its name filled in.
+    virtual QString OpenFile(const QString& filter, const QString& folder) = 0;
+    virtual QString SaveFile(const QString& filter, const QString& suggestedFile) = 0;
 };
 
 // The real dialogs of the platform.
@@ -23,12 +29,18 @@ public:
     explicit QtDialogs(QWidget* parent) : m_parent(parent) {}
     void Message(const QString& text) override;
     bool Confirm(const QString& text) override;
-    QString OpenFile(const QString& filter) override;
-    QString SaveFile(const QString& filter) override;
+    QString OpenFile(const QString& filter, const QString& folder) override;
+    QString SaveFile(const QString& filter, const QString& suggestedFile) override;
+
+    // The dialogs as they are shown, before they run.
+    std::unique_ptr<QMessageBox> QuestionBox(const QString& text) const;
+    std::unique_ptr<QFileDialog> FileDialog(bool save, const QString& filter, const QString& start) const;
 
     // "Description (*.ext)|*.ext" to the form Qt's file dialogs take.
     static QString QtFilter(const QString& filter);
 
 private:
+    QString RunFileDialog(bool save, const QString& filter, const QString& start);
+
     QWidget* m_parent;
 };

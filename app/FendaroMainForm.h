@@ -304,6 +304,11 @@ private:
     // The details line for the row (-1: none) and fresh weight fields.
     void ShowChosenProduct(int row);
     void FocusUnlessPhone(QWidget* target);
+    // The meal list file dialogs open in the documents folder, then in the folder
+    // used last, unless that lies in the data folder.
+    QString MealFileDialogFolder() const;
+    void RememberMealFileFolder(const QString& chosenFile);
+    QString m_lastMealFileFolder;
     // -- end meal list section --
 
     // -- catalogue and search section (MainFormCatalogue.cpp, MainFormSearch.cpp) --

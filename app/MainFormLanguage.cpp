@@ -2,6 +2,7 @@
 #include "AboutText.h"
 #include "FendaroMainForm.h"
 #include "InterfaceTexts.h"
+#include "QtTranslations.h"
 #include "SmallWidgets.h"
 #include "StringGrid.h"
 
@@ -146,6 +147,7 @@ void TFendaroMainForm::ChangeLanguage() {
     // and refills the column of how much one can eat.
     LoadProductListTable();
     if (IsKnownLanguage(Language)) {
+        QtTranslations::Apply(Language); // the buttons of Qt's dialogs
         ApplyInterfaceTexts();
         // Without a settings path the data folder could not be made (see SetUpDataFolder).
         AboutMemo->setPlainText(AboutLines(Language, DataFolderPath, !IniFilePath.isEmpty()).join(u'\n'));

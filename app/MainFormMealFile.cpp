@@ -6,8 +6,10 @@
 #include "StringGrid.h"
 #include "TextFile.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <climits>
 
@@ -16,7 +18,11 @@ void TFendaroMainForm::SaveSelectedProductListTable() {
     const int rows = meal->RowCount();
     if (rows == 0)
         return;
-    const QString chosen = Dlg().SaveFile(QString::fromUtf8(MealTexts::CalFileFilter));
+    // A name with the day, so lists kept day by day need no typing.
+    const QString suggested =
+        QDir(MealFileDialogFolder())
+            .filePath(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".cal"));
+    const QString chosen = Dlg().SaveFile(QString::fromUtf8(MealTexts::CalFileFilter), suggested);
     if (chosen.isEmpty())
         return;
 
@@ -38,6 +44,7 @@ void TFendaroMainForm::SaveSelectedProductListTable() {
                            QDir::toNativeSeparators(target)))
             return;
     }
+    RememberMealFileFolder(target);
     QString error;
     if (!TextFile::WriteLines(target, lines, &error))
         Dlg().Message(MealTexts::Always(MealTexts::CannotSaveMessage, Language) + u'\n' +
@@ -45,10 +52,12 @@ void TFendaroMainForm::SaveSelectedProductListTable() {
 }
 
 void TFendaroMainForm::LoadSelectedProductListTable() {
-    const QString chosen = Dlg().OpenFile(QString::fromUtf8(MealTexts::CalFileFilter));
+    const QString chosen =
+        Dlg().OpenFile(QString::fromUtf8(MealTexts::CalFileFilter), MealFileDialogFolder());
     if (chosen.isEmpty())
         return;
     WorkingFilePath = chosen;
+    RememberMealFileFolder(chosen);
 
     QStringList lines;
     if (TextFile::fexists(WorkingFilePath)) {
@@ -75,6 +84,32 @@ void TFendaroMainForm::LoadSelectedProductListTable() {
             meal->SetCell(c, old + i, fields[size_t(c)]);
     }
     CalculateTotalCalories();
+}
+
+namespace {
+
+bool IsSameOrInside(const QString& folder, const QString& outer) {
+    const QString inner = QFileInfo(folder).canonicalFilePath();
+    const QString top = QFileInfo(outer).canonicalFilePath();
+    if (inner.isEmpty() || top.isEmpty())
+        return false;
+    return inner == top || inner.startsWith(top.endsWith(u'/') ? top : top + u'/');
+}
+
+} // namespace
+
+QString TFendaroMainForm::MealFileDialogFolder() const {
+    // The data folder holds the files the program manages itself; a list kept
+    // there is easily lost or mistaken for one of them.
+    if (!m_lastMealFileFolder.isEmpty() && QFileInfo(m_lastMealFileFolder).isDir() &&
+        !IsSameOrInside(m_lastMealFileFolder, DataFolderPath))
+        return m_lastMealFileFolder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+void TFendaroMainForm::RememberMealFileFolder(const QString& chosenFile) {
+    m_lastMealFileFolder = QFileInfo(chosenFile).absolutePath();
 }
 
 void TFendaroMainForm::MenuItemSaveSelectedProductsListClick(QObject*) {

@@ -24,18 +24,22 @@ public:
         Questions.append(text);
         return ConfirmAnswers.isEmpty() ? false : ConfirmAnswers.takeFirst();
     }
-    QString OpenFile(const QString& filter) override {
+    QString OpenFile(const QString& filter, const QString& folder) override {
         Filters.append(filter);
+        DialogStarts.append(folder);
         return OpenAnswers.isEmpty() ? QString() : OpenAnswers.takeFirst();
     }
-    QString SaveFile(const QString& filter) override {
+    QString SaveFile(const QString& filter, const QString& suggestedFile) override {
         Filters.append(filter);
+        DialogStarts.append(suggestedFile);
         return SaveAnswers.isEmpty() ? QString() : SaveAnswers.takeFirst();
     }
 
     QStringList Messages;
     QStringList Questions;
     QStringList Filters;
+    // Where each file dialog started: the folder (open) or the suggested file (save).
+    QStringList DialogStarts;
     QList<bool> ConfirmAnswers;
     QStringList OpenAnswers;
     QStringList SaveAnswers;
