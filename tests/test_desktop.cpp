@@ -124,7 +124,8 @@ private slots:
         const auto dialog =
             QtDialogs(&form).FileDialog(true, QStringLiteral("Product list files (*.cal)|*.cal"), suggested);
         // The system's own dialog would speak the system's language.
-        QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
+        if (!QtTranslations::SystemSpeaks(index + 1, QLocale::system().uiLanguages()))
+            QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
         QCOMPARE(QFileInfo(dialog->directory().absolutePath()), QFileInfo(folder.path()));
         QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(),
                  QStringLiteral("2026-12-13.cal"));
