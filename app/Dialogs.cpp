@@ -9,13 +9,29 @@
 #include <QLocale>
 #include <QMessageBox>
 
+namespace {
+
+// Messages carry product names, paths and system texts: shown as plain text, never as markup.
+int Ask(QWidget* parent, QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
+        QMessageBox::StandardButton fallback) {
+    QMessageBox box(icon, QApplication::applicationDisplayName(), text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(fallback);
+    if (buttons & QMessageBox::No)
+        box.setEscapeButton(QMessageBox::No);
+    return box.exec();
+}
+
+} // namespace
+
 void QtDialogs::Message(const QString& text) {
-    QMessageBox::information(m_parent, QApplication::applicationDisplayName(), text);
+    Ask(m_parent, QMessageBox::Information, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 std::unique_ptr<QMessageBox> QtDialogs::QuestionBox(const QString& text) const {
     auto box = std::make_unique<QMessageBox>(QMessageBox::Question, QApplication::applicationDisplayName(),
                                              text, QMessageBox::Yes | QMessageBox::No, m_parent);
+    box->setTextFormat(Qt::PlainText);
     // Escape or closing the box answers No: a deletion only goes ahead on a clear Yes.
     box->setDefaultButton(QMessageBox::No);
     box->setEscapeButton(QMessageBox::No);

@@ -24,6 +24,7 @@ class Edit;
 class StringGrid;
 class Switch;
 class AnchorLayout;
+class DataFolderLock;
 
 // Device classes: on a phone no handler moves the keyboard focus.
 enum DeviceKindValue { DeviceOther = 0, DeviceDesktop = 1, DeviceTablet = 2, DevicePhone = 3 };
@@ -34,6 +35,8 @@ struct FormOptions {
     Dialogs* DialogsOverride = nullptr;
     // Folder holding the initial product tables; empty finds the installed one.
     QString BundleFolder;
+    // The data folder's lock, taken before the window is built; the window keeps it until destroyed.
+    std::shared_ptr<DataFolderLock> Lock;
 };
 
 // The one window of the program. It owns every control and all state; the
@@ -332,7 +335,7 @@ private:
     bool m_menuRowSelected = false;
     // Nothing chosen, and the details line says that no product contains the typed text.
     void ShowNoProductFound();
-    int m_editColumn = -1;         // the cell under the in-place editor
+    int m_editColumn = -1; // the cell under the in-place editor
     int m_editRow = -1;
     QString m_editOldText;
     bool m_editRefused = false;             // the edited text was refused; its message is still to come
@@ -362,6 +365,25 @@ private:
     void CentreOnScreen();            // the window's position at start
     QList<QWidget*> m_layoutControls; // every control of the layout table, in its order
     // -- end start-up and product table section --
+
+    // -- files section (MainFormFiles.cpp) --
+public:
+    // Takes the data folder for a new window. When another running program holds it,
+    // says so through dialogs and returns null: no window may be built then.
+    static std::shared_ptr<DataFolderLock> LockDataFolder(Dialogs& dialogs);
+
+private:
+    // Tells once per file that it did not read cleanly and where its original is kept.
+    void TellNotReadCleanly(const QString& path);
+    // Remembers the loaded product table as it was on disk, to notice another program's change.
+    void RememberProductTableOnDisk(const QString& path);
+    bool ProductTableChangedOnDisk(const QString& path) const;
+    std::shared_ptr<DataFolderLock> m_lock;
+    QStringList m_toldNotClean;
+    bool m_toldSettingsUnstorable = false;
+    QString m_loadedTablePath;
+    QByteArray m_loadedTableStamp; // size and modification time as loaded
+    // -- end files section --
 
     std::unique_ptr<Dialogs> m_ownDialogs;
     Dialogs* m_dialogs = nullptr;

@@ -1,7 +1,9 @@
 // Personal data, daily need, daily targets and the per-day column.
+#include "Dialogs.h"
 #include "Edit.h"
 #include "Energy.h"
 #include "FendaroMainForm.h"
+#include "FileTexts.h"
 #include "NumberText.h"
 #include "SmallWidgets.h"
 #include "StringGrid.h"
@@ -14,6 +16,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include <cmath>
 #include <memory>
 
 void TFendaroMainForm::CalculateBMRButtonClick(QObject*) {
@@ -29,9 +32,16 @@ void TFendaroMainForm::CalculateBMRButtonClick(QObject*) {
         sex = Energy::Sex::Female;
     else
         return;
-    BasalMetabolicRate = Energy::BasalMetabolicRate(WeightInKg, HeightInCm, AgeInYears, sex);
-    CaloriesPerDayToMaintainYourWeight =
-        Energy::DailyNeed(BasalMetabolicRate, ActivityType, CaloriesPerDayToMaintainYourWeight);
+    const double rate = Energy::BasalMetabolicRate(WeightInKg, HeightInCm, AgeInYears, sex);
+    const double need = Energy::DailyNeed(rate, ActivityType, CaloriesPerDayToMaintainYourWeight);
+    // Huge entries overflow: such a result would be stored as a text that reads back as
+    // the default. It is refused, and nothing changes or is stored.
+    if (!std::isfinite(rate) || !std::isfinite(need)) {
+        Dlg().Message(FileTexts::Text(FileTexts::ResultNotFiniteMessage, Language));
+        return;
+    }
+    BasalMetabolicRate = rate;
+    CaloriesPerDayToMaintainYourWeight = need;
 
     if (const auto text = Energy::YouNeedCaloriesPerDayText(CaloriesPerDayToMaintainYourWeight, Language))
         YouNeedCaloriesPerDayText->setText(*text);

@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextDocument>
 
 #include <climits>
 
@@ -113,7 +114,8 @@ private:
         m_shown[w] = shown;
         if (ShownText(w) != shown)
             SetShownText(w, shown);
-        w->setToolTip(cut ? full : QString());
+        // A tooltip that looks like markup would be drawn as such: escape it.
+        w->setToolTip(!cut ? QString() : Qt::mightBeRichText(full) ? Qt::convertFromPlainText(full) : full);
         if (qobject_cast<QPushButton*>(w))
             w->setAccessibleName(shown != full ? full : QString());
     }

@@ -62,11 +62,14 @@ void TFendaroMainForm::LoadSelectedProductListTable() {
     QStringList lines;
     if (TextFile::fexists(WorkingFilePath)) {
         QString error;
+        bool clean = true;
         // Opening worked but reading may not (a folder, a device error): keep the list as it is.
-        if (!TextFile::ReadLines(WorkingFilePath, lines, &error)) {
+        if (!TextFile::ReadLines(WorkingFilePath, lines, &error, &clean)) {
             lines.clear();
             Dlg().Message(MealTexts::Always(MealTexts::CannotReadMessage, Language) + u'\n' +
                           WorkingFilePath + u'\n' + error);
+        } else if (!clean) {
+            TellNotReadCleanly(WorkingFilePath);
         }
     } else {
         Dlg().Message(QString::fromUtf8(MealTexts::UnableToFindFile) + u'\n' + WorkingFilePath);

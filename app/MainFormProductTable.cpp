@@ -1,6 +1,8 @@
 // The product table files: data folder, first-run copy, loader and writer.
+#include "DataFolderLock.h"
 #include "Dialogs.h"
 #include "FendaroMainForm.h"
+#include "FileTexts.h"
 #include "InterfaceTexts.h"
 #include "ProductTable.h"
 #include "ProductTableTexts.h"
@@ -46,10 +48,10 @@ QString TFendaroMainForm::FindBundleFolder() {
 }
 
 void TFendaroMainForm::SetUpDataFolder() {
-    DataFolderPath = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-                         .filePath(QStringLiteral("Quorvent/Fendaro"));
+    DataFolderPath = DataFolderLock::DefaultFolder();
     BundleFolderPath = m_bundleOverride.isEmpty() ? FindBundleFolder() : m_bundleOverride;
-    if (DataFolderPath.isEmpty() || !QDir().mkpath(DataFolderPath))
+    // The settings hold age, height and weight: the folder is its owner's alone.
+    if (DataFolderPath.isEmpty() || !TextFile::MakePrivatePath(DataFolderPath))
         return; // no paths: the settings read gives defaults, the loader reports the missing table
     const QDir data(DataFolderPath);
     IniFilePath = data.filePath(QStringLiteral("Fendaro.ini"));
@@ -61,14 +63,16 @@ void TFendaroMainForm::SetUpDataFolder() {
     for (int language = 1; language <= 3; ++language) {
         const QString& target = targets[language - 1];
         WorkingFilePath = QDir(BundleFolderPath).filePath(ProductTable::FileName(language));
-        // Never overwrite: the user's edits live in the data folder copy.
-        if (QFileInfo::exists(target))
+        // Never overwrite: the user's edits live in the data folder copy. Whatever stands
+        // at the name (a dangling link, a pipe) is left to the loader to report.
+        const QFileInfo existing(target);
+        if (existing.exists() || existing.isSymLink())
             continue;
         // A table missing from the bundle is not fatal: the loader reports it in DebugText.
-        if (QFile::copy(WorkingFilePath, target)) {
-            // A read-only bundle gives a read-only copy, which could never be saved after an edit.
-            QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner | QFile::ReadOwner);
-        }
+        // The copy is the user's, writable and private, whatever the bundle's modes.
+        QByteArray bytes;
+        if (TextFile::ReadBytes(WorkingFilePath, bytes))
+            TextFile::WriteBytes(target, bytes);
     }
 }
 
@@ -94,12 +98,16 @@ void TFendaroMainForm::LoadProductListTable() {
     // Let the loading text be drawn before a long read.
     QCoreApplication::processEvents();
     ProductTable::CompactRows rows;
-    if (!TextFile::fexists(WorkingFilePath) || !TextFile::ReadText(WorkingFilePath, text) ||
+    bool clean = true;
+    RememberProductTableOnDisk(WorkingFilePath);
+    if (!TextFile::fexists(WorkingFilePath) || !TextFile::ReadText(WorkingFilePath, text, nullptr, &clean) ||
         !ProductTable::TextToCompactRows(std::move(text), ProductStringGrid->ColumnCount(), rows)) {
         DebugText->show();
         DebugText->setText(QStringLiteral("Error: Unable to find product list file file\n") +
                            WorkingFilePath);
         rows = ProductTable::CompactRows();
+    } else if (!clean) {
+        TellNotReadCleanly(WorkingFilePath);
     }
     ProductNamesLowerCase.clear();
     // One model reset for the whole table; the decoded file becomes the cells' text.
@@ -153,11 +161,18 @@ void TFendaroMainForm::SaveProductListTable() {
         *out++ = '\n';
         bytes.resize(out - bytes.constData());
     }
+    // Another program's edits since the load are not replaced without asking; No keeps
+    // the table marked as changed, so closing still asks before anything is lost.
+    if (!path.isEmpty() && ProductTableChangedOnDisk(path) &&
+        !Dlg().Confirm(FileTexts::Text(FileTexts::TableChangedOnDiskQuestion, Language) + u'\n' +
+                       QDir::toNativeSeparators(path)))
+        return;
     QString error;
     if (path.isEmpty()) {
         error = ProductTableTexts::NoDataFolderReason(Language);
     } else if (TextFile::WriteBytes(path, bytes, &error)) {
         ProductListTableChanged = false;
+        RememberProductTableOnDisk(path);
         return;
     }
     // The table stays marked as changed, so the next language switch or close tries again.

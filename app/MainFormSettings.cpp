@@ -2,12 +2,16 @@
 #include "Dialogs.h"
 #include "EnergyTexts.h"
 #include "FendaroMainForm.h"
+#include "FileTexts.h"
 #include "Settings.h"
 #include "StringGrid.h"
 
+#include <QDir>
+
 void TFendaroMainForm::ReadIniFile() {
     // A missing path or file, or a value that cannot be read, gives the defaults.
-    const Settings::Values v = Settings::Load(IniFilePath);
+    bool clean = true;
+    const Settings::Values v = Settings::Load(IniFilePath, &clean);
     FirstRunOfProgram = v.FirstRunOfProgram;
     ProductNameListColumnWidth = v.ProductNameListColumnWidth;
     Language = v.Language;
@@ -18,6 +22,8 @@ void TFendaroMainForm::ReadIniFile() {
     ActivityType = v.ActivityType;
     CaloriesPerDayToMaintainYourWeight = v.CaloriesPerDayToMaintainYourWeight;
     m_storedPlacement = v.WindowPlacement;
+    if (!clean)
+        TellNotReadCleanly(IniFilePath);
 }
 
 void TFendaroMainForm::SaveIniFile() {
@@ -26,8 +32,15 @@ void TFendaroMainForm::SaveIniFile() {
     // the grid even when nothing can be stored, so a later change of view keeps it.
     if (ProductStringGrid->ColumnCount() > 0)
         ProductNameListColumnWidth = ProductStringGrid->columnWidth(0);
-    if (IniFilePath.isEmpty())
-        return; // no data folder: nowhere to store
+    if (IniFilePath.isEmpty()) {
+        // No data folder: nowhere to store. Said once, not at every change.
+        if (!m_toldSettingsUnstorable) {
+            m_toldSettingsUnstorable = true;
+            Dlg().Message(FileTexts::Text(FileTexts::SettingsCannotBeStoredMessage, Language) + u'\n' +
+                          QDir::toNativeSeparators(DataFolderPath));
+        }
+        return;
+    }
 
     Settings::Values v;
     v.FirstRunOfProgram = FirstRunOfProgram;

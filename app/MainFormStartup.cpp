@@ -2,6 +2,7 @@
 #include "AnchorLayout.h"
 #include "AppIdentity.h"
 #include "CommandLine.h"
+#include "DataFolderLock.h"
 #include "Dialogs.h"
 #include "Edit.h"
 #include "FendaroMainForm.h"
@@ -47,7 +48,7 @@ void SetFont(QWidget* w, qreal factor, bool bold) {
 } // namespace
 
 TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
-    : QWidget(owner), m_bundleOverride(options.BundleFolder) {
+    : QWidget(owner), m_lock(options.Lock), m_bundleOverride(options.BundleFolder) {
     FendaroMainForm = this;
     if (options.DialogsOverride) {
         m_dialogs = options.DialogsOverride;
@@ -62,6 +63,9 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
     SetUpGridColouring();
     SetUpCatalogueEditing();
     ConnectProductStringGridSelectCell();
+    // Labels show product names and file paths: plain text, never markup.
+    for (QLabel* label : findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
     // 2.
     KBBounds = QRectF();
     // 3.
@@ -226,7 +230,9 @@ void TFendaroMainForm::closeEvent(QCloseEvent* event) {
 namespace {
 
 void ShowError(const QString& message) {
-    QMessageBox::critical(nullptr, QStringLiteral("Fendaro"), message);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Fendaro"), message);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 // The application's standard error display for errors escaping an event handler.
@@ -271,7 +277,16 @@ int FMXmain(int argc, char** argv) {
     if (late.Stop)
         return CommandLine::Finish(late);
     try {
-        TFendaroMainForm form;
+        // One window per data folder; a second start says so and builds none.
+        FormOptions options;
+        {
+            QtDialogs startDialogs(nullptr);
+            options.Lock = TFendaroMainForm::LockDataFolder(startDialogs);
+        }
+        if (!options.Lock)
+            return 0;
+        TFendaroMainForm form(nullptr, options);
+        options.Lock.reset(); // the window holds it until it is destroyed
         form.show();
         QApplication::exec();
     } catch (const std::exception& e) {

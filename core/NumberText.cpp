@@ -31,7 +31,15 @@ QString FloatToText(double value) {
     // Round to 15 significant digits first; the exponent of the rounded value
     // decides between fixed and scientific form. QString::number never follows the
     // system locale, so the point stays the separator whatever the user's settings.
-    const QString scientific = QString::number(value, 'e', 14);
+    QString scientific = QString::number(value, 'e', 14);
+    // Near the largest double, rounding up to 15 digits gives a text that reads back
+    // as infinity; cut the digits toward zero instead so the value stays finite.
+    bool readsBack = false;
+    if (const double back = scientific.toDouble(&readsBack); !readsBack || !std::isfinite(back)) {
+        const QString exact = QString::number(value, 'e', 16);
+        const qsizetype mark = exact.indexOf(u'e');
+        scientific = exact.first(mark - 2) + exact.sliced(mark);
+    }
     const qsizetype e = scientific.indexOf(u'e');
     const int exponent = e < 0 ? 0 : scientific.sliced(e + 1).toInt();
 

@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <cmath>
+
 namespace Settings {
 
 namespace {
@@ -170,8 +172,11 @@ int WriteChanged(IniDocument& document, const Values& values) {
     const Values stored = Read(document);
     int changed = 0;
     for (const Key& key : Keys) {
+        // A number that is not finite would read back as the default: the stored text stays.
+        if (key.FloatField && !std::isfinite(values.*key.FloatField))
+            continue;
         const bool differs = key.IntField ? values.*key.IntField != stored.*key.IntField
-                                          : !(values.*key.FloatField == stored.*key.FloatField);
+                                          : values.*key.FloatField != stored.*key.FloatField;
         // A value that differs only beyond the fifteen digits written gives the same
         // text; SetValue then reports no change and the file stays as it is.
         if (differs && document.SetValue(section, QString::fromLatin1(key.Name), TextOf(key, values)))
@@ -183,9 +188,11 @@ int WriteChanged(IniDocument& document, const Values& values) {
     return changed;
 }
 
-Values Load(const QString& path) {
+Values Load(const QString& path, bool* clean) {
     QStringList lines;
-    if (path.isEmpty() || !TextFile::ReadLines(path, lines))
+    if (clean)
+        *clean = true;
+    if (path.isEmpty() || !TextFile::ReadLines(path, lines, nullptr, clean))
         return Values();
     return Read(IniDocument(lines));
 }

@@ -73,12 +73,14 @@ inline constexpr const char* WindowPlacementKey = "window_placement";
 Values Read(const IniDocument& document);
 
 // Writes each key whose value differs from what the document yields (floats
-// compare exactly, so a not-a-number always differs), then the window's place
-// when one is given. Returns the number of lines that actually changed.
+// compare exactly), then the window's place when one is given. A float that is
+// not finite is never written: it would read back as the default. Returns the
+// number of lines that actually changed.
 int WriteChanged(IniDocument& document, const Values& values);
 
-// The file's values; a missing or unreadable file gives the defaults.
-Values Load(const QString& path);
+// The file's values; a missing or unreadable file (a pipe or a device among them)
+// gives the defaults. clean tells whether the file was valid text.
+Values Load(const QString& path, bool* clean = nullptr);
 
 enum class SaveResult {
     Unchanged, // every key already held its value: the file was not touched

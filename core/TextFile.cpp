@@ -14,7 +14,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #else
+#include <QDateTime>
 #include <QSaveFile>
+#include <QTimeZone>
 #endif
 
 namespace TextFile {
@@ -400,6 +402,26 @@ bool WriteLines(const QString& path, const QStringList& lines, QString* error, b
         bytes += '\n';
     }
     return WriteBytes(path, bytes, error);
+}
+
+QByteArray Stamp(const QString& path) {
+    if (path.isEmpty())
+        return QByteArray();
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return QByteArray();
+    return QByteArray::number(qulonglong(st.st_dev)) + ':' + QByteArray::number(qulonglong(st.st_ino)) + ':' +
+           QByteArray::number(qlonglong(st.st_size)) + ':' +
+           QByteArray::number(qlonglong(st.st_mtim.tv_sec)) + '.' +
+           QByteArray::number(qlonglong(st.st_mtim.tv_nsec));
+#else
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QByteArray();
+    return QByteArray::number(info.size()) + ':' +
+           QByteArray::number(info.lastModified(QTimeZone::UTC).toMSecsSinceEpoch());
+#endif
 }
 
 bool MakePrivatePath(const QString& path) {

@@ -53,6 +53,10 @@ bool WriteLines(const QString& path, const QStringList& lines, QString* error = 
 // The UTF-8 byte-order mark WriteLines starts a file with.
 inline constexpr char Utf8ByteOrderMark[] = "\xEF\xBB\xBF";
 
+// What identifies a file's present state on disk (identity, size, modification time);
+// empty when there is no such file. A save by any program changes it.
+QByteArray Stamp(const QString& path);
+
 // Creates a folder and its parents; the folders created are private to their owner.
 bool MakePrivatePath(const QString& path);
 

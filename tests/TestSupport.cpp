@@ -50,12 +50,23 @@ void FormFixture::WriteTable(const QString& fileName, const QStringList& lines) 
     Home.WriteDataFile(fileName, bytes);
 }
 
-TFendaroMainForm& FormFixture::Start(int deviceKind) {
+TFendaroMainForm* FormFixture::TryStart(int deviceKind) {
+    // The previous window lets go of the data folder first, as a program that was closed.
+    Form.reset();
     FormOptions options;
     options.DeviceKind = deviceKind;
     options.DialogsOverride = &Dlg;
     options.BundleFolder = SourceDataFolder();
+    options.Lock = TFendaroMainForm::LockDataFolder(Dlg);
+    if (!options.Lock)
+        return nullptr;
     Form = std::make_unique<TFendaroMainForm>(nullptr, options);
+    return Form.get();
+}
+
+TFendaroMainForm& FormFixture::Start(int deviceKind) {
+    if (!TryStart(deviceKind))
+        qFatal("the data folder is held by another window");
     return *Form;
 }
 

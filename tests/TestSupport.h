@@ -80,7 +80,10 @@ struct FormFixture {
     // A product table of the data folder: lines without BOM, LF-terminated.
     void WriteTable(const QString& fileName, const QStringList& lines) const;
     // Builds the window (first run unless the settings say otherwise). The bundle is the shipped data.
+    // A window built before is destroyed first. The new one holds the data folder's lock.
     TFendaroMainForm& Start(int deviceKind = 1);
+    // As Start, but null (and no window) when another program holds the data folder.
+    TFendaroMainForm* TryStart(int deviceKind = 1);
     // Builds, shows and activates the window so focus changes are real.
     TFendaroMainForm& StartShown(int deviceKind = 1);
 };

@@ -460,7 +460,10 @@ private slots:
         QCOMPARE(stored.FirstRunOfProgram, 0);
         QCOMPARE(stored.WeightInKg, 75.0);
         QCOMPARE(stored.CaloriesPerDayToMaintainYourWeight, form.CaloriesPerDayToMaintainYourWeight);
-        QVERIFY(f.Dlg.Messages.isEmpty());
+        // The file was no clean text: said once at start, and its original is kept beside it.
+        QCOMPARE(f.Dlg.Messages.size(), 1);
+        QVERIFY(f.Dlg.Messages.first().contains(QStringLiteral("Fendaro.ini.bak")));
+        QCOMPARE(f.Home.ReadDataFile(QStringLiteral("Fendaro.ini.bak")).size(), 60);
     }
 
     void widenedNameColumnIsStoredOnClose() {
@@ -510,8 +513,15 @@ private slots:
         QTest::mouseClick(form.CalculateBMRButton, Qt::LeftButton);
         QCOMPARE(form.CompletedCalculationCount(), 1);
         QCOMPARE(form.SaveIniFileCount(), 1);
-        QVERIFY(f.Dlg.Messages.isEmpty());
+        // Said once, with the folder, not at every change.
+        QCOMPARE(f.Dlg.Messages.size(), 1);
+        QVERIFY(f.Dlg.Messages.first().startsWith(
+            QStringLiteral("The settings cannot be stored: the data folder could not be created.\n")));
+        QVERIFY(f.Dlg.Messages.first().contains(QStringLiteral("Quorvent")));
+        QTest::mouseClick(form.CalculateBMRButton, Qt::LeftButton);
         form.close();
+        QCOMPARE(form.SaveIniFileCount(), 3);
+        QCOMPARE(f.Dlg.Messages.size(), 1);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "MealList.h"
 #include "StringGrid.h"
 #include "TestSupport.h"
+#include "TextFile.h"
 
 #include <QAction>
 #include <QDir>
@@ -375,7 +376,12 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("odd.cal"));
         WriteFile(path, bytes);
         Load(f, path);
-        QVERIFY(f.Dlg.Messages.isEmpty());
+        // Bytes that are no text are said once, naming the file; clean text says nothing.
+        bool clean = true;
+        TextFile::Decode(bytes, &clean);
+        QCOMPARE(f.Dlg.Messages.size(), clean ? 0 : 1);
+        if (!clean)
+            QVERIFY(f.Dlg.Messages.first().contains(QDir::toNativeSeparators(path)));
         if (rows >= 0)
             QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 1 + rows);
         else

@@ -25,8 +25,15 @@ private slots:
         QTest::newRow("rounds up into an exponent") << 999999999999999.9 << QStringLiteral("1E15");
         QTest::newRow("smallest fixed") << 0.00001 << QStringLiteral("0.00001");
         QTest::newRow("small") << 0.0000015 << QStringLiteral("1.5E-6");
+        // Rounded up, the largest values would read back as infinity: they are cut toward zero.
         QTest::newRow("largest") << std::numeric_limits<double>::max()
-                                 << QStringLiteral("1.79769313486232E308");
+                                 << QStringLiteral("1.79769313486231E308");
+        QTest::newRow("just below the largest")
+            << 1.797693134862315e308 << QStringLiteral("1.79769313486231E308");
+        QTest::newRow("negative largest")
+            << -std::numeric_limits<double>::max() << QStringLiteral("-1.79769313486231E308");
+        QTest::newRow("largest that rounds up")
+            << 1.79769313486231e308 << QStringLiteral("1.79769313486231E308");
         QTest::newRow("not a number") << std::nan("") << QStringLiteral("NAN");
         QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << QStringLiteral("INF");
         QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << QStringLiteral("-INF");
@@ -35,6 +42,9 @@ private slots:
         QFETCH(double, value);
         QFETCH(QString, text);
         QCOMPARE(NumberText::FloatToText(value), text);
+        // Every finite value reads back as a finite number.
+        double back = 0;
+        QCOMPARE(NumberText::TryTextToFloat(text, back), std::isfinite(value));
     }
 
     // The program runs under the user's locale; a comma there must not reach the texts.

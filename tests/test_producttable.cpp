@@ -199,8 +199,13 @@ private slots:
         QCOMPARE(resets.size(), 1);
         QCOMPARE(inserts.size(), 0);
         QCOMPARE(form.ProductStringGrid->RowCount(), 3);
-        // The per-day column may be filled afterwards, but not cell by cell per row.
-        QVERIFY(changes.size() <= 1);
+        // The per-day column is filled afterwards with one report for the whole column.
+        QCOMPARE(changes.size(), 1);
+        const auto from = changes.first().at(0).value<QModelIndex>();
+        const auto to = changes.first().at(1).value<QModelIndex>();
+        QCOMPARE(QPair(from.row(), from.column()), QPair(0, 5));
+        QCOMPARE(QPair(to.row(), to.column()), QPair(2, 5));
+        QVERIFY(!form.ProductStringGrid->Cell(5, 2).isEmpty());
     }
 
     void tableMissingAtLoadTime() {

@@ -265,12 +265,28 @@ private slots:
         QCOMPARE(Settings::Save(m_path, v), SaveResult::Unchanged);
     }
 
-    void notANumberAlwaysDiffers() {
+    // A value that is not finite would read back as the default: it never reaches the file.
+    void nonFiniteValuesAreNotWritten_data() {
+        QTest::addColumn<double>("value");
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity();
+        QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity();
+    }
+    void nonFiniteValuesAreNotWritten() {
+        QFETCH(double, value);
+        WriteBytes(m_path, "[Calories]\ncalories_per_day_to_maintain_your_weight=2448\n");
         Values v;
-        v.CaloriesPerDayToMaintainYourWeight = std::numeric_limits<double>::quiet_NaN();
+        v.CaloriesPerDayToMaintainYourWeight = value;
+        v.HeightInCm = value;
+        QCOMPARE(Settings::Save(m_path, v), SaveResult::Unchanged);
+        v.Language = 2;
         QCOMPARE(Settings::Save(m_path, v), SaveResult::Saved);
-        // Read back it is no number and gives the default.
-        QCOMPARE(Settings::Load(m_path).CaloriesPerDayToMaintainYourWeight, 2000.0);
+        QCOMPARE(Stored(m_path),
+                 QStringLiteral("[Calories]\ncalories_per_day_to_maintain_your_weight=2448\nlanguage=2\n"));
+        // The largest finite values are stored so that they read back finite.
+        v.HeightInCm = std::numeric_limits<double>::max();
+        QCOMPARE(Settings::Save(m_path, v), SaveResult::Saved);
+        QVERIFY(Settings::Load(m_path).HeightInCm > 1.79e308);
     }
 
     void unreadableFileIsNotOverwritten() {
