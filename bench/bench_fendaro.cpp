@@ -94,8 +94,8 @@ class YesDialogs : public Dialogs {
 public:
     void Message(const QString&) override {}
     bool Confirm(const QString&) override { return true; }
-    QString OpenFile(const QString&) override { return QString(); }
-    QString SaveFile(const QString&) override { return QString(); }
+    QString OpenFile(const QString&, const QString&) override { return QString(); }
+    QString SaveFile(const QString&, const QString&) override { return QString(); }
 };
 
 double Ms(QElapsedTimer& timer) {
