@@ -1,0 +1,267 @@
+#include "Diary.h"
+
+#include "NumberText.h"
+#include "TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <algorithm>
+
+namespace Diary {
+
+namespace {
+
+const QString CalSuffix = QStringLiteral(".cal");
+const QString NeedSuffix = QStringLiteral(".need");
+
+QString DayStem(const QDate& day) {
+    return day.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+bool ReadBytes(const QString& path, QByteArray& bytes, QString* error) {
+    // Only a regular file: a pipe or a device could block the window.
+    if (!QFileInfo(path).isFile()) {
+        if (error)
+            *error = QStringLiteral("not a regular file");
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+std::optional<double> ReadNeed(const QString& path) {
+    QByteArray bytes;
+    if (!ReadBytes(path, bytes, nullptr) || bytes.size() > 64)
+        return std::nullopt;
+    double need = 0;
+    if (!NumberText::TryTextToFloat(QString::fromUtf8(bytes).trimmed(), need) || need <= 0)
+        return std::nullopt;
+    return need;
+}
+
+} // namespace
+
+QString FolderPath(const QString& dataFolder) {
+    return QDir(dataFolder).filePath(QStringLiteral("diary"));
+}
+
+QString DayFileName(const QDate& day) {
+    return DayStem(day) + CalSuffix;
+}
+
+QString NeedFileName(const QDate& day) {
+    return DayStem(day) + NeedSuffix;
+}
+
+std::optional<QDate> DayOfFileName(const QString& fileName) {
+    if (fileName.size() != 14 || !fileName.endsWith(CalSuffix))
+        return std::nullopt;
+    for (int i = 0; i < 10; ++i) {
+        const QChar c = fileName.at(i);
+        const bool dash = i == 4 || i == 7;
+        if (dash ? c != u'-' : !(c >= u'0' && c <= u'9'))
+            return std::nullopt;
+    }
+    const QDate day = QDate::fromString(fileName.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (!day.isValid())
+        return std::nullopt;
+    return day;
+}
+
+QString Line(const Row& row) {
+    QString line;
+    for (const QString& field : row) {
+        line += field;
+        line += u';';
+    }
+    return line;
+}
+
+Row SplitLine(const QString& line) {
+    Row row;
+    QStringView rest(line);
+    for (QString& field : row) {
+        const qsizetype separator = rest.indexOf(u';');
+        if (separator < 0)
+            break; // this field and every later one stay empty
+        field = rest.first(separator).toString();
+        rest = rest.sliced(separator + 1);
+    }
+    return row;
+}
+
+double NutrientGrams(const QString& per100g, const QString& totalGrams) {
+    // The same arithmetic as a row's kcal, so the two always agree.
+    return MealList::RowCalories(per100g, totalGrams);
+}
+
+Nutrients SumNutrients(const QList<Row>& rows) {
+    QStringList protein, fat, carbohydrate;
+    protein.reserve(rows.size());
+    fat.reserve(rows.size());
+    carbohydrate.reserve(rows.size());
+    for (const Row& row : rows) {
+        protein.append(row[Protein]);
+        fat.append(row[Fat]);
+        carbohydrate.append(row[Carbohydrate]);
+    }
+    return {MealList::SumCalories(protein), MealList::SumCalories(fat), MealList::SumCalories(carbohydrate)};
+}
+
+int DamagedLine(const QByteArray& bytes) {
+    if (bytes.contains('\0') && !bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF"))
+        return -1;
+    QStringConverter::Encoding encoding = QStringConverter::Utf8;
+    qsizetype skip = 0;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        skip = 3;
+    } else if (bytes.startsWith("\xFF\xFE")) {
+        encoding = QStringConverter::Utf16LE;
+        skip = 2;
+    } else if (bytes.startsWith("\xFE\xFF")) {
+        encoding = QStringConverter::Utf16BE;
+        skip = 2;
+    }
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    const QString text = decoder.decode(QByteArrayView(bytes).sliced(skip));
+    if (decoder.hasError() || text.contains(QChar(0)))
+        return -1;
+    const QStringList lines = TextFile::SplitLines(text);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
+        int grams = 0;
+        double kcal = 0;
+        const Row row = SplitLine(line);
+        if (line.count(u';') < MealFields || !NumberText::TryTextToInt(row[Grams], grams) ||
+            !NumberText::TryTextToFloat(row[Kcal], kcal))
+            return int(qMin<qsizetype>(i + 1, INT_MAX));
+    }
+    return 0;
+}
+
+bool ReadDay(const QString& path, QList<Row>& rows, int* damagedLine, QString* error) {
+    QByteArray bytes;
+    if (!ReadBytes(path, bytes, error))
+        return false;
+    if (damagedLine)
+        *damagedLine = DamagedLine(bytes);
+    const QStringList lines = TextFile::SplitLines(TextFile::Decode(bytes));
+    rows.clear();
+    rows.reserve(lines.size());
+    for (const QString& line : lines)
+        rows.append(SplitLine(line));
+    return true;
+}
+
+bool WriteDay(const QString& folder, const QDate& day, const QList<Row>& rows, double need, QString* error) {
+    if (!QDir().mkpath(folder)) {
+        if (error)
+            *error = QStringLiteral("cannot create the folder");
+        return false;
+    }
+    const QDir dir(folder);
+    QStringList lines;
+    lines.reserve(rows.size());
+    for (const Row& row : rows)
+        lines.append(Line(row));
+    if (!TextFile::WriteLines(dir.filePath(DayFileName(day)), lines, error))
+        return false;
+    // The need is plain text without a byte-order mark, like the settings.
+    return TextFile::WriteLines(dir.filePath(NeedFileName(day)), {NumberText::FloatToText(need)}, error,
+                                false);
+}
+
+QString AsidePath(const QString& folder, const QDate& day) {
+    const QDir dir(folder);
+    // Not "YYYY-MM-DD.cal", so the history never counts it as a day.
+    for (int n = 1;; ++n) {
+        const QString path =
+            dir.filePath(DayStem(day) + QStringLiteral(".damaged-") + QString::number(n) + CalSuffix);
+        if (!QFileInfo::exists(path))
+            return path;
+    }
+}
+
+QList<Day> LoadHistory(const QString& folder, double fallbackNeed) {
+    const QDir dir(folder);
+    const QStringList names =
+        dir.entryList({QStringLiteral("*.cal")}, QDir::Files, QDir::Name | QDir::Reversed);
+    QList<Day> days;
+    days.reserve(names.size());
+    QList<Row> rows;
+    for (const QString& name : names) {
+        const std::optional<QDate> date = DayOfFileName(name);
+        if (!date)
+            continue;
+        Day day;
+        day.Date = *date;
+        int damaged = 0;
+        if (!ReadDay(dir.filePath(name), rows, &damaged) || damaged != 0) {
+            day.Damaged = true;
+        } else {
+            if (rows.isEmpty())
+                continue; // a cleared day records nothing
+            day.Rows = int(qMin<qsizetype>(rows.size(), INT_MAX));
+            QStringList kcal;
+            kcal.reserve(rows.size());
+            for (const Row& row : std::as_const(rows))
+                kcal.append(row[Kcal]);
+            day.Total = MealList::SumCalories(kcal);
+            day.Sums = SumNutrients(rows);
+        }
+        const std::optional<double> need = ReadNeed(dir.filePath(NeedFileName(*date)));
+        day.OwnNeed = need.has_value();
+        day.Need = need.value_or(fallbackNeed);
+        days.append(day);
+    }
+    return days;
+}
+
+double DayPercentage(const Day& day) {
+    return MealList::Percentage(day.Total, day.Need);
+}
+
+MealList::Forecast DayForecast(const Day& day) {
+    return MealList::WeeklyForecast(day.Total, day.Need);
+}
+
+QList<ChartDay> ChartDays(const QList<Day>& history, const QDate& today, double fallbackNeed, int count) {
+    QList<ChartDay> chart;
+    if (count <= 0)
+        return chart;
+    chart.reserve(count);
+    for (int i = count - 1; i >= 0; --i) {
+        ChartDay point;
+        point.Date = today.addDays(-i);
+        point.Need = fallbackNeed;
+        chart.append(point);
+    }
+    const QDate first = chart.first().Date;
+    for (const Day& day : history) {
+        if (day.Date < first || day.Date > today)
+            continue;
+        ChartDay& point = chart[qsizetype(first.daysTo(day.Date))];
+        point.Need = day.Need;
+        if (!day.Damaged) {
+            point.HasTotal = true;
+            point.Total = day.Total;
+        }
+    }
+    return chart;
+}
+
+} // namespace Diary

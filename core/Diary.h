@@ -1,0 +1,104 @@
+#pragma once
+
+#include "MealList.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+class QByteArray;
+
+// The food diary: one ".cal" file per day in the diary folder of the data
+// folder, the day's daily need in a small file beside it, and what the history
+// shows of them. Diary lines carry three more fields than a ".cal" file of the
+// user's: the protein, fat and carbohydrate grams of the row.
+namespace Diary {
+
+inline constexpr int MealFields = 5;
+inline constexpr int RowFields = 8;
+enum Field {
+    Name = 0,
+    Weight = 1,
+    KcalPer100g = 2,
+    Grams = 3,
+    Kcal = 4,
+    Protein = 5,
+    Fat = 6,
+    Carbohydrate = 7
+};
+
+// One meal row as the diary keeps it.
+using Row = std::array<QString, RowFields>;
+
+QString FolderPath(const QString& dataFolder);
+// "2026-12-13.cal" and "2026-12-13.need".
+QString DayFileName(const QDate& day);
+QString NeedFileName(const QDate& day);
+// The day a file name stands for: exactly "YYYY-MM-DD.cal" with a real date.
+std::optional<QDate> DayOfFileName(const QString& fileName);
+
+// All eight fields, each followed by ";".
+QString Line(const Row& row);
+// The first eight ";"-terminated fields; missing ones read as empty, so a line
+// of a user's ".cal" file gives three empty nutrient fields.
+Row SplitLine(const QString& line);
+
+// Grams of a nutrient in a weight: per 100 g times the grams times 0.01; a text
+// that is not a number counts as 0.
+double NutrientGrams(const QString& per100g, const QString& totalGrams);
+
+struct Nutrients {
+    double Protein = 0;
+    double Fat = 0;
+    double Carbohydrate = 0;
+};
+// Sums of the nutrient fields; a field that is not a number (or absent) counts 0.
+Nutrients SumNutrients(const QList<Row>& rows);
+
+// Where a day file's bytes fail to be a diary: 0 when they are one, else the
+// 1-based line at fault (-1 for the encoding: invalid UTF-8 or NUL bytes). A
+// line must have at least five ";"-terminated fields with whole grams and a kcal number.
+int DamagedLine(const QByteArray& bytes);
+
+// Reads a day file. False with a reason when it cannot be read; a damaged file
+// is read too and its damaged line returned in damagedLine (0 when sound).
+bool ReadDay(const QString& path, QList<Row>& rows, int* damagedLine = nullptr, QString* error = nullptr);
+
+// Writes the day's rows and its daily need, each file atomically.
+bool WriteDay(const QString& folder, const QDate& day, const QList<Row>& rows, double need,
+              QString* error = nullptr);
+
+// A name in the diary folder, not yet taken, for keeping a damaged day file aside.
+QString AsidePath(const QString& folder, const QDate& day);
+
+// One day of the history.
+struct Day {
+    QDate Date;
+    int Rows = 0;
+    double Total = 0; // kcal
+    Nutrients Sums;
+    double Need = 0;      // the day's own daily need, or the fallback
+    bool OwnNeed = false; // false: no readable need beside the file
+    bool Damaged = false; // the file could not be read or is not a diary
+};
+
+// Every day file of the folder that holds at least one row (or is damaged), newest first.
+QList<Day> LoadHistory(const QString& folder, double fallbackNeed);
+
+// The percentage of the day's own need and the forecast at that need.
+double DayPercentage(const Day& day);
+MealList::Forecast DayForecast(const Day& day);
+
+// One point of the chart: the days from today - (count - 1) to today, oldest first.
+struct ChartDay {
+    QDate Date;
+    bool HasTotal = false; // a diary day with rows
+    double Total = 0;
+    double Need = 0; // the day's own need, or the fallback for a day without one
+};
+QList<ChartDay> ChartDays(const QList<Day>& history, const QDate& today, double fallbackNeed, int count = 30);
+
+} // namespace Diary

@@ -1,0 +1,197 @@
+// The diary's files, the day's nutrient sums and the history data, without the window.
+#include "Diary.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+Diary::Row RowOf(std::initializer_list<const char*> fields) {
+    Diary::Row row;
+    size_t i = 0;
+    for (const char* f : fields)
+        row[i++] = QString::fromUtf8(f);
+    return row;
+}
+
+} // namespace
+
+class TestDiary : public QObject {
+    Q_OBJECT
+private slots:
+    void dayFileNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QDate>("day");
+        QTest::newRow("a day") << "2026-12-13.cal" << QDate(2026, 12, 13);
+        QTest::newRow("leap day") << "2024-02-29.cal" << QDate(2024, 2, 29);
+        QTest::newRow("no such date") << "2026-02-30.cal" << QDate();
+        QTest::newRow("kept aside") << "2026-12-13.damaged-1.cal" << QDate();
+        QTest::newRow("other extension") << "2026-12-13.need" << QDate();
+        QTest::newRow("short year") << "26-12-13.cal" << QDate();
+        QTest::newRow("letter in date") << "2026-1a-13.cal" << QDate();
+        QTest::newRow("sign in date") << "+026-12-13.cal" << QDate();
+        QTest::newRow("user's list") << "lunch.cal" << QDate();
+    }
+    void dayFileNames() {
+        QFETCH(QString, name);
+        QFETCH(QDate, day);
+        const std::optional<QDate> read = Diary::DayOfFileName(name);
+        QCOMPARE(read.value_or(QDate()), day);
+        if (day.isValid())
+            QCOMPARE(Diary::DayFileName(day), name);
+    }
+
+    // A diary line carries eight fields; a user's five-field line reads with empty nutrients.
+    void linesAndNutrientSums() {
+        const Diary::Row row = RowOf({"Apple", "200 g", "52", "200", "104", "0.6", "0.4", "27.6"});
+        QCOMPARE(Diary::Line(row), QStringLiteral("Apple;200 g;52;200;104;0.6;0.4;27.6;"));
+        QCOMPARE(Diary::SplitLine(Diary::Line(row)), row);
+
+        const Diary::Row user = Diary::SplitLine(QStringLiteral("Bread;50 g;250;50;125;"));
+        QCOMPARE(user[Diary::Kcal], QStringLiteral("125"));
+        QVERIFY(user[Diary::Protein].isEmpty() && user[Diary::Fat].isEmpty() &&
+                user[Diary::Carbohydrate].isEmpty());
+
+        const Diary::Nutrients sums =
+            Diary::SumNutrients({row, user, RowOf({"Odd", "", "", "", "", "x", "1,5", ""})});
+        QCOMPARE(sums.Protein, 0.6);
+        QCOMPARE(sums.Fat, 0.4 + 1.5); // a hand-edited comma reads as the point
+        QCOMPARE(sums.Carbohydrate, 27.6);
+        QCOMPARE(Diary::NutrientGrams(QStringLiteral("13.8"), QStringLiteral("200")), 27.6);
+        QCOMPARE(Diary::NutrientGrams(QStringLiteral("n/a"), QStringLiteral("200")), 0.0);
+    }
+
+    void damagedFiles_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("line");
+        QTest::newRow("as written") << QByteArray("\xEF\xBB\xBF"
+                                                  "Apple;200 g;52;200;104;0.6;0.4;27.6;\n")
+                                    << 0;
+        QTest::newRow("empty day") << QByteArray("\xEF\xBB\xBF") << 0;
+        QTest::newRow("five fields, CRLF")
+            << QByteArray("Apple;1 kg 875 g;52;1875;975;\r\nB;5 g;1;5;0.05;\r\n") << 0;
+        QTest::newRow("UTF-16") << QByteArray("\xFF\xFE"
+                                              "A\0;\0"
+                                              "1\0;\0"
+                                              "1\0;\0"
+                                              "1\0;\0"
+                                              "1\0;\0",
+                                              22)
+                                << 0;
+        QTest::newRow("four fields") << QByteArray("Apple;200 g;52;200;104;\nBread;50 g;250;50\n") << 2;
+        QTest::newRow("grams not whole") << QByteArray("Apple;200 g;52;2.5;104;\n") << 1;
+        QTest::newRow("kcal not a number") << QByteArray("Apple;200 g;52;200;lots;\n") << 1;
+        QTest::newRow("empty line") << QByteArray("Apple;200 g;52;200;104;\n\nBread;50 g;250;50;125;\n") << 2;
+        QTest::newRow("NUL bytes") << QByteArray("Apple;200 g;52;200;104;\n\0\0\0", 27) << -1;
+        QTest::newRow("invalid UTF-8") << QByteArray("Appl\xC3(;200 g;52;200;104;\n") << -1;
+        QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1A\n\xFF\xFE\xFD") << -1;
+    }
+    void damagedFiles() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, line);
+        QCOMPARE(Diary::DamagedLine(bytes), line);
+    }
+
+    // Writing and reading a day: the ".cal" file with its mark, the need beside it.
+    void writeAndReadDay() {
+        QTemporaryDir dir;
+        const QString folder = QDir(dir.path()).filePath(QStringLiteral("diary"));
+        const QDate day(2026, 12, 13);
+        const QList<Diary::Row> rows = {RowOf({"Яблоко", "200 г", "52", "200", "104", "0.6", "0.4", "27.6"}),
+                                        RowOf({"Bread", "50 g", "250", "50", "125", "4", "1.5", "24.5"})};
+        QVERIFY(Diary::WriteDay(folder, day, rows, 2150));
+        QCOMPARE(ReadAll(QDir(folder).filePath(QStringLiteral("2026-12-13.cal"))),
+                 QByteArray("\xEF\xBB\xBF") +
+                     QStringLiteral("Яблоко;200 г;52;200;104;0.6;0.4;27.6;\n").toUtf8() +
+                     "Bread;50 g;250;50;125;4;1.5;24.5;\n");
+        QCOMPARE(ReadAll(QDir(folder).filePath(QStringLiteral("2026-12-13.need"))), QByteArray("2150\n"));
+        QList<Diary::Row> read;
+        int damaged = -5;
+        QVERIFY(Diary::ReadDay(QDir(folder).filePath(Diary::DayFileName(day)), read, &damaged));
+        QCOMPARE(damaged, 0);
+        QCOMPARE(read, rows);
+
+        // Kept aside under a name the history never counts as a day, never one already taken.
+        const QString aside = Diary::AsidePath(folder, day);
+        QVERIFY(!Diary::DayOfFileName(QFileInfo(aside).fileName()));
+        WriteAll(aside, "x");
+        QVERIFY(Diary::AsidePath(folder, day) != aside);
+
+        // A folder that cannot be made is a failure with a reason, not a success.
+        WriteAll(QDir(dir.path()).filePath(QStringLiteral("blocked")), "file");
+        QString error;
+        QVERIFY(!Diary::WriteDay(QDir(dir.path()).filePath(QStringLiteral("blocked/diary")), day, rows, 2000,
+                                 &error));
+        QVERIFY(!error.isEmpty());
+    }
+
+    // A fixture folder: days newest first, each graded against its own need.
+    void historyOfAFolder() {
+        QTemporaryDir dir;
+        const QString folder = QDir(dir.path()).filePath(QStringLiteral("diary"));
+        QVERIFY(Diary::WriteDay(folder, QDate(2026, 12, 12),
+                                {RowOf({"A", "1 g", "100", "1500", "1500", "1", "2", "3"})}, 2500));
+        QVERIFY(Diary::WriteDay(folder, QDate(2026, 12, 10),
+                                {RowOf({"B", "", "", "1", "900"}), RowOf({"C", "", "", "1", "1200.5"})},
+                                2000));
+        QVERIFY(Diary::WriteDay(folder, QDate(2026, 12, 11), {}, 2000)); // cleared: nothing eaten recorded
+        QVERIFY(Diary::WriteDay(folder, QDate(2026, 10, 1), {RowOf({"Old", "", "", "1", "700"})}, 1800));
+        const QDir d(folder);
+        WriteAll(d.filePath(QStringLiteral("2026-12-09.cal")), QByteArray("bad\0", 4));
+        WriteAll(d.filePath(QStringLiteral("2026-12-08.cal")), "D;;;1;400;\n"); // no need beside it
+        WriteAll(d.filePath(QStringLiteral("2026-12-13.damaged-1.cal")), "E;;;;1;\n");
+        WriteAll(d.filePath(QStringLiteral("notes.cal")), "F;;;;1;\n");
+
+        const QList<Diary::Day> days = Diary::LoadHistory(folder, 1900);
+        QList<QDate> dates;
+        for (const Diary::Day& day : days)
+            dates.append(day.Date);
+        QCOMPARE(dates, (QList<QDate>{QDate(2026, 12, 12), QDate(2026, 12, 10), QDate(2026, 12, 9),
+                                      QDate(2026, 12, 8), QDate(2026, 10, 1)}));
+        QCOMPARE(days[0].Total, 1500.0);
+        QCOMPARE(days[0].Need, 2500.0);
+        QVERIFY(days[0].OwnNeed);
+        QCOMPARE(days[0].Sums.Carbohydrate, 3.0);
+        QCOMPARE(Diary::DayPercentage(days[0]), 60.0);
+        const MealList::Forecast forecast = Diary::DayForecast(days[0]);
+        QVERIFY(forecast.Lose);
+        QCOMPARE(forecast.Kilograms, 1.0);
+        QCOMPARE(forecast.Grams, 0.0);
+        QCOMPARE(days[1].Total, 2100.5);
+        QCOMPARE(days[1].Rows, 2);
+        QVERIFY(days[2].Damaged);
+        QCOMPARE(days[3].Need, 1900.0); // the fallback
+        QVERIFY(!days[3].OwnNeed);
+
+        // The chart: 30 days up to today, oldest first, totals only where a day has rows.
+        const QList<Diary::ChartDay> chart = Diary::ChartDays(days, QDate(2026, 12, 13), 1900);
+        QCOMPARE(chart.size(), 30);
+        QCOMPARE(chart.first().Date, QDate(2026, 11, 14));
+        QCOMPARE(chart.last().Date, QDate(2026, 12, 13));
+        QList<double> totals;
+        for (const Diary::ChartDay& point : chart)
+            if (point.HasTotal)
+                totals.append(point.Total);
+        QCOMPARE(totals, (QList<double>{400, 2100.5, 1500}));
+        QCOMPARE(chart[28].Need, 2500.0); // 12 December keeps its own need
+        QCOMPARE(chart[26].Need, 2000.0);
+        QCOMPARE(chart[29].Need, 1900.0); // today has no file yet
+        QVERIFY(!chart[25].HasTotal);     // the damaged day
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDiary)
+#include "test_diary.moc"
