@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QDate>
 #include <QPointer>
 #include <QRectF>
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -25,6 +27,8 @@ class StringGrid;
 class Switch;
 class AnchorLayout;
 class DataFolderLock;
+class HistoryView;
+class QUndoStack;
 
 // Device classes: on a phone no handler moves the keyboard focus.
 enum DeviceKindValue { DeviceOther = 0, DeviceDesktop = 1, DeviceTablet = 2, DevicePhone = 3 };
@@ -37,6 +41,8 @@ struct FormOptions {
     QString BundleFolder;
     // The data folder's lock, taken before the window is built; the window keeps it until destroyed.
     std::shared_ptr<DataFolderLock> Lock;
+    // Today's date for the diary; empty reads the system clock.
+    std::function<QDate()> Clock;
 };
 
 // The one window of the program. It owns every control and all state; the
@@ -97,6 +103,11 @@ public:
     QAction* MenuItemAddNewProduct = nullptr;
     QAction* MenuItemLoadSelectedProductsList = nullptr;
     QAction* MenuItemSaveSelectedProductsList = nullptr;
+    QAction* MenuItemUndo = nullptr;
+    QAction* MenuItemRedo = nullptr;
+    QAction* MenuItemHistory = nullptr;
+    // The day's protein, fat and carbohydrate, under the total's caption.
+    QLabel* DayNutrientsLabel = nullptr;
     // Personal data panel
     QFrame* CalculateBMRPanel = nullptr;
     Edit* AgeEdit = nullptr;
@@ -158,6 +169,7 @@ public:
     QString LithuanianProductListFilePath;
     QString IniFilePath;
     QString DataFolderPath;
+    QString DiaryFolderPath;
     QString BundleFolderPath;
     int ProductKilograms = 0;
     int ProductGrams = 0;
@@ -213,6 +225,17 @@ public:
     void SelectedProductstListStringGridDrawColumnCell();
     void ProductStringGridSelChanged(QObject* sender);
     void SelectedProductstListStringGridSelChanged(QObject* sender);
+
+    // ---- Food diary, undo and history (MainFormDiary.cpp) ----
+    void MenuItemUndoClick(QObject* sender);
+    void MenuItemRedoClick(QObject* sender);
+    void MenuItemHistoryClick(QObject* sender);
+    QUndoStack* MealUndoStack() const { return m_mealUndo; }
+    HistoryView* History() const { return m_history; }
+    // The day the diary is kept for (today by the clock at the last change).
+    QDate DiaryDay() const { return m_diaryDay; }
+    // Appends rows to today's list as one step that can be undone (the history's copy command).
+    void AppendMealRowsFromHistory(const QStringList& lines);
 
     // ---- Catalogue editing and quick search (MainFormCatalogue.cpp, MainFormSearch.cpp) ----
     void MenuItemAddNewProductClick(QObject* sender);
@@ -313,6 +336,28 @@ private:
     void RememberMealFileFolder(const QString& chosenFile);
     QString m_lastMealFileFolder;
     // -- end meal list section --
+
+    // -- diary section (MainFormDiary.cpp) --
+    friend class MealChange;
+    void SetUpDiary();                              // undo actions and keys, the nutrients line
+    void ApplyDiaryTexts();                         // their texts in the current language
+    void LoadTodaysDiary();                         // start-up: today's file appended as the user would
+    void AppendMealLines(const QStringList& lines); // the rows of ".cal" lines after the list's own
+    void StoreDiary();                              // today's file and daily need, after every change
+    void StoreDiaryNeed();                          // the daily need changed: today's file keeps it beside
+    void UpdateDayNutrients();
+    QDate Today() const;
+    bool StartNewDayIfDue(); // after midnight: the list starts empty, once
+    bool IsInsideDataFolder(const QString& path) const;
+    bool IsTodaysDiaryFile(const QString& path) const;
+    std::function<QDate()> m_clock;
+    QDate m_diaryDay;
+    QUndoStack* m_mealUndo = nullptr;
+    HistoryView* m_history = nullptr;
+    QObject* m_undoKeys = nullptr;
+    bool m_diaryBlocked = false;         // today's file could not be read: never written over
+    bool m_diaryFailureReported = false; // one message per run of failed writes
+    // -- end diary section --
 
     // -- catalogue and search section (MainFormCatalogue.cpp, MainFormSearch.cpp) --
     void SetUpCatalogueEditing();           // the in-place editor's end-of-edit event

@@ -51,6 +51,7 @@ void TFendaroMainForm::CalculateBMRButtonClick(QObject*) {
     FirstRunOfProgram = 0;
     ++m_completedCalculations;
     SaveIniFile();
+    StoreDiaryNeed();
     CalculateTableHowMuchPerDayYouCanEat();
 }
 

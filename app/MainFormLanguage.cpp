@@ -156,6 +156,7 @@ void TFendaroMainForm::ChangeLanguage() {
     }
     AboutMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     CurrentProductText->setText(QString());
+    ApplyDiaryTexts();
 }
 
 void TFendaroMainForm::ApplyInterfaceTexts() {

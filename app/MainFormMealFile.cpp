@@ -1,6 +1,8 @@
 // Saving the meal list to a ".cal" file and appending one.
 #include "Dialogs.h"
+#include "DiaryTexts.h"
 #include "FendaroMainForm.h"
+#include "MealChange.h"
 #include "MealList.h"
 #include "MealTexts.h"
 #include "StringGrid.h"
@@ -10,8 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-
-#include <climits>
 
 void TFendaroMainForm::SaveSelectedProductListTable() {
     const StringGrid* meal = SelectedProductstListStringGrid;
@@ -39,6 +39,11 @@ void TFendaroMainForm::SaveSelectedProductListTable() {
     // The dialog asked about the name the user typed; a different name written
     // in its place would otherwise be replaced without a word.
     const QString target = MealList::CalFilePath(chosen);
+    // The diary's files are the program's own: a list of the user's there would mix with them.
+    if (IsInsideDataFolder(target)) {
+        Dlg().Message(MealTexts::Always(DiaryTexts::SaveIntoDataFolderMessage, Language));
+        return;
+    }
     if (target != chosen && QFileInfo::exists(target) && !(QFileInfo(target) == QFileInfo(chosen))) {
         if (!Dlg().Confirm(MealTexts::Always(MealTexts::ReplaceFileQuestion, Language) + u'\n' +
                            QDir::toNativeSeparators(target)))
@@ -58,6 +63,11 @@ void TFendaroMainForm::LoadSelectedProductListTable() {
         return;
     WorkingFilePath = chosen;
     RememberMealFileFolder(chosen);
+    // Today's own file is already in the list; twice is rarely meant.
+    if (IsTodaysDiaryFile(WorkingFilePath) &&
+        !Dlg().Confirm(MealTexts::Always(DiaryTexts::AppendTodayQuestion, Language)))
+        return;
+    const MealChange change(*this);
 
     QStringList lines;
     if (TextFile::fexists(WorkingFilePath)) {
@@ -75,17 +85,7 @@ void TFendaroMainForm::LoadSelectedProductListTable() {
         Dlg().Message(QString::fromUtf8(MealTexts::UnableToFindFile) + u'\n' + WorkingFilePath);
     }
 
-    StringGrid* meal = SelectedProductstListStringGrid;
-    const int old = meal->RowCount();
-    // The grid counts rows in an int; lines beyond that cannot be shown.
-    const int added = static_cast<int>(qMin<qsizetype>(lines.size(), qsizetype(INT_MAX) - old));
-    meal->SetRowCount(old + added);
-    for (int i = 0; i < added; ++i) {
-        WorkingLine = lines.at(i);
-        const std::array<QString, 5> fields = TextFile::SplitFields(WorkingLine);
-        for (int c = 0; c < 5; ++c)
-            meal->SetCell(c, old + i, fields[size_t(c)]);
-    }
+    AppendMealLines(lines);
     CalculateTotalCalories();
 }
 

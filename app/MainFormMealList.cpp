@@ -1,7 +1,9 @@
 // The meal list: choosing, adding, deleting, clearing, the total and the row colouring.
 #include "Dialogs.h"
+#include "Diary.h"
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "MealChange.h"
 #include "MealList.h"
 #include "MealTexts.h"
 #include "NumberText.h"
@@ -49,6 +51,7 @@ void TFendaroMainForm::ProductStringGridSelectCell(QObject*, int, int row, bool&
 }
 
 void TFendaroMainForm::AddProductButtonClick(QObject*) {
+    const MealChange change(*this);
     ProductKilograms = NumberText::TextToInt(ProductKgEdit->text(), 0);
     ProductGrams = NumberText::TextToInt(ProductGEdit->text(), 0);
 
@@ -98,6 +101,11 @@ void TFendaroMainForm::AddProductButtonClick(QObject*) {
                                            MealTexts::GramUnit(Language)));
     meal->SetCell(GramsColumn, r, totalGrams);
     meal->SetCell(KcalColumn, r, NumberText::FloatToText(rowCalories));
+    // The nutrients of the row's weight, kept for the day's sums.
+    for (int c = Diary::Protein; c <= Diary::Carbohydrate; ++c)
+        meal->SetCell(c, r,
+                      NumberText::FloatToText(Diary::NutrientGrams(
+                          ProductStringGrid->Cell(c - Diary::Protein + 2, product), totalGrams)));
 
     CalculateTotalCalories();
     ResetWeightFields();
@@ -106,6 +114,7 @@ void TFendaroMainForm::AddProductButtonClick(QObject*) {
 }
 
 void TFendaroMainForm::DeleteProductButtonClick(QObject*) {
+    const MealChange change(*this);
     StringGrid* meal = SelectedProductstListStringGrid;
     const int rows = meal->RowCount();
     if (rows == 0)
@@ -129,6 +138,7 @@ void TFendaroMainForm::DeleteProductButtonClick(QObject*) {
 }
 
 void TFendaroMainForm::ClearButtonClick(QObject*) {
+    const MealChange change(*this);
     // Dropping the rows drops their cells too, so rows added later start empty.
     SelectedProductstListStringGrid->SetRowCount(0);
     TotalCalories = 0;
@@ -168,6 +178,7 @@ void TFendaroMainForm::CalculateTotalCalories() {
     for (int r = 0; r < rows; ++r)
         kcal.append(meal->Cell(KcalColumn, r));
     TotalCalories = MealList::SumCalories(kcal);
+    UpdateDayNutrients();
 
     const double need = CaloriesPerDayToMaintainYourWeight;
     TotalCaloriesEdit->setText(NumberText::FloatToText(NumberText::RoundHalfEven(TotalCalories)));

@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "DataFolderLock.h"
 #include "Dialogs.h"
+#include "Diary.h"
 #include "Edit.h"
 #include "FendaroMainForm.h"
 #include "NumberText.h"
@@ -48,7 +49,7 @@ void SetFont(QWidget* w, qreal factor, bool bold) {
 } // namespace
 
 TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
-    : QWidget(owner), m_lock(options.Lock), m_bundleOverride(options.BundleFolder) {
+    : QWidget(owner), m_clock(options.Clock), m_lock(options.Lock), m_bundleOverride(options.BundleFolder) {
     FendaroMainForm = this;
     if (options.DialogsOverride) {
         m_dialogs = options.DialogsOverride;
@@ -62,6 +63,7 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
     WireEvents();
     SetUpGridColouring();
     SetUpCatalogueEditing();
+    SetUpDiary();
     ConnectProductStringGridSelectCell();
     // Labels show product names and file paths: plain text, never markup.
     for (QLabel* label : findChildren<QLabel*>())
@@ -173,16 +175,21 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
         ProductStringGrid->Model()->AddColumn();
     ShowDetailsOfProducts(0);
     SelectedProductstListStringGrid->SetRowCount(0);
-    for (int c = 0; c < 5; ++c)
+    // Three hidden columns more than the five shown: the row's protein, fat and carbohydrate grams.
+    for (int c = 0; c < Diary::RowFields; ++c)
         SelectedProductstListStringGrid->Model()->AddColumn();
     const int mealWidths[] = {250, 100, 100, 0, 100};
     for (int c = 0; c < 5; ++c)
         SelectedProductstListStringGrid->setColumnWidth(c, mealWidths[c]);
     SelectedProductstListStringGrid->setColumnHidden(3, true);
+    for (int c = Diary::Protein; c <= Diary::Carbohydrate; ++c)
+        SelectedProductstListStringGrid->setColumnHidden(c, true);
     // 27.
     ChangeLanguage();
     // The place and size the user left the window at, where they still fit.
     RestoreWindowPlacement();
+    // Today's diary, appended now that the texts of the language are set.
+    LoadTodaysDiary();
 }
 
 TFendaroMainForm::~TFendaroMainForm() {

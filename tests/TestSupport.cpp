@@ -60,6 +60,7 @@ TFendaroMainForm* FormFixture::TryStart(int deviceKind) {
     options.Lock = TFendaroMainForm::LockDataFolder(Dlg);
     if (!options.Lock)
         return nullptr;
+    options.Clock = Clock;
     Form = std::make_unique<TFendaroMainForm>(nullptr, options);
     return Form.get();
 }

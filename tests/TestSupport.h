@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 
+#include <QDate>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -72,6 +73,8 @@ struct FormFixture {
     TestDataHome Home;
     ScriptedDialogs Dlg;
     std::unique_ptr<TFendaroMainForm> Form;
+    // Today's date for the window's diary; empty reads the system clock.
+    std::function<QDate()> Clock;
 
     // Settings file content, written before the window is built ("[Calories]\n..." etc.).
     void WriteIni(const QByteArray& content) const {

@@ -70,6 +70,8 @@ const Place Places[] = {
     {"DebugText", "FendaroScrollBoxContent", 16, 544, 617, 41},
     {"QuantityLabel", "FendaroScrollBoxContent", 210, 379, 56, 25},
     {"AboutMemo", "FendaroScrollBoxContent", 8, 40, 161, 105},
+    // The day's nutrients, under the total's caption.
+    {"DayNutrientsLabel", "FendaroScrollBoxContent", 120, 597, 121, 14},
     {"AgeEdit", "CalculateBMRPanel", 8, 32, 70, 25},
     {"AgeLabel", "CalculateBMRPanel", 8, 8, 108, 25},
     {"HeightEdit", "CalculateBMRPanel", 120, 32, 70, 25},
@@ -277,7 +279,12 @@ private slots:
         QTest::newRow("meal list") << QStringLiteral("SelectedProductstListStringGrid")
                                    << QStringLiteral("PopupMenuSelectedProductstListStringGrid")
                                    << QStringList{QStringLiteral("Add product list which was saved earlier"),
-                                                  QStringLiteral("Save current list of selected products")};
+                                                  QStringLiteral("Save current list of selected products"),
+                                                  QString(),
+                                                  QStringLiteral("Undo"),
+                                                  QStringLiteral("Redo"),
+                                                  QString(),
+                                                  QStringLiteral("History")};
     }
     void contextMenusOfBothGrids() {
         QFETCH(QString, grid);

@@ -155,8 +155,10 @@ private slots:
         TFendaroMainForm& form = f.Start();
         StringGrid* meal = form.SelectedProductstListStringGrid;
         QCOMPARE(meal->RowCount(), 0);
-        QCOMPARE(meal->ColumnCount(), 5);
-        QVERIFY(meal->isColumnHidden(3));
+        // Five columns of the list and three hidden ones with the row's nutrient grams.
+        QCOMPARE(meal->ColumnCount(), 8);
+        for (int c : {3, 5, 6, 7})
+            QVERIFY(meal->isColumnHidden(c));
         for (int c : {0, 1, 2, 4})
             QVERIFY(!meal->isColumnHidden(c));
         QCOMPARE(meal->columnWidth(0), 250);
@@ -198,7 +200,9 @@ private slots:
         const QList<QWidget*> textObjects = {form.OutputText, form.CurrentProductText,
                                              form.YouNeedCaloriesPerDayText, form.DebugText};
         for (QWidget* w : form.findChildren<QWidget*>()) {
-            if (w->objectName().isEmpty() || textObjects.contains(w) || w == form.TotalCaloriesPercentLabel)
+            // The nutrients line has a smaller text of its own in the narrow room under the total's caption.
+            if (w->objectName().isEmpty() || textObjects.contains(w) || w == form.TotalCaloriesPercentLabel ||
+                w == form.DayNutrientsLabel)
                 continue;
             if (!qobject_cast<QLabel*>(w) && !qobject_cast<QPushButton*>(w) &&
                 !qobject_cast<QRadioButton*>(w))
@@ -255,7 +259,7 @@ private slots:
         QVERIFY(!form.DebugText->isHidden());
         QCOMPARE(form.DebugText->text(), QStringLiteral("Error: Unable to find product list file file\n") +
                                              DataFile(f, "Fendaro_en.txt"));
-        QCOMPARE(form.SelectedProductstListStringGrid->ColumnCount(), 5);
+        QCOMPARE(form.SelectedProductstListStringGrid->ColumnCount(), 8);
     }
 
     void startsWhenTheDataFolderCannotBeMade() {

@@ -1,0 +1,93 @@
+#include "DiaryTexts.h"
+
+namespace DiaryTexts {
+
+const LangText UndoItem{"Undo", "Отменить", "Atšaukti"};
+const LangText RedoItem{"Redo", "Повторить", "Pakartoti"};
+const LangText HistoryItem{"History", "История", "Istorija"};
+
+const LangText NutrientsShort{"P %1 · F %2 · C %3 g", "Б %1 · Ж %2 · У %3 г", "B %1 · R %2 · A %3 g"};
+const LangText NutrientsLong{"Today: protein %1 g, fat %2 g, carbohydrate %3 g",
+                             "Сегодня: белки %1 г, жиры %2 г, углеводы %3 г",
+                             "Šiandien: baltymai %1 g, riebalai %2 g, angliavandeniai %3 g"};
+
+const LangText NewDayMessage{
+    "A new day has begun. Yesterday's products stay in yesterday's diary; today's list starts empty.",
+    "Начался новый день. Вчерашние продукты остались во вчерашнем дневнике; сегодняшний список начат заново.",
+    "Prasidėjo nauja diena. Vakarykščiai produktai liko vakarykščiame dienoraštyje; šiandienos sąrašas "
+    "pradedamas iš naujo."};
+const LangText CannotStoreMessage{
+    "Error: Unable to save today's diary. The list stays in the window and is saved again at its next "
+    "change.",
+    "Ошибка: не удалось сохранить дневник за сегодня. Список остаётся в окне и будет сохранён при следующем "
+    "изменении.",
+    "Klaida: nepavyko išsaugoti šiandienos dienoraščio. Sąrašas lieka lange ir bus išsaugotas kitą kartą jį "
+    "pakeitus."};
+const LangText DamagedKeptAsideMessage{
+    "Today's diary file is damaged and was not loaded. It was kept aside, unchanged, as:",
+    "Файл дневника за сегодня повреждён и не загружен. Он сохранён без изменений под именем:",
+    "Šiandienos dienoraščio failas sugadintas ir neįkeltas. Jis nepakeistas padėtas atskirai kaip:"};
+const LangText DamagedLeftMessage{
+    "Today's diary file is damaged and was not loaded. It could not be moved aside, so today's list is not "
+    "saved over it until it is moved away:",
+    "Файл дневника за сегодня повреждён и не загружен. Его не удалось отложить, поэтому сегодняшний список "
+    "не "
+    "будет записан поверх него, пока его не уберут:",
+    "Šiandienos dienoraščio failas sugadintas ir neįkeltas. Jo nepavyko padėti atskirai, todėl šiandienos "
+    "sąrašas nebus įrašytas ant jo, kol jis nebus perkeltas:"};
+const LangText CannotReadTodayMessage{
+    "Error: Unable to read today's diary. Today's list is not saved over it:",
+    "Ошибка: не удалось прочитать дневник за сегодня. Сегодняшний список не будет записан поверх него:",
+    "Klaida: nepavyko perskaityti šiandienos dienoraščio. Šiandienos sąrašas nebus įrašytas ant jo:"};
+const LangText SaveIntoDataFolderMessage{
+    "Please choose another folder: the program keeps its data folder and the diary in it by itself.",
+    "Выберите другую папку: папку данных и дневник в ней программа ведёт сама.",
+    "Pasirinkite kitą aplanką: duomenų aplanką ir jame esantį dienoraštį programa tvarko pati."};
+const LangText AppendTodayQuestion{
+    "This is today's diary file: its products are already in the list. Add them once more?",
+    "Это файл дневника за сегодня: его продукты уже в списке. Добавить их ещё раз?",
+    "Tai šiandienos dienoraščio failas: jo produktai jau yra sąraše. Pridėti juos dar kartą?"};
+
+const LangText HistoryTitle{"History", "История", "Istorija"};
+const LangText ChartTitle{"Daily totals of the last 30 days", "Калории за последние 30 дней",
+                          "Paskutinių 30 dienų kalorijos"};
+const LangText ChartDescription{
+    "Chart of the daily kilocalories of the last 30 days against the three daily targets; the list of days "
+    "below holds the same totals.",
+    "График килокалорий за последние 30 дней и трёх дневных целей; те же итоги есть в списке дней.",
+    "Paskutinių 30 dienų kilokalorijų ir trijų dienos tikslų grafikas; tos pačios sumos yra dienų sąraše."};
+const LangText TotalSeries{"Total kcal", "Всего ккал", "Iš viso kcal"};
+const LangText MaintainSeries{"to maintain your weight", "поддержишь свой вес", "išlaikysi savo svorį"};
+const LangText Lose05Series{"to lose 0.5 kg per week", "потеряешь 0.5 кг в неделю",
+                            "prarasi 0.5 kg per savaitę"};
+const LangText Lose1Series{"to lose 1 kg per week", "потеряешь 1 кг в неделю", "prarasi 1 kg per savaitę"};
+const LangText DaysHeading{"&Days", "&Дни", "&Dienos"};
+const LangText ProductsHeading{"&Products of the chosen day", "&Продукты выбранного дня",
+                               "&Pasirinktos dienos produktai"};
+const LangText DayColumn{"Day", "День", "Diena"};
+const LangText TotalColumn{"Total kcal", "Всего ккал", "Iš viso kcal"};
+const LangText PercentColumn{"%", "%", "%"};
+const LangText ForecastColumn{"Forecast", "Прогноз", "Prognozė"};
+const LangText ProductColumn{"Product", "Продукт", "Produktas"};
+const LangText WeightColumn{"Weight", "Вес", "Svoris"};
+const LangText KcalColumn{"kcal", "ккал", "kcal"};
+const LangText DamagedDay{"The diary file of this day is damaged", "Файл дневника за этот день повреждён",
+                          "Šios dienos dienoraščio failas sugadintas"};
+const LangText NoDays{"No days in the diary yet", "В дневнике пока нет дней", "Dienoraštyje dar nėra dienų"};
+const LangText CopyButton{"&Add these products to today's list",
+                          "Доб&авить эти продукты в сегодняшний список",
+                          "P&ridėti šiuos produktus į šiandienos sąrašą"};
+const LangText CloseButton{"&Close", "&Закрыть", "&Uždaryti"};
+
+const char* LocaleName(int language) {
+    switch (language) {
+    case 2:
+        return "ru_RU";
+    case 3:
+        return "lt_LT";
+    default:
+        return "en_GB";
+    }
+}
+
+} // namespace DiaryTexts
