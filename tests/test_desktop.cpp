@@ -175,10 +175,11 @@ private slots:
         form.MenuItemSaveSelectedProductsList->trigger();
         QCOMPARE(f.Dlg.DialogStarts.last(), QDir(elsewhere.path()).filePath(Today()));
 
-        // A list put beside the program's own files does not make that the place to look.
+        // A list taken from beside the program's own files does not make that the place to look
+        // (saving there is refused outright).
         QDir(f.Home.DataFolder()).mkpath(QStringLiteral("lists"));
-        f.Dlg.SaveAnswers << QDir(f.Home.DataFolder()).filePath(QStringLiteral("lists/day.cal"));
-        form.MenuItemSaveSelectedProductsList->trigger();
+        f.Dlg.OpenAnswers << QDir(f.Home.DataFolder()).filePath(QStringLiteral("lists/day.cal"));
+        form.MenuItemLoadSelectedProductsList->trigger();
         form.MenuItemLoadSelectedProductsList->trigger();
         QCOMPARE(f.Dlg.DialogStarts.last(), documents.Path());
 
