@@ -167,17 +167,13 @@ void TFendaroMainForm::SetUpDiary() {
     m_undoKeys = new SearchUndoKeys(SearchEdit, this);
     SearchEdit->installEventFilter(m_undoKeys);
 
-    // Under the total's caption, beside the total.
-    DayNutrientsLabel = new QLabel(FendaroScrollBoxContent);
-    DayNutrientsLabel->setObjectName(QStringLiteral("DayNutrientsLabel"));
-    DayNutrientsLabel->setTextFormat(Qt::PlainText);
-    DayNutrientsLabel->setFocusPolicy(Qt::NoFocus);
+    // A line under the total's caption: a little smaller than the texts around it.
     QFont font = DayNutrientsLabel->font();
-    font.setPixelSize(11);
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * 11 / 12);
+    else
+        font.setPixelSize(qMax(1, font.pixelSize() * 11 / 12));
     DayNutrientsLabel->setFont(font);
-    m_anchors->Add(DayNutrientsLabel, QRect(120, 597, 121, 14), AnchorLayout::Left | AnchorLayout::Bottom,
-                   QSize(671, 700));
-    DayNutrientsLabel->raise();
 }
 
 void TFendaroMainForm::ApplyDiaryTexts() {

@@ -94,6 +94,7 @@ const LayoutEntry Layout[] = {
     {"DebugText", "Scroll", 16, 544, 617, 41, L | B, -1, "DebugText", TextObject, MAKE(QLabel, DebugText)},
     {"QuantityLabel", "Scroll", 210, 379, 56, 25, L | B, -1, "Quantity", Plain, MAKE(QLabel, QuantityLabel)},
     {"AboutMemo", "Scroll", 8, 40, 161, 105, L | T, 37, "", Plain, MAKE(QPlainTextEdit, AboutMemo)},
+    {"DayNutrientsLabel", "Scroll", 120, 597, 121, 14, L | B, -1, "", Plain, MAKE(QLabel, DayNutrientsLabel)},
 
     {"AgeEdit", "BMR", 8, 32, 70, 25, L | T, 0, "", Plain, MAKE(Edit, AgeEdit)},
     {"AgeLabel", "BMR", 8, 8, 108, 25, L | T, -1, "Age (years)", Plain, MAKE(QLabel, AgeLabel)},
