@@ -147,6 +147,30 @@ private slots:
         QVERIFY(f.Dlg.Messages.isEmpty());
     }
 
+    // The need beside today's file follows a new calculation; a day without meals keeps none.
+    void needFollowsThePersonalData() {
+        QDate today = Sunday;
+        FormFixture f;
+        TFendaroMainForm& form = StartOn(f, today);
+        const QString need = QStringLiteral("diary/2026-12-13.need");
+        QTest::mouseClick(form.CalculateCaloriesButton, Qt::LeftButton);
+        QVERIFY(form.CalculateBMRPanel->isVisible());
+        TypeInto(form.AgeEdit, QStringLiteral("30"));
+        TypeInto(form.HeightEdit, QStringLiteral("180"));
+        TypeInto(form.WeightEdit, QStringLiteral("80"));
+        QTest::mouseClick(form.CalculateBMRButton, Qt::LeftButton);
+        QCOMPARE(form.MaintainYourWeightEdit->text(), QStringLiteral("2136 kcalc (100 %)"));
+        QVERIFY(!QFileInfo::exists(QDir(f.Home.DataFolder()).filePath(need)));
+
+        AddTwoRows(form);
+        QCOMPARE(f.Home.ReadDataFile(need), QByteArray("2136\n"));
+        TypeInto(form.WeightEdit, QStringLiteral("90"));
+        QTest::mouseClick(form.CalculateBMRButton, Qt::LeftButton);
+        QCOMPARE(form.MaintainYourWeightEdit->text(), QStringLiteral("2256 kcalc (100 %)"));
+        QCOMPARE(f.Home.ReadDataFile(need), QByteArray("2256\n"));
+        QCOMPARE(ReadFile(DiaryPath(f, today)), TwoRowsFile); // the day's rows stay as they are
+    }
+
     void undoAndRedoEachChange_data() {
         QTest::addColumn<QString>("action");
         QTest::newRow("add") << QStringLiteral("add");
