@@ -1,5 +1,7 @@
 #include "StringGrid.h"
 
+#include "StringGridAccessible.h"
+
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -150,6 +152,7 @@ bool StringGridModel::Valid(int column, int row) const {
 }
 
 StringGrid::StringGrid(QWidget* parent) : QTableView(parent), m_model(new StringGridModel(this)) {
+    StringGridAccessible::Install();
     setModel(m_model);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -171,6 +174,46 @@ StringGrid::StringGrid(QWidget* parent) : QTableView(parent), m_model(new String
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { emit SelChanged(); });
     // A model reset drops the selection without a selectionChanged signal.
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { emit SelChanged(); });
+    // Hiding or showing a column changes the table a screen reader sees.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int, int oldSize, int newSize) {
+        if (QAccessible::isActive() && (oldSize == 0) != (newSize == 0)) {
+            QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::ModelReset);
+            QAccessible::updateAccessibility(&event);
+        }
+    });
+}
+
+void StringGrid::NotifyAccessible(QAccessible::Event type, const QModelIndex& index) {
+    if (!QAccessible::isActive() || !index.isValid())
+        return;
+    int column = index.column();
+    // A row chosen at a hidden column is told at its first shown cell.
+    if (isColumnHidden(column)) {
+        const QList<int> shown = StringGridAccessible::ShownColumns(this);
+        if (shown.isEmpty())
+            return;
+        column = shown.first();
+    }
+    const int child = StringGridAccessible::ChildIndex(this, index.row(), column);
+    if (child < 0)
+        return;
+    QAccessibleEvent event(this, type);
+    event.setChild(child);
+    QAccessible::updateAccessibility(&event);
+}
+
+void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    // The focus moves to a cell only while the grid has it; a row chosen from another
+    // control is told as a selection.
+    if (hasFocus())
+        NotifyAccessible(QAccessible::Focus, current);
+    QAbstractItemView::currentChanged(current, previous);
+}
+
+void StringGrid::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    NotifyAccessible(QAccessible::SelectionAdd, selected.indexes().value(0));
+    NotifyAccessible(QAccessible::SelectionRemove, deselected.indexes().value(0));
+    QAbstractItemView::selectionChanged(selected, deselected);
 }
 
 int StringGrid::Row() const {

@@ -3,6 +3,7 @@
 #include "TextTable.h"
 
 #include <QAbstractTableModel>
+#include <QAccessible>
 #include <QTableView>
 
 #include <vector>
@@ -102,6 +103,9 @@ protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event = nullptr) const override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Tell screen readers about cells by the columns they are shown, not the model's.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
 signals:
     // The selection moved to a row, by the user or by code.
@@ -112,6 +116,8 @@ signals:
     void ReturnPressed();
 
 private:
+    void NotifyAccessible(QAccessible::Event type, const QModelIndex& index);
+
     StringGridModel* m_model;
     bool m_menuAtPointer = false; // the last context menu came from the mouse
     bool m_movingByKeyboard = false;

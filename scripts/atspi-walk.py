@@ -18,6 +18,11 @@ INTERACTIVE = {
     pyatspi.ROLE_SLIDER,
 }
 
+EXPECTED_COLUMNS = {
+    "Product table": ["Product", "You can eat per day"],
+    "Selected products": ["Product", "Weigth", "kcal/100 g", "Final kcal"],
+}
+
 
 def find_app(name, deadline):
     while time.time() < deadline:
@@ -29,7 +34,20 @@ def find_app(name, deadline):
     return None
 
 
-def walk(node, path, faults, seen):
+def table_shape(node):
+    """Columns, rows, children and column headers of a table as a reader gets them:
+    the headers are the first row of children; with rows, each column also names its own."""
+    table = node.queryTable()
+    headers = [node.getChildAtIndex(column).name for column in range(table.nColumns)]
+    if table.nRows > 0:
+        for column in range(table.nColumns):
+            header = table.getColumnHeader(column)
+            if header is None or header.name != headers[column]:
+                headers[column] = None
+    return table.nColumns, table.nRows, node.childCount, headers
+
+
+def walk(node, path, faults, seen, tables):
     try:
         role = node.getRole()
         states = node.getState()
@@ -41,13 +59,17 @@ def walk(node, path, faults, seen):
     here = path + "/" + (name or node.getRoleName())
     seen.append(here)
     if role in INTERACTIVE and not name:
-        faults.append(here + " (" + node.getRoleName() + ")")
+        faults.append("no name: " + here + " (" + node.getRoleName() + ")")
     if role == pyatspi.ROLE_TABLE:
+        try:
+            tables[name] = table_shape(node)
+        except Exception as error:
+            faults.append(here + " (table: %s)" % error)
         return  # the cells are the data, not controls
     for i in range(node.childCount):
         child = node.getChildAtIndex(i)
         if child is not None:
-            walk(child, here, faults, seen)
+            walk(child, here, faults, seen, tables)
 
 
 def main():
@@ -65,10 +87,10 @@ def main():
             print("atspi-walk: the program did not appear on the accessibility bus", file=sys.stderr)
             return 1
         # The window builds its controls before it shows; give the tree a moment to fill.
-        faults, seen = [], []
+        faults, seen, tables = [], [], {}
         for _ in range(40):
-            faults, seen = [], []
-            walk(app, "", faults, seen)
+            faults, seen, tables = [], [], {}
+            walk(app, "", faults, seen, tables)
             if len(seen) > 30:
                 break
             time.sleep(0.5)
@@ -76,8 +98,21 @@ def main():
         if len(seen) <= 30:
             print("atspi-walk: the window's controls did not show up", file=sys.stderr)
             return 1
+        # Only the columns a sighted user sees: the product table starts compact, and
+        # the meal list keeps its total-grams column to itself.
+        for name, columns in EXPECTED_COLUMNS.items():
+            shape = tables.get(name)
+            print("atspi-walk: table %s: %s" % (name, shape))
+            if shape is None:
+                faults.append("table " + name + " not found")
+                continue
+            shown, rows, children, headers = shape
+            if shown != len(columns) or headers != columns:
+                faults.append("table %s tells columns %s, shown are %s" % (name, headers, columns))
+            if children != (rows + 1) * shown:
+                faults.append("table %s has %d children for %d rows" % (name, children, rows))
         for fault in faults:
-            print("atspi-walk: no name: " + fault, file=sys.stderr)
+            print("atspi-walk: " + fault, file=sys.stderr)
         return 1 if faults else 0
     finally:
         program.terminate()

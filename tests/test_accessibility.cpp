@@ -67,6 +67,20 @@ QString NameOf(QWidget* w) {
 
 const QByteArray KnownUser = "[Calories]\nfirst_run_of_program=0\n";
 
+QStringList ToldHeaders(QAccessibleTableInterface* table) {
+    QStringList headers;
+    for (int c = 0; c < table->columnCount(); ++c)
+        headers.append(table->columnDescription(c));
+    return headers;
+}
+
+QStringList ToldRow(QAccessibleTableInterface* table, int row) {
+    QStringList cells;
+    for (int c = 0; c < table->columnCount(); ++c)
+        cells.append(table->cellAt(row, c)->text(QAccessible::Name));
+    return cells;
+}
+
 } // namespace
 
 class TestAccessibility : public QObject {
@@ -162,6 +176,58 @@ private slots:
                  qPrintable(NameOf(form.TotalCaloriesColorBox)));
         QTest::mouseClick(form.ClearButton, Qt::LeftButton);
         QCOMPARE(NameOf(form.TotalCaloriesProgressBar), QStringLiteral("Share of your daily need: 0 %"));
+    }
+
+    // A reader is told the columns a sighted user sees, in both grids and both views.
+    void gridsTellOnlyShownColumns() {
+        FormFixture f;
+        f.WriteIni(KnownUser);
+        f.WriteTable(QStringLiteral("Fendaro_en.txt"),
+                     {QStringLiteral("Bread;265;9;3.2;49;"), QStringLiteral("Apple;52;0.3;0.2;13.8;")});
+        auto& form = f.StartShown();
+        StringGrid* products = form.ProductStringGrid;
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(products);
+        QAccessibleTableInterface* table = grid->tableInterface();
+        QVERIFY(table);
+        const StringGridModel* model = products->Model();
+        QCOMPARE(ToldHeaders(table), QStringList({model->Header(0), model->Header(5)}));
+        QCOMPARE(ToldRow(table, 1), QStringList({QStringLiteral("Bread"), products->Cell(5, 1)}));
+        QVERIFY(!table->cellAt(0, 2));
+        // The children are the header row and then the cells, each finding its way back to its number.
+        QCOMPARE(grid->childCount(), 3 * 2);
+        for (int i = 0; i < grid->childCount(); ++i) {
+            QAccessibleInterface* child = grid->child(i);
+            QVERIFY(child);
+            QCOMPARE(child->role(), i < 2 ? QAccessible::ColumnHeader : QAccessible::Cell);
+            QCOMPARE(grid->indexOfChild(child), i);
+        }
+        QCOMPARE(grid->child(1)->text(QAccessible::Name), model->Header(5));
+        QCOMPARE(grid->child(4)->text(QAccessible::Name), QStringLiteral("Bread"));
+        QCOMPARE(table->cellAt(1, 1)->tableCellInterface()->columnHeaderCells().value(0), grid->child(1));
+
+        // Full details show every nutrient, and the reader gets them all.
+        QTest::mouseClick(form.KgKcalSwitch, Qt::LeftButton);
+        QCOMPARE(table->columnCount(), 6);
+        QCOMPARE(ToldRow(table, 0).mid(0, 5),
+                 QStringList({QStringLiteral("Apple"), QStringLiteral("52"), QStringLiteral("0.3"),
+                              QStringLiteral("0.2"), QStringLiteral("13.8")}));
+        QTest::mouseClick(form.KgKcalSwitch, Qt::LeftButton);
+        QCOMPARE(table->columnCount(), 2);
+
+        // The meal list keeps a column of its own for the sums; it is not read out.
+        AddProduct(form, 1, QStringLiteral("0"), QStringLiteral("200"), QStringLiteral("2"));
+        StringGrid* meal = form.SelectedProductstListStringGrid;
+        QAccessibleTableInterface* mealTable = QAccessible::queryAccessibleInterface(meal)->tableInterface();
+        QCOMPARE(mealTable->rowCount(), 1);
+        QCOMPARE(mealTable->columnCount(), meal->ColumnCount() - 1);
+        QCOMPARE(ToldHeaders(mealTable),
+                 QStringList({QStringLiteral("Product"), QStringLiteral("Weigth"),
+                              QStringLiteral("kcal/100 g"), QStringLiteral("Final kcal")}));
+        QStringList shownCells;
+        for (int c = 0; c < meal->ColumnCount(); ++c)
+            if (!meal->isColumnHidden(c))
+                shownCells.append(meal->Cell(c, 0));
+        QCOMPARE(ToldRow(mealTable, 0), shownCells);
     }
 
     // The details line is read with what it is, then the chosen product.

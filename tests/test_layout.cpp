@@ -388,12 +388,13 @@ private slots:
         QVERIFY(grid);
         QAccessibleTableInterface* table = grid->tableInterface();
         QVERIFY(table);
+        // The compact view shows the name and the per-day amount, and that is all a reader gets.
         QCOMPARE(table->rowCount(), 2);
-        QCOMPARE(table->columnCount(), 6);
+        QCOMPARE(table->columnCount(), 2);
         QAccessibleInterface* cell = table->cellAt(1, 0);
         QVERIFY(cell);
         QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("Bread"));
-        QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("52"));
+        QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), form.ProductStringGrid->Cell(5, 0));
         QCOMPARE(table->columnDescription(0), QStringLiteral("Product"));
         QAccessibleTableCellInterface* cellInfo = cell->tableCellInterface();
         QVERIFY(cellInfo);
