@@ -1,8 +1,15 @@
 #include "CommandLine.h"
 
 #include "AppIdentity.h"
+#include "CommandLineTexts.h"
+#include "DataFolderLock.h"
+#include "Settings.h"
+#include "TextFile.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -12,25 +19,12 @@ namespace CommandLine {
 
 namespace {
 
-QString HelpText() {
-    return QStringLiteral("Usage: fendaro [options]\n"
-                          "\n"
-                          "Fendaro counts the calories of your meals against your daily energy need.\n"
-                          "\n"
-                          "Options:\n"
-                          "  -h, --help     Show this help and exit.\n"
-                          "  -v, --version  Show the version and exit.\n"
-                          "\n"
-                          "Qt's own options, such as -platform NAME and -style NAME, are also taken.\n");
-}
-
 QString VersionText() {
     return QStringLiteral("Fendaro ") + AppIdentity::Version() + u'\n';
 }
 
-QString UsageError(const QString& problem) {
-    return QStringLiteral("fendaro: ") + problem +
-           QStringLiteral("\nTry 'fendaro --help' for more information.\n");
+QString UsageError(const QString& problem, int language) {
+    return QStringLiteral("fendaro: ") + problem + u'\n' + CommandLineTexts::TryHelp(language) + u'\n';
 }
 
 // The parser with our own options; Qt's options that choose the window system are
@@ -61,8 +55,32 @@ QStringList Arguments(int argc, char** argv) {
 }
 
 Environment Environment::FromProcess() {
+    const QString folder = DataFolderLock::DefaultFolder();
+    const QString settings =
+        folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("Fendaro.ini"));
     return {qEnvironmentVariable("QT_QPA_PLATFORM"), qEnvironmentVariable("DISPLAY"),
-            qEnvironmentVariable("WAYLAND_DISPLAY")};
+            qEnvironmentVariable("WAYLAND_DISPLAY"), TextLanguage(settings, QLocale::system().uiLanguages())};
+}
+
+int TextLanguage(const QString& settingsFile, const QStringList& uiLanguages) {
+    // Only read: nothing may be created before the window's own start-up.
+    QStringList lines;
+    if (!settingsFile.isEmpty() && QFileInfo(settingsFile).isFile() &&
+        TextFile::ReadLines(settingsFile, lines)) {
+        const Settings::IniDocument document(lines);
+        if (document.Value(QLatin1String(Settings::SectionName), QStringLiteral("language"))) {
+            const int language = Settings::Read(document).Language;
+            if (IsKnownLanguage(language))
+                return language;
+        }
+    }
+    const QLocale::Language system =
+        uiLanguages.isEmpty() ? QLocale::C : QLocale(uiLanguages.first()).language();
+    if (system == QLocale::Russian)
+        return 2;
+    if (system == QLocale::Lithuanian)
+        return 3;
+    return 1;
 }
 
 Outcome BeforeApplication(const QStringList& arguments, const Environment& environment) {
@@ -70,7 +88,7 @@ Outcome BeforeApplication(const QStringList& arguments, const Environment& envir
     // Unknown words may still be Qt's options; they are judged after Qt has taken its own.
     parser.Parse.parse(arguments);
     if (parser.Parse.isSet(parser.Help))
-        return {true, 0, HelpText(), false};
+        return {true, 0, CommandLineTexts::Help(environment.Language), false};
     if (parser.Parse.isSet(parser.Version))
         return {true, 0, VersionText(), false};
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
@@ -78,10 +96,7 @@ Outcome BeforeApplication(const QStringList& arguments, const Environment& envir
     const bool platformChosen = !environment.QpaPlatform.isEmpty() || parser.Parse.isSet(parser.Platform);
     if (!platformChosen && environment.Display.isEmpty() && environment.WaylandDisplay.isEmpty())
         return {true, 1,
-                QStringLiteral("fendaro: no display to show the window on (neither DISPLAY nor "
-                               "WAYLAND_DISPLAY is set).\n"
-                               "Start Fendaro from a desktop session, or choose a Qt platform "
-                               "with -platform NAME or QT_QPA_PLATFORM.\n"),
+                QStringLiteral("fendaro: ") + CommandLineTexts::NoDisplay(environment.Language) + u'\n',
                 true};
 #else
     Q_UNUSED(environment);
@@ -89,13 +104,19 @@ Outcome BeforeApplication(const QStringList& arguments, const Environment& envir
     return {};
 }
 
-Outcome AfterApplication(const QStringList& arguments) {
+Outcome AfterApplication(const QStringList& arguments, int language) {
     Parser parser;
-    if (!parser.Parse.parse(arguments))
-        return {true, 1, UsageError(parser.Parse.errorText()), true};
+    if (!parser.Parse.parse(arguments)) {
+        const QStringList unknown = parser.Parse.unknownOptionNames();
+        const QString problem = unknown.isEmpty()
+                                    ? parser.Parse.errorText()
+                                    : CommandLineTexts::UnknownOption(language).arg(unknown.first());
+        return {true, 1, UsageError(problem, language), true};
+    }
     const QStringList extra = parser.Parse.positionalArguments();
     if (!extra.isEmpty())
-        return {true, 1, UsageError(QStringLiteral("unexpected argument '%1'.").arg(extra.first())), true};
+        return {true, 1, UsageError(CommandLineTexts::StrayArgument(language).arg(extra.first()), language),
+                true};
     return {};
 }
 
@@ -109,6 +130,7 @@ int Finish(const Outcome& outcome) {
 namespace {
 
 QtMessageHandler g_previousHandler = nullptr;
+int g_language = 1;
 
 void FatalStartHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type != QtFatalMsg) {
@@ -118,8 +140,8 @@ void FatalStartHandler(QtMsgType type, const QMessageLogContext& context, const 
             std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, message).toLocal8Bit().constData());
         return;
     }
-    std::fprintf(stderr, "%s\nfendaro: the window system could not be started; the window cannot be shown.\n",
-                 message.toLocal8Bit().constData());
+    std::fprintf(stderr, "%s\nfendaro: %s\n", message.toLocal8Bit().constData(),
+                 CommandLineTexts::NoWindowSystem(g_language).toLocal8Bit().constData());
     std::fflush(stderr);
     // Nothing has been opened or written yet, so nothing is lost by ending here.
     std::_Exit(1);
@@ -127,7 +149,8 @@ void FatalStartHandler(QtMsgType type, const QMessageLogContext& context, const 
 
 } // namespace
 
-PlatformStartGuard::PlatformStartGuard() {
+PlatformStartGuard::PlatformStartGuard(int language) {
+    g_language = IsKnownLanguage(language) ? language : 1;
     g_previousHandler = qInstallMessageHandler(FatalStartHandler);
 }
 

@@ -17,16 +17,22 @@ struct Outcome {
 
 QStringList Arguments(int argc, char** argv);
 
-// The environment variables that say where a window can be shown.
+// The environment variables that say where a window can be shown, and the
+// language to answer in.
 struct Environment {
     QString QpaPlatform;    // QT_QPA_PLATFORM
     QString Display;        // DISPLAY
     QString WaylandDisplay; // WAYLAND_DISPLAY
+    int Language = 1;       // the interface language id, see TextLanguage
     static Environment FromProcess();
 };
 
+// The language of the saved settings when they name one, else the system's first
+// user-interface language when it is one of ours, else English.
+int TextLanguage(const QString& settingsFile, const QStringList& uiLanguages);
+
 Outcome BeforeApplication(const QStringList& arguments, const Environment& environment);
-Outcome AfterApplication(const QStringList& arguments);
+Outcome AfterApplication(const QStringList& arguments, int language);
 
 // Prints the outcome's text and gives its exit code.
 int Finish(const Outcome& outcome);
@@ -35,7 +41,7 @@ int Finish(const Outcome& outcome);
 // an error status, where Qt would abort with a core dump.
 class PlatformStartGuard {
 public:
-    PlatformStartGuard();
+    explicit PlatformStartGuard(int language);
     ~PlatformStartGuard();
     PlatformStartGuard(const PlatformStartGuard&) = delete;
     PlatformStartGuard& operator=(const PlatformStartGuard&) = delete;

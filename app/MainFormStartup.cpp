@@ -262,15 +262,16 @@ public:
 
 int FMXmain(int argc, char** argv) {
     // --help, --version and a missing display are answered without any window.
-    const CommandLine::Outcome early = CommandLine::BeforeApplication(
-        CommandLine::Arguments(argc, argv), CommandLine::Environment::FromProcess());
+    const CommandLine::Environment environment = CommandLine::Environment::FromProcess();
+    const CommandLine::Outcome early =
+        CommandLine::BeforeApplication(CommandLine::Arguments(argc, argv), environment);
     if (early.Stop)
         return CommandLine::Finish(early);
     // The application object lives outside the guarded part, so an error of the
     // window's construction can still be shown in a message box.
     std::unique_ptr<FendaroApplication> app;
     try {
-        const CommandLine::PlatformStartGuard guard;
+        const CommandLine::PlatformStartGuard guard(environment.Language);
         app = std::make_unique<FendaroApplication>(argc, argv);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "Fendaro: %s\n", e.what());
@@ -280,7 +281,8 @@ int FMXmain(int argc, char** argv) {
         return 0;
     }
     AppIdentity::Apply();
-    const CommandLine::Outcome late = CommandLine::AfterApplication(QCoreApplication::arguments());
+    const CommandLine::Outcome late =
+        CommandLine::AfterApplication(QCoreApplication::arguments(), environment.Language);
     if (late.Stop)
         return CommandLine::Finish(late);
     try {

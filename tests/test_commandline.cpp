@@ -16,11 +16,14 @@ struct Result {
     QString Err;
 };
 
-// The test's own environment without anything that names a display or a platform.
-QProcessEnvironment WithoutDisplay() {
+// The test's own environment without anything that names a display or a platform,
+// on a system that speaks none of the program's other languages.
+QProcessEnvironment WithoutDisplay(const QString& lang = QStringLiteral("C.UTF-8")) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char* name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LANG"), lang);
     return env;
 }
 
@@ -94,6 +97,88 @@ private slots:
             QVERIFY2(r.Err.contains(err), qPrintable(r.Err));
         // Nothing was started that would create the data folder.
         QVERIFY(!QFileInfo::exists(data.filePath(QStringLiteral("Quorvent"))));
+    }
+
+    // The interface language of the saved settings, else the system's, else English.
+    void answersInTheLanguage_data() {
+        QTest::addColumn<QByteArray>("settings"); // empty: no settings file
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        const QStringList help{QStringLiteral("--help")};
+        const QStringList bogus{QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                                QStringLiteral("--bogus")};
+        const QString ruHelp = QStringLiteral("Использование: fendaro [параметры]");
+        const QString ltHelp = QStringLiteral("Naudojimas: fendaro [parinktys]");
+        const QString enHelp = QStringLiteral("Usage: fendaro [options]");
+        const QByteArray ru = "[Calories]\nlanguage=2\n";
+        const QByteArray lt = "[Calories]\nlanguage=3\n";
+        const QByteArray en = "[Calories]\nlanguage=1\n";
+        QTest::newRow("settings Russian") << ru << "C.UTF-8" << QString() << help << ruHelp << QString();
+        QTest::newRow("settings Lithuanian") << lt << "C.UTF-8" << QString() << help << ltHelp << QString();
+        QTest::newRow("settings English on a Russian system")
+            << en << "ru_RU.UTF-8" << QString() << help << enHelp << QString();
+        QTest::newRow("no settings, Russian system")
+            << QByteArray() << "ru_RU.UTF-8" << QString() << help << ruHelp << QString();
+        QTest::newRow("settings without a language, Lithuanian system")
+            << QByteArray("[Calories]\nfirst_run_of_program=0\n") << "lt_LT.UTF-8" << QString() << help
+            << ltHelp << QString();
+        QTest::newRow("unknown language in settings, Russian system")
+            << QByteArray("[Calories]\nlanguage=9\n") << "ru_RU.UTF-8" << QString() << help << ruHelp
+            << QString();
+        QTest::newRow("no settings, German system")
+            << QByteArray() << "de_DE.UTF-8" << QString() << help << enHelp << QString();
+        QTest::newRow("no display, Lithuanian") << lt << "C.UTF-8" << QString() << QStringList() << QString()
+                                                << QStringLiteral("fendaro: nėra ekrano");
+        QTest::newRow("no display, Russian system")
+            << QByteArray() << "ru_RU.UTF-8" << QString() << QStringList() << QString()
+            << QStringLiteral("fendaro: нет дисплея");
+        QTest::newRow("unknown option, Russian")
+            << ru << "C.UTF-8" << QString() << bogus << QString()
+            << QStringLiteral("fendaro: Неизвестный параметр 'bogus'.\nПодробнее: 'fendaro --help'.");
+        QTest::newRow("stray argument, Lithuanian")
+            << lt << "C.UTF-8" << QString()
+            << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                           QStringLiteral("lunch.cal")}
+            << QString() << QStringLiteral("fendaro: nelauktas argumentas 'lunch.cal'.");
+        QTest::newRow("unreachable display, Russian")
+            << ru << "C.UTF-8" << QStringLiteral(":4917") << QStringList() << QString()
+            << QStringLiteral("fendaro: не удалось запустить оконную систему");
+    }
+    void answersInTheLanguage() {
+        QFETCH(QByteArray, settings);
+        QFETCH(QString, lang);
+        QFETCH(QString, display);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QTemporaryDir data;
+        const QDir folder(data.filePath(QStringLiteral("Quorvent/Fendaro")));
+        if (!settings.isEmpty()) {
+            QVERIFY(folder.mkpath(QStringLiteral(".")));
+            QFile ini(folder.filePath(QStringLiteral("Fendaro.ini")));
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write(settings);
+        }
+        QProcessEnvironment env = WithoutDisplay(lang);
+        env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+        if (!display.isEmpty())
+            env.insert(QStringLiteral("DISPLAY"), display);
+        const Result r = Run(arguments, env);
+        QVERIFY(r.Finished);
+        QCOMPARE(r.Status, QProcess::NormalExit);
+        QCOMPARE(r.Code, out.isEmpty() ? 1 : 0);
+        if (!out.isEmpty())
+            QVERIFY2(r.Out.startsWith(out), qPrintable(r.Out));
+        if (!err.isEmpty())
+            QVERIFY2(r.Err.contains(err), qPrintable(r.Err));
+        // The settings were only read: nothing written, nothing created.
+        const QStringList present = folder.exists()
+                                        ? folder.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)
+                                        : QStringList();
+        QCOMPARE(present, settings.isEmpty() ? QStringList() : QStringList{QStringLiteral("Fendaro.ini")});
     }
 
     void helpNamesBothOptions() {
