@@ -214,12 +214,12 @@ private slots:
         QTest::mouseClick(form.KgKcalSwitch, Qt::LeftButton);
         QCOMPARE(table->columnCount(), 2);
 
-        // The meal list keeps a column of its own for the sums; it is not read out.
+        // The meal list keeps hidden columns of its own (total grams, nutrients); they are not read out.
         AddProduct(form, 1, QStringLiteral("0"), QStringLiteral("200"), QStringLiteral("2"));
         StringGrid* meal = form.SelectedProductstListStringGrid;
         QAccessibleTableInterface* mealTable = QAccessible::queryAccessibleInterface(meal)->tableInterface();
         QCOMPARE(mealTable->rowCount(), 1);
-        QCOMPARE(mealTable->columnCount(), meal->ColumnCount() - 1);
+        QCOMPARE(mealTable->columnCount(), 4);
         QCOMPARE(ToldHeaders(mealTable),
                  QStringList({QStringLiteral("Product"), QStringLiteral("Weigth"),
                               QStringLiteral("kcal/100 g"), QStringLiteral("Final kcal")}));
