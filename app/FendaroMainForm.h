@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SearchMatch.h"
+
 #include <QDate>
 #include <QPointer>
 #include <QRectF>
@@ -158,8 +160,9 @@ public:
     bool PanelDragging = false;
     float PanelDragStartX = 0;
     float PanelDragStartY = 0;
-    // Entry i is the name of product row i folded for the search (lower case, no marks).
-    QStringList ProductNamesLowerCase;
+    // Entry i is the name of product row i folded for the search (lower case, no marks),
+    // all in one buffer.
+    SearchMatch::FoldedNames ProductNamesLowerCase;
     QString WorkingLine;
     QString WorkingCell;
     int SeparatorPosition = 0;

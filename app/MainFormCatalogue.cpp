@@ -191,7 +191,7 @@ void TFendaroMainForm::AddNewProductButtonClick(QObject*) {
     ProductStringGrid->SetCell(NameColumn, row, name);
     // Entry i belongs to row i, whatever happened before.
     ProductNamesLowerCase.resize(row);
-    ProductNamesLowerCase.append(SearchMatch::Fold(ProductStringGrid->Cell(NameColumn, row)));
+    ProductNamesLowerCase.AppendName(ProductStringGrid->Cell(NameColumn, row));
     ProductStringGrid->SetCell(KcalColumn, row, NumberText::FloatToText(kcal.Value));
     for (int i = 0; i < 3; ++i)
         ProductStringGrid->SetCell(KcalColumn + 1 + i, row, nutrients[i]);
@@ -259,7 +259,7 @@ void TFendaroMainForm::ProductStringGridEditingDone(QObject*, int column, int ro
         // The search must find the product under its new name, and the details line
         // must name the chosen product as "Add product" will append it.
         if (column == NameColumn && row < ProductNamesLowerCase.size())
-            ProductNamesLowerCase[row] = SearchMatch::Fold(text);
+            ProductNamesLowerCase.SetName(row, text);
         if (column == NameColumn && row == ProductStringGrid->Row() && ProductStringGridSelectCellConnected())
             CurrentProductText->setText(text);
     }

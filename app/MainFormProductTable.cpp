@@ -114,9 +114,13 @@ void TFendaroMainForm::LoadProductListTable() {
     StringGridModel* model = ProductStringGrid->Model();
     model->SetTable(std::move(rows.Text), std::move(rows.Cells), std::move(rows.Order));
     const int count = model->RowCount();
-    ProductNamesLowerCase.reserve(count + 1024); // room for the first added products
+    qsizetype units = 0;
     for (int r = 0; r < count; ++r)
-        ProductNamesLowerCase.append(SearchMatch::Fold(model->CellView(0, r)));
+        units += model->CellView(0, r).size();
+    // Room for the first added products too.
+    ProductNamesLowerCase.reserve(count + 1024, units + units / 16 + 1024 * 64);
+    for (int r = 0; r < count; ++r)
+        ProductNamesLowerCase.AppendName(model->CellView(0, r));
     CalculateTableHowMuchPerDayYouCanEat();
 }
 

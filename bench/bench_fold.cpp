@@ -71,17 +71,16 @@ int main(int argc, char** argv) {
         for (const QString& name : names)
             folded.append(SearchMatch::Fold(name));
         const double foldMs = Ms(timer);
-        QString buffer;
-        for (const QString& name : names) {
-            SearchMatch::AppendFolded(name, buffer);
-            buffer += u'\n';
-        }
+        SearchMatch::FoldedNames buffer;
+        buffer.reserve(rows, 0);
+        for (const QString& name : names)
+            buffer.AppendName(name);
         const double bufferMs = Ms(timer);
-        SearchMatch::FindBest(folded, rows, QStringLiteral("med"));
+        SearchMatch::FindBest(buffer, rows, QStringLiteral("med"));
         const double bestMs = Ms(timer);
-        SearchMatch::FindBest(folded, rows, QStringLiteral("zzz"));
+        SearchMatch::FindBest(buffer, rows, QStringLiteral("zzz"));
         const double noneMs = Ms(timer);
-        SearchMatch::FindNext(folded, rows, 0, QStringLiteral("zzz"));
+        SearchMatch::FindNext(buffer, rows, 0, QStringLiteral("zzz"));
         const double nextMs = Ms(timer);
         std::printf("%10d %10.1f %10.1f %10.1f %12.1f %12.1f %12.1f\n", rows, lowerMs, foldMs, bufferMs,
                     bestMs, noneMs, nextMs);

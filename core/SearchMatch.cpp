@@ -7,6 +7,10 @@
 #include <array>
 #include <cstring>
 
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace SearchMatch {
 
 namespace {
@@ -182,87 +186,284 @@ Fit FitOf(QStringView foldedName, const QStringMatcher& foldedText, int* positio
 
 namespace {
 
-int Usable(const QStringList& names, int rowCount) {
-    return int(std::min<qsizetype>(std::max(rowCount, 0), names.size()));
+constexpr char16_t Separator = u'\n';
+
+// The first occurrence at or after from of a needle of m >= 1 units whose last possible
+// start is lastStart: the first and last units compared at many starts at once, the
+// rest only where both agree.
+qsizetype IndexOfPlain(const char16_t* text, qsizetype from, qsizetype lastStart, const char16_t* needle,
+                       qsizetype m) {
+    const char16_t first = needle[0];
+    for (qsizetype i = from; i <= lastStart; ++i)
+        if (text[i] == first && std::memcmp(text + i + 1, needle + 1, size_t(m - 1) * sizeof(char16_t)) == 0)
+            return i;
+    return -1;
 }
 
-// One containment test; the matcher is built once per scan.
-int Test(const QStringMatcher& matcher, const QString& name) {
-    const qsizetype at = matcher.indexIn(name);
-    return at < 0 ? 0 : int(at) + 1;
+#if defined(__GNUC__) && defined(__x86_64__)
+bool Middle(const char16_t* at, const char16_t* needle, qsizetype m) {
+    return m <= 2 || std::memcmp(at + 1, needle + 1, size_t(m - 2) * sizeof(char16_t)) == 0;
+}
+
+__attribute__((target("avx2"))) qsizetype
+IndexOfAvx2(const char16_t* text, qsizetype from, qsizetype lastStart, const char16_t* needle, qsizetype m) {
+    const __m256i first = _mm256_set1_epi16(short(needle[0]));
+    const __m256i last = _mm256_set1_epi16(short(needle[m - 1]));
+    qsizetype i = from;
+    for (; i + 15 <= lastStart; i += 16) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + i));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + i + m - 1));
+        auto mask = quint32(_mm256_movemask_epi8(
+            _mm256_and_si256(_mm256_cmpeq_epi16(a, first), _mm256_cmpeq_epi16(b, last))));
+        // Two bits per unit.
+        for (; mask != 0; mask &= mask - 1, mask &= mask - 1) {
+            const qsizetype at = i + __builtin_ctz(mask) / 2;
+            if (Middle(text + at, needle, m))
+                return at;
+        }
+    }
+    return IndexOfPlain(text, i, lastStart, needle, m);
+}
+
+qsizetype IndexOfSse2(const char16_t* text, qsizetype from, qsizetype lastStart, const char16_t* needle,
+                      qsizetype m) {
+    const __m128i first = _mm_set1_epi16(short(needle[0]));
+    const __m128i last = _mm_set1_epi16(short(needle[m - 1]));
+    qsizetype i = from;
+    for (; i + 7 <= lastStart; i += 8) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i + m - 1));
+        auto mask =
+            quint32(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi16(a, first), _mm_cmpeq_epi16(b, last))));
+        for (; mask != 0; mask &= mask - 1, mask &= mask - 1) {
+            const qsizetype at = i + __builtin_ctz(mask) / 2;
+            if (Middle(text + at, needle, m))
+                return at;
+        }
+    }
+    return IndexOfPlain(text, i, lastStart, needle, m);
+}
+#endif
+
+} // namespace
+
+qsizetype IndexOf(QStringView text, qsizetype from, QStringView needle) {
+    const qsizetype m = needle.size();
+    from = std::max<qsizetype>(from, 0);
+    if (m == 0 || from > text.size() - m)
+        return -1;
+    const qsizetype lastStart = text.size() - m;
+#if defined(__GNUC__) && defined(__x86_64__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2 ? IndexOfAvx2(text.utf16(), from, lastStart, needle.utf16(), m)
+                : IndexOfSse2(text.utf16(), from, lastStart, needle.utf16(), m);
+#else
+    return IndexOfPlain(text.utf16(), from, lastStart, needle.utf16(), m);
+#endif
+}
+
+void FoldedNames::clear() {
+    m_text = QString();
+    m_start = {};
+    m_length = {};
+    m_waste = 0;
+}
+
+void FoldedNames::reserve(int rows, qsizetype units) {
+    m_start.reserve(size_t(std::max(rows, 0)));
+    m_length.reserve(size_t(std::max(rows, 0)));
+    m_text.reserve(units + std::max(rows, 0));
+}
+
+QStringView FoldedNames::View(int row) const {
+    if (row < 0 || row >= size())
+        return {};
+    return QStringView(m_text).sliced(m_start[size_t(row)], m_length[size_t(row)]);
+}
+
+QStringList FoldedNames::toList() const {
+    QStringList list;
+    list.reserve(size());
+    for (int r = 0; r < size(); ++r)
+        list.append(at(r));
+    return list;
+}
+
+void FoldedNames::AppendName(QStringView name) {
+    const qsizetype start = m_text.size();
+    AppendFolded(name, m_text);
+    m_start.push_back(start);
+    m_length.push_back(int(m_text.size() - start));
+    m_text.append(Separator);
+}
+
+void FoldedNames::SetName(int row, QStringView name) {
+    if (row < 0 || row >= size())
+        return;
+    const QString folded = Fold(name);
+    const qsizetype start = m_start[size_t(row)];
+    const qsizetype room = RegionEnd(row) - start - 1; // one line break stays after the name
+    const qsizetype length = folded.size();
+    if (length > room) {
+        // Only this name's region grows; the later names move along.
+        const qsizetype grow = length - room;
+        m_text.insert(RegionEnd(row), QString(grow, Separator));
+        m_waste += grow;
+        for (size_t r = size_t(row) + 1; r < m_start.size(); ++r)
+            m_start[r] += grow;
+    }
+    Forget(row);
+    char16_t* data = reinterpret_cast<char16_t*>(m_text.data());
+    std::copy(folded.utf16(), folded.utf16() + length, data + start);
+    m_length[size_t(row)] = int(length);
+    m_waste -= length;
+    CompactIfWasteful();
+}
+
+void FoldedNames::removeAt(int row) {
+    if (row < 0 || row >= size())
+        return;
+    Forget(row);
+    m_waste += 1; // its line break
+    m_start.erase(m_start.begin() + row);
+    m_length.erase(m_length.begin() + row);
+    CompactIfWasteful();
+}
+
+void FoldedNames::resize(int rows) {
+    rows = std::max(rows, 0);
+    if (rows >= size()) {
+        while (size() < rows)
+            AppendName({});
+        return;
+    }
+    m_text.truncate(m_start[size_t(rows)]);
+    m_start.resize(size_t(rows));
+    m_length.resize(size_t(rows));
+    // What is left after the last name is its line break; recount the waste.
+    qsizetype live = 0;
+    for (const int length : m_length)
+        live += length + 1;
+    m_waste = m_text.size() - live;
+}
+
+qsizetype FoldedNames::MemoryBytes() const {
+    return m_text.capacity() * qsizetype(sizeof(char16_t)) +
+           qsizetype(m_start.capacity() * sizeof(qsizetype) + m_length.capacity() * sizeof(int));
+}
+
+// The name's characters become line breaks: no search finds anything there.
+void FoldedNames::Forget(int row) {
+    const qsizetype start = m_start[size_t(row)];
+    const int length = m_length[size_t(row)];
+    char16_t* data = reinterpret_cast<char16_t*>(m_text.data());
+    std::fill(data + start, data + start + length, Separator);
+    m_length[size_t(row)] = 0;
+    m_waste += length;
+}
+
+void FoldedNames::CompactIfWasteful() {
+    if (m_waste <= 4096 || m_waste * 2 <= m_text.size())
+        return;
+    QString text;
+    text.reserve(m_text.size() - m_waste);
+    for (size_t r = 0; r < m_start.size(); ++r) {
+        const qsizetype start = text.size();
+        text.append(QStringView(m_text).sliced(m_start[r], m_length[r]));
+        text.append(Separator);
+        m_start[r] = start;
+    }
+    m_text = std::move(text);
+    m_waste = 0;
+}
+
+namespace {
+
+int Usable(const FoldedNames& names, int rowCount) {
+    return std::min(std::max(rowCount, 0), names.size());
+}
+
+using Next = FoldedNames::Next;
+
+// The first row of [first, end) whose name holds the text.
+bool FirstIn(const FoldedNames& names, int first, int end, const QString& text, Hit& hit) {
+    names.Scan(first, end, text, [&](int row, int position) {
+        hit.Row = row;
+        hit.Position = position;
+        return Next::Stop;
+    });
+    return hit.Row >= 0;
+}
+
+// The last row of [first, end) whose name holds the text, looked for in ever longer
+// stretches upwards from end.
+bool LastIn(const FoldedNames& names, int first, int end, const QString& text, Hit& hit) {
+    for (int stretch = 4096; end > first; stretch = stretch > (1 << 29) ? stretch : stretch * 2) {
+        const int begin = std::max(first, end - stretch);
+        names.Scan(begin, end, text, [&](int row, int position) {
+            hit.Row = row;
+            hit.Position = position;
+            return Next::Row;
+        });
+        if (hit.Row >= 0)
+            return true;
+        end = begin;
+    }
+    return false;
 }
 
 } // namespace
 
-Hit FindBest(const QStringList& foldedNames, int rowCount, const QString& foldedText) {
+Hit FindBest(const FoldedNames& names, int rowCount, const QString& foldedText) {
     Hit hit;
-    const int count = Usable(foldedNames, rowCount);
-    if (foldedText.isEmpty())
-        return hit;
-    const QStringMatcher matcher(foldedText);
     Fit best = Fit::None;
-    for (int r = 0; r < count; ++r) {
-        const QString& name = foldedNames.at(r);
-        if (best == Fit::WordStart) {
-            // Only a name that starts with the text can still do better.
-            if (name.startsWith(foldedText)) {
-                hit.Row = r;
-                hit.Position = 1;
-                return hit;
-            }
-            continue;
+    names.Scan(0, Usable(names, rowCount), foldedText, [&](int row, int position) {
+        if (position == 1) {
+            hit.Row = row;
+            hit.Position = 1;
+            return Next::Stop;
         }
-        int position = 0;
-        const Fit fit = FitOf(name, matcher, &position);
+        if (best == Fit::WordStart) // only a name that starts with the text can still do better
+            return Next::Row;
+        const QChar before = names.View(row).at(position - 2);
+        const Fit fit = !before.isLetterOrNumber() && !before.isMark() ? Fit::WordStart : Fit::Inside;
         if (fit > best) {
             best = fit;
-            hit.Row = r;
+            hit.Row = row;
             hit.Position = position;
-            if (fit == Fit::NameStart)
-                return hit;
         }
-    }
+        // A later occurrence in the name can start a word where this one does not.
+        return fit == Fit::WordStart ? Next::Row : Next::Occurrence;
+    });
     return hit;
 }
 
-Hit FindNext(const QStringList& foldedNames, int rowCount, int selectedRow, const QString& foldedText) {
+Hit FindNext(const FoldedNames& names, int rowCount, int selectedRow, const QString& foldedText) {
     Hit hit;
-    const int count = Usable(foldedNames, rowCount);
+    const int count = Usable(names, rowCount);
     if (count == 0 || foldedText.isEmpty())
         return hit;
-    const QStringMatcher matcher(foldedText);
-    for (int r = std::max(selectedRow, -1) + 1;; ++r) {
-        if (r >= count) {
-            if (++hit.WrapCount >= 2)
-                return hit;
-            r = 0;
-        }
-        hit.Position = Test(matcher, foldedNames.at(r));
-        if (hit.Position > 0) {
-            hit.Row = r;
-            return hit;
-        }
-    }
+    if (FirstIn(names, std::max(selectedRow, -1) + 1, count, foldedText, hit))
+        return hit;
+    hit.WrapCount = 1;
+    if (FirstIn(names, 0, count, foldedText, hit))
+        return hit;
+    hit.WrapCount = 2;
+    return hit;
 }
 
-Hit FindPrevious(const QStringList& foldedNames, int rowCount, int selectedRow, const QString& foldedText) {
+Hit FindPrevious(const FoldedNames& names, int rowCount, int selectedRow, const QString& foldedText) {
     Hit hit;
-    const int count = Usable(foldedNames, rowCount);
+    const int count = Usable(names, rowCount);
     if (count == 0 || foldedText.isEmpty())
         return hit;
-    const QStringMatcher matcher(foldedText);
-    for (int r = std::min(selectedRow, count) - 1;; --r) {
-        if (r < 0) {
-            if (++hit.WrapCount >= 2)
-                return hit;
-            r = count - 1;
-        }
-        hit.Position = Test(matcher, foldedNames.at(r));
-        if (hit.Position > 0) {
-            hit.Row = r;
-            return hit;
-        }
-    }
+    if (LastIn(names, 0, std::min(selectedRow, count), foldedText, hit))
+        return hit;
+    hit.WrapCount = 1;
+    if (LastIn(names, 0, count, foldedText, hit))
+        return hit;
+    hit.WrapCount = 2;
+    return hit;
 }
 
 } // namespace SearchMatch

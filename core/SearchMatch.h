@@ -2,6 +2,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <vector>
+
 class QStringMatcher;
 
 // The quick search over the folded product names: containment, not prefix.
@@ -34,18 +37,108 @@ struct Hit {
     int WrapCount = 0; // how often a find ran past an end of the table
 };
 
-// The scans look at the first rowCount names only (fewer if the list is shorter);
-// they allocate nothing per row, so a million names stay quick.
+// The folded names of the table's rows, one after another in one buffer with a line
+// break after each, so a search is one pass over contiguous memory; a name's row is
+// found from its start by a binary search. A removed or shortened name leaves line
+// breaks behind (never part of a name a search reports) until most of it is such waste.
+class FoldedNames {
+public:
+    int size() const { return int(m_start.size()); }
+    bool isEmpty() const { return m_start.empty(); }
+    void clear();
+    // Room for rows names of about units folded characters in all.
+    void reserve(int rows, qsizetype units);
+
+    // The folded name of a row; empty outside the list.
+    QStringView View(int row) const;
+    QString at(int row) const { return View(row).toString(); }
+    QString value(int row) const { return at(row); }
+    QStringList toList() const;
+
+    // Each takes the name as shown and stores it folded.
+    void AppendName(QStringView name);
+    void SetName(int row, QStringView name);
+    void removeAt(int row);
+    // Drops the names from row on, or adds empty ones up to it.
+    void resize(int rows);
+
+    // Buffer, starts and lengths, for measurements.
+    qsizetype MemoryBytes() const;
+    // The buffer itself: every name followed by a line break, waste included.
+    QStringView Buffer() const { return m_text; }
+
+    // Calls visit(row, position) for each occurrence of the folded text that lies inside
+    // the name of one of the rows [firstRow, endRow), in buffer order. visit answers
+    // how to go on.
+    enum class Next { Stop, Occurrence, Row };
+    template <typename Visit> void Scan(int firstRow, int endRow, QStringView foldedText, Visit visit) const;
+
+private:
+    qsizetype RegionEnd(int row) const {
+        return size_t(row) + 1 < m_start.size() ? m_start[size_t(row) + 1] : m_text.size();
+    }
+    void Forget(int row);
+    void CompactIfWasteful();
+
+    QString m_text;
+    std::vector<qsizetype> m_start;
+    std::vector<int> m_length;
+    qsizetype m_waste = 0; // buffer units that belong to no name or its own line break
+};
+
+// The scans look at the first rowCount names only (fewer if the list is shorter).
 
 // The best match for the type-ahead: the first row whose name starts with the text,
 // else the first with a word that starts with it, else the first that contains it.
-Hit FindBest(const QStringList& foldedNames, int rowCount, const QString& foldedText);
+Hit FindBest(const FoldedNames& names, int rowCount, const QString& foldedText);
 
 // The rows after selectedRow to the end, then once every row from the top: the
 // selected row itself is found again when it is the only match.
-Hit FindNext(const QStringList& foldedNames, int rowCount, int selectedRow, const QString& foldedText);
+Hit FindNext(const FoldedNames& names, int rowCount, int selectedRow, const QString& foldedText);
 
 // The mirror image of FindNext: upwards, then once every row from the bottom.
-Hit FindPrevious(const QStringList& foldedNames, int rowCount, int selectedRow, const QString& foldedText);
+Hit FindPrevious(const FoldedNames& names, int rowCount, int selectedRow, const QString& foldedText);
+
+// First occurrence of needle in text at or after from, -1 when none; vector
+// instructions where the processor has them.
+qsizetype IndexOf(QStringView text, qsizetype from, QStringView needle);
+
+template <typename Visit>
+void FoldedNames::Scan(int firstRow, int endRow, QStringView foldedText, Visit visit) const {
+    firstRow = std::max(firstRow, 0);
+    endRow = std::min(endRow, size());
+    const qsizetype m = foldedText.size();
+    if (m == 0 || firstRow >= endRow)
+        return;
+    const QStringView text = QStringView(m_text).first(RegionEnd(endRow - 1));
+    qsizetype from = m_start[size_t(firstRow)];
+    int row = firstRow;
+    for (;;) {
+        const qsizetype at = IndexOf(text, from, foldedText);
+        if (at < 0)
+            return;
+        if (row + 1 < endRow && at >= m_start[size_t(row) + 1])
+            row = int(std::upper_bound(m_start.begin() + row + 1, m_start.begin() + endRow, at) -
+                      m_start.begin()) -
+                  1;
+        const qsizetype start = m_start[size_t(row)];
+        from = at + 1;
+        // An occurrence that runs past the name's end is not in it.
+        if (at + m > start + m_length[size_t(row)])
+            continue;
+        switch (visit(row, int(at - start) + 1)) {
+        case Next::Stop:
+            return;
+        case Next::Occurrence:
+            break;
+        case Next::Row:
+            if (row + 1 >= endRow)
+                return;
+            ++row;
+            from = m_start[size_t(row)];
+            break;
+        }
+    }
+}
 
 } // namespace SearchMatch

@@ -146,7 +146,7 @@ private slots:
     void foldedNamesCoverEveryAlphabet() {
         FormFixture f;
         TFendaroMainForm& form = StartWithTable(f, QByteArray("ŽIRNIAI;81;\nКЕФИР;41;\nÄPFEL;52;\nЁЖ;1;\n"));
-        QCOMPARE(form.ProductNamesLowerCase,
+        QCOMPARE(form.ProductNamesLowerCase.toList(),
                  (QStringList{QStringLiteral("apfel"), QStringLiteral("zirniai"), QString::fromUtf8("еж"),
                               QString::fromUtf8("кефир")}));
     }

@@ -2,6 +2,7 @@
 // which row the type-ahead chooses in each language, and the find scans' wrap rule.
 #include "SearchMatch.h"
 
+#include <QRandomGenerator>
 #include <QStringMatcher>
 #include <QtTest>
 
@@ -11,11 +12,90 @@ QString U(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-QStringList Folded(const QStringList& names) {
-    QStringList folded;
+SearchMatch::FoldedNames Folded(const QStringList& names) {
+    SearchMatch::FoldedNames folded;
     for (const QString& name : names)
-        folded << SearchMatch::Fold(name);
+        folded.AppendName(name);
     return folded;
+}
+
+// The search done name by name on plain strings, as the rules say it.
+struct PlainSearch {
+    QStringList Names; // folded
+
+    // The fit of one name and the position that gives it.
+    SearchMatch::Fit FitOf(const QString& name, const QString& text, int& position) const {
+        using F = SearchMatch::Fit;
+        F fit = F::None;
+        position = 0;
+        for (qsizetype at = name.indexOf(text); !text.isEmpty() && at >= 0; at = name.indexOf(text, at + 1)) {
+            F here = F::Inside;
+            if (at == 0)
+                here = F::NameStart;
+            else if (!name.at(at - 1).isLetterOrNumber() && !name.at(at - 1).isMark())
+                here = F::WordStart;
+            if (here > fit) {
+                fit = here;
+                position = int(at) + 1;
+            }
+        }
+        return fit;
+    }
+    SearchMatch::Hit Best(int count, const QString& text) const {
+        SearchMatch::Hit hit;
+        SearchMatch::Fit best = SearchMatch::Fit::None;
+        for (int r = 0; r < std::min(count, int(Names.size())); ++r) {
+            int position = 0;
+            const SearchMatch::Fit fit = FitOf(Names.at(r), text, position);
+            if (fit > best) {
+                best = fit;
+                hit.Row = r;
+                hit.Position = position;
+            }
+        }
+        return hit;
+    }
+    SearchMatch::Hit Find(int count, int selected, const QString& text, bool forward) const {
+        SearchMatch::Hit hit;
+        count = std::min(count, int(Names.size())); // the rows the list has
+        if (count == 0 || text.isEmpty())
+            return hit;
+        // Every row once from the one after (before) the selected one, wrapping at the end.
+        int r = forward ? std::max(selected, -1) : std::min(selected, count);
+        for (;;) {
+            r += forward ? 1 : -1;
+            if (r >= count || r < 0) {
+                if (++hit.WrapCount == 2)
+                    return hit;
+                r = forward ? 0 : count - 1;
+            }
+            const qsizetype at = Names.at(r).indexOf(text);
+            if (at >= 0) {
+                hit.Row = r;
+                hit.Position = int(at) + 1;
+                return hit;
+            }
+        }
+    }
+};
+
+// Random names from the letters of a language, both cases, with the characters that
+// fold to nothing, to several units or to a pair of surrogates.
+QString RandomName(QRandomGenerator& random, const QString& letters) {
+    static const QString extra =
+        QString::fromUtf8("\u00df\u00e6\u0153\u0301\u093f -,.%0123456789\U00010400\U00010428\u0401\n");
+    QString name;
+    const int length = int(random.bounded(1, 24));
+    for (int i = 0; i < length; ++i) {
+        const bool rare = random.bounded(12) == 0;
+        const QString& from = rare ? extra : letters;
+        qsizetype at = random.bounded(from.size());
+        if (from.at(at).isLowSurrogate())
+            --at;
+        QString c = from.at(at).isHighSurrogate() ? from.mid(at, 2) : from.mid(at, 1);
+        name += random.bounded(3) == 0 ? c.toUpper() : c;
+    }
+    return name;
 }
 
 } // namespace
@@ -176,7 +256,7 @@ private slots:
         QFETCH(QStringList, names);
         QFETCH(QString, typed);
         QFETCH(int, row);
-        const QStringList folded = Folded(names);
+        const SearchMatch::FoldedNames folded = Folded(names);
         const SearchMatch::Hit hit =
             SearchMatch::FindBest(folded, int(folded.size()), SearchMatch::Fold(typed));
         QCOMPARE(hit.Row, row);
@@ -213,7 +293,7 @@ private slots:
         QTest::newRow("rows beyond the list are not read") << fruit << 9 << true << 1 << app << 0 << 1;
         QTest::newRow("only the table's rows") << fruit << 1 << true << 0 << QStringLiteral("gr") << -1 << 2;
         // Every containing row in table order, not the best one first.
-        const QStringList lt = Folded({U("Duona varškės"), U("Varškė"), U("Varškės sūrelis")});
+        const QStringList lt = {U("Duona varškės"), U("Varškė"), U("Varškės sūrelis")};
         QTest::newRow("next: folded, in order") << lt << 3 << true << 1 << U("varske") << 2 << 0;
         QTest::newRow("next: folded, wraps") << lt << 3 << true << 2 << U("varske") << 0 << 1;
     }
@@ -225,11 +305,116 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, row);
         QFETCH(int, wraps);
-        const SearchMatch::Hit hit = forward ? SearchMatch::FindNext(names, rowCount, selected, text)
-                                             : SearchMatch::FindPrevious(names, rowCount, selected, text);
+        const SearchMatch::FoldedNames folded = Folded(names);
+        const SearchMatch::Hit hit = forward ? SearchMatch::FindNext(folded, rowCount, selected, text)
+                                             : SearchMatch::FindPrevious(folded, rowCount, selected, text);
         QCOMPARE(hit.Row, row);
         QCOMPARE(hit.WrapCount, wraps);
         QCOMPARE(hit.Position > 0, row >= 0);
+    }
+
+    // The one buffer searched at once finds what a search name by name finds, while
+    // names are appended, renamed (shorter and longer) and removed, and the waste is
+    // rewritten away.
+    void bufferMatchesPlainSearch_data() {
+        QTest::addColumn<QString>("letters");
+        QTest::newRow("en") << QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+        QTest::newRow("ru") << U("абвгдеёжзийклмнопрстуфхцчшщъыьэюя");
+        QTest::newRow("lt") << U("aąbcčdeęėfghiįyjklmnoprsštuųūvzž");
+    }
+    void bufferMatchesPlainSearch() {
+        QFETCH(QString, letters);
+        QRandomGenerator random(7);
+        SearchMatch::FoldedNames buffer;
+        PlainSearch plain;
+        const auto add = [&](const QString& name) {
+            buffer.AppendName(name);
+            plain.Names.append(SearchMatch::Fold(name));
+        };
+        for (int i = 0; i < 3000; ++i)
+            add(RandomName(random, letters));
+        for (int step = 0; step < 4000; ++step) {
+            const int rows = int(plain.Names.size());
+            // Later on most products go, so the buffer is mostly waste and gets rewritten.
+            switch (step < 1500 ? random.bounded(6) : random.bounded(10) == 0 ? 0 : 1) {
+            case 0:
+                add(RandomName(random, letters));
+                break;
+            case 1:
+                if (rows > 0) {
+                    const int row = int(random.bounded(rows));
+                    buffer.removeAt(row);
+                    plain.Names.removeAt(row);
+                }
+                break;
+            case 2:
+                if (rows > 0) {
+                    const int row = int(random.bounded(rows));
+                    const QString name = RandomName(random, letters).repeated(int(random.bounded(1, 3)));
+                    buffer.SetName(row, name);
+                    plain.Names[row] = SearchMatch::Fold(name);
+                }
+                break;
+            default:
+                break;
+            }
+            QCOMPARE(buffer.size(), plain.Names.size());
+            const int now = int(plain.Names.size());
+            // A piece of a name, so that most searches find something; or any few letters.
+            QString text;
+            if (now > 0 && random.bounded(4) != 0) {
+                const QString& name = plain.Names.at(int(random.bounded(now)));
+                const qsizetype at = random.bounded(name.size() + 1);
+                text = name.mid(at, random.bounded(1, 5));
+            } else {
+                text = SearchMatch::Fold(RandomName(random, letters).left(int(random.bounded(1, 4))));
+            }
+            const int count = random.bounded(8) == 0 ? int(random.bounded(now + 2)) : now;
+            const int selected = int(random.bounded(now + 3)) - 1;
+            const auto same = [&](const SearchMatch::Hit& got, const SearchMatch::Hit& want,
+                                  const char* what) {
+                if (got.Row != want.Row || got.Position != want.Position || got.WrapCount != want.WrapCount)
+                    QFAIL(qPrintable(QStringLiteral("%1 \"%2\" in %3 rows from %4: row %5 at %6 (%7 wraps), "
+                                                    "expected row %8 at %9 (%10 wraps)")
+                                         .arg(QLatin1String(what), text)
+                                         .arg(count)
+                                         .arg(selected)
+                                         .arg(got.Row)
+                                         .arg(got.Position)
+                                         .arg(got.WrapCount)
+                                         .arg(want.Row)
+                                         .arg(want.Position)
+                                         .arg(want.WrapCount)));
+            };
+            same(SearchMatch::FindBest(buffer, count, text), plain.Best(count, text), "best");
+            same(SearchMatch::FindNext(buffer, count, selected, text),
+                 plain.Find(count, selected, text, true), "next");
+            same(SearchMatch::FindPrevious(buffer, count, selected, text),
+                 plain.Find(count, selected, text, false), "previous");
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QCOMPARE(buffer.toList(), plain.Names);
+        qsizetype live = 0;
+        for (const QString& name : plain.Names)
+            live += name.size() + 1;
+        QVERIFY2(buffer.Buffer().size() <= 2 * live + 4096, "the waste was never rewritten away");
+    }
+
+    // The vector search against a plain one, across every alignment and both ends.
+    void indexOfAtEveryOffset() {
+        QRandomGenerator random(3);
+        QString text;
+        for (int i = 0; i < 200; ++i)
+            text += QChar(char16_t(u'a' + random.bounded(3)));
+        for (int m = 1; m <= 20; ++m)
+            for (int at = 0; at + m <= text.size(); at += 7) {
+                const QString needle = text.mid(at, m);
+                for (int from = 0; from <= text.size() + 1; from += 13)
+                    QCOMPARE(SearchMatch::IndexOf(text, from, needle), text.indexOf(needle, from));
+            }
+        QCOMPARE(SearchMatch::IndexOf(text, 0, QString()), qsizetype(-1));
+        QCOMPARE(SearchMatch::IndexOf(QStringView(), 0, u"a"), qsizetype(-1));
     }
 };
 
