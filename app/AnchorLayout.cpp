@@ -1,6 +1,7 @@
 #include "AnchorLayout.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 
 AnchorLayout::AnchorLayout(QObject* parent) : QObject(parent) {}
 
@@ -92,6 +93,22 @@ void AnchorLayout::Apply(QWidget* parent) {
     for (const Item& item : *it)
         if (item.Control)
             item.Control->setGeometry(Placed(item, size));
+}
+
+void AnchorLayout::ApplyAll() {
+    const QList<const QWidget*> parents = m_items.keys();
+    for (const QWidget* parent : parents)
+        Apply(const_cast<QWidget*>(parent));
+}
+
+// DejaVu Sans at 9 pt (96 dpi), the font the design was made for, is 14 pixels
+// high and writes the sample in 241.
+qreal AnchorLayout::FontScale(const QFont& font) {
+    const QFontMetricsF fm(font);
+    const qreal height = fm.height() / 14.0;
+    const qreal width = fm.horizontalAdvance(QStringLiteral("Ėjo zuikis per kiemą; kcal/100 g ЖЩшю")) / 241.0;
+    const qreal scale = qMax(height, width);
+    return scale < 1.03 ? 1.0 : scale; // a hair's difference in rounding is no larger font
 }
 
 QRect AnchorLayout::Scaled(const QRect& design) const {

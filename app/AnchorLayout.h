@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -40,9 +41,13 @@ public:
 
     // Places a parent's children again for its present size.
     void Apply(QWidget* parent);
+    // Places every parent's children again (after the scale changed).
+    void ApplyAll();
 
     // Every design rectangle is multiplied by this (a larger font needs larger controls).
     void SetScale(qreal scale) { m_scale = scale; }
+    // The scale a font needs: how much larger than the design's font it writes.
+    static qreal FontScale(const QFont& font);
     qreal Scale() const { return m_scale; }
     // A design rectangle at the present scale (edges rounded, so neighbours stay neighbours).
     QRect Scaled(const QRect& design) const;

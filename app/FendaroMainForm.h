@@ -295,6 +295,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
@@ -410,6 +411,7 @@ private:
 
     // -- start-up and product table section (MainFormStartup.cpp, MainFormProductTable.cpp,
     // MainFormLayout.cpp) --
+    void FollowFont(); // a font changed while running: laid out as a start with it would be
     void CentreOnScreen();            // the window's position at start
     QList<QWidget*> m_layoutControls; // every control of the layout table, in its order
     // -- end start-up and product table section --
@@ -436,6 +438,7 @@ private:
     std::unique_ptr<Dialogs> m_ownDialogs;
     Dialogs* m_dialogs = nullptr;
     AnchorLayout* m_anchors = nullptr;
+    QFont m_layoutFont; // the font the layout was last scaled for
     bool m_selectCellConnected = false;
     bool m_contentBoundsAttached = false;
     QString m_bundleOverride;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QHeaderView>
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -105,6 +106,60 @@ bool TFendaroMainForm::eventFilter(QObject* watched, QEvent* event) {
             PanelDragging = false;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TFendaroMainForm::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        FollowFont();
+}
+
+void TFendaroMainForm::FollowFont() {
+    if (!m_anchors)
+        return; // still being built: the layout takes the font it finds
+    const QFont base = font();
+    // Texts made larger or smaller than the window's font keep that proportion to the new one
+    // (the children already follow the new font, so their sizes are read against the old).
+    const qreal oldBase =
+        m_layoutFont.pointSizeF() > 0 ? m_layoutFont.pointSizeF() : m_layoutFont.pixelSize();
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (w->window() != this || !w->testAttribute(Qt::WA_SetFont) || oldBase <= 0)
+            continue;
+        const QFont own = w->font();
+        const qreal ratio = (own.pointSizeF() > 0 ? own.pointSizeF() : own.pixelSize()) / oldBase;
+        QFont f = w->parentWidget() ? w->parentWidget()->font() : base;
+        if (f.pointSizeF() > 0)
+            f.setPointSizeF(f.pointSizeF() * ratio);
+        else
+            f.setPixelSize(qMax(1, qRound(f.pixelSize() * ratio)));
+        f.setBold(own.bold());
+        w->setFont(f);
+    }
+    m_layoutFont = base;
+
+    const qreal before = m_anchors->Scale();
+    const qreal scale = AnchorLayout::FontScale(base);
+    if (scale == before)
+        return;
+    const QSize oldDesign = m_anchors->Scaled(QSize(671, 700));
+    const bool firstStartPlace = isVisible() && IsAtFirstStartPlace();
+    m_anchors->SetScale(scale);
+    setMinimumSize(m_anchors->Scaled(QSize(320, 240)));
+    const QPoint panelAt = AddNewProductPanel->pos();
+    AddNewProductPanel->setGeometry(
+        QRect(QPoint(qRound(panelAt.x() * scale / before), qRound(panelAt.y() * scale / before)),
+              m_anchors->Scaled(QSize(609, 137))));
+    for (StringGrid* grid : {ProductStringGrid, SelectedProductstListStringGrid})
+        grid->verticalHeader()->setDefaultSectionSize(qRound(21 * scale));
+    // A window at the design size stays at it, and one left at its first place stays
+    // centred; a size the user chose stays as it is.
+    if (!isMaximized() && !isFullScreen() && size() == oldDesign)
+        resize(m_anchors->Scaled(QSize(671, 700)));
+    if (firstStartPlace)
+        CentreOnScreen();
+    m_anchors->ApplyAll();
+    RealignScrollBoxContent();
+    FormResize(this);
 }
 
 void TFendaroMainForm::FormResize(QObject*) {

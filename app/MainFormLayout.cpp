@@ -164,16 +164,6 @@ QSize DesignSizeOf(const char* parent) {
     return QSize(671, 700);
 }
 
-// How much larger than the design's font the window's font is: DejaVu Sans at 9 pt
-// (96 dpi) is 14 pixels high and writes the sample in 241.
-qreal TextScale(const QFont& font) {
-    const QFontMetricsF fm(font);
-    const qreal height = fm.height() / 14.0;
-    const qreal width = fm.horizontalAdvance(QStringLiteral("Ėjo zuikis per kiemą; kcal/100 g ЖЩшю")) / 241.0;
-    const qreal scale = qMax(height, width);
-    return scale < 1.03 ? 1.0 : scale; // a hair's difference in rounding is no larger font
-}
-
 void SetInitialText(QWidget* w, const QString& text, Kind variant) {
     if (auto* label = qobject_cast<QLabel*>(w)) {
         // Product names and typed texts are shown here: never as markup.
@@ -202,7 +192,8 @@ void TFendaroMainForm::BuildLayout() {
     m_anchors = new AnchorLayout(this);
     // The design fits its texts at the platform's usual font (DejaVu Sans 9 pt on
     // Debian); a larger font makes every control and the window larger alike.
-    m_anchors->SetScale(TextScale(font()));
+    m_layoutFont = font();
+    m_anchors->SetScale(AnchorLayout::FontScale(m_layoutFont));
     resize(m_anchors->Scaled(QSize(671, 700)));
     setMinimumSize(m_anchors->Scaled(QSize(320, 240)));
 

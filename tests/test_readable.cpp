@@ -81,23 +81,36 @@ private slots:
 
     void fixedTextsFit_data() {
         QTest::addColumn<int>("language");
-        QTest::addColumn<qreal>("points");
-        for (int language = 1; language <= 3; ++language)
+        QTest::addColumn<qreal>("startPoints"); // the font at start
+        QTest::addColumn<qreal>("points");      // the font the texts are read at
+        for (int language = 1; language <= 3; ++language) {
             for (qreal points : {9.0, 14.0})
-                QTest::addRow("language %d, %g pt", language, points) << language << points;
+                QTest::addRow("language %d, %g pt", language, points) << language << points << points;
+            // The font changed while the window runs.
+            QTest::addRow("language %d, 9 pt then 14 pt", language) << language << 9.0 << 14.0;
+            QTest::addRow("language %d, 14 pt then 9 pt", language) << language << 14.0 << 9.0;
+        }
     }
     void fixedTextsFit() {
         QFETCH(int, language);
+        QFETCH(qreal, startPoints);
         QFETCH(qreal, points);
-        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-        const QFontMetrics design(QApplication::font());
         QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPointSizeF(points);
+        font.setPointSizeF(startPoints);
         QApplication::setFont(font);
 
         FormFixture f;
         f.WriteIni("[Calories]\nfirst_run_of_program=1\nlanguage=" + QByteArray::number(language) + "\n");
         auto& form = f.StartShown();
+        const qreal outputRatio = form.OutputText->font().pointSizeF() / startPoints;
+        if (points != startPoints) {
+            font.setPointSizeF(points);
+            QApplication::setFont(font);
+            QCoreApplication::processEvents();
+            // The big texts keep their proportion to the new font.
+            QCOMPARE(form.OutputText->font().pointSizeF() / points, outputRatio);
+            QVERIFY(form.OutputText->font().bold());
+        }
         if (points == 9.0)
             QCOMPARE(form.size(), QSize(671, 700)); // the design size at the default font
         else
@@ -143,7 +156,6 @@ private slots:
         QVERIFY(form.AboutMemo->isVisible());
         QCOMPARE(form.AboutMemo->verticalScrollBar()->maximum(), 0);
         QCOMPARE(form.AboutMemo->horizontalScrollBar()->maximum(), 0);
-        Q_UNUSED(design);
     }
 
     // Labels and buttons take the platform's font, not a fixed pixel size.
