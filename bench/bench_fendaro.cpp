@@ -2,7 +2,8 @@
 // each figure beside its reference and the ratio:
 //   start-up to the painted, sorted table   vs the plain QString pipeline (QStringList,
 //                                           QCollator keys, one QString per cell)
-//   a no-match keystroke in the search      vs memmem over the UTF-8 names, and SQLite LIKE
+//   a no-match keystroke in the search      vs memmem over the same folded names in UTF-8,
+//                                           and SQLite LIKE
 //   add / delete / edit a product, add a meal row, save, language switch
 //                                           vs the same step on plain QString storage
 //   peak memory per row
@@ -165,13 +166,10 @@ int Child(int rows, int language, const QString& folder) {
     if (form.SearchEdit->text() != noMatch)
         std::fprintf(stderr, "search text not typed\n");
 
-    // The same names for the references, folded like the search's.
-    std::string utf8Names;
-    for (int r = 0; r < rows; ++r) {
-        utf8Names += SearchMatch::Fold(model->Cell(0, r)).toStdString();
-        utf8Names += '\n';
-    }
-    const std::string needle = noMatch.toStdString();
+    // The references scan the very names the search scans: its folded-name buffer
+    // (a line break after each name), in UTF-8.
+    std::string utf8Names = form.ProductNamesLowerCase.Buffer().toString().toStdString();
+    const std::string needle = SearchMatch::Fold(noMatch).toStdString();
     double memmemMs = 1e9;
     for (int i = 0; i < 5; ++i) {
         timer.restart();
@@ -181,6 +179,19 @@ int Child(int rows, int language, const QString& folder) {
             std::fprintf(stderr, "the no-match text matched\n");
     }
     Report("search_memmem", memmemMs);
+    {
+        // The search's own pass over the buffer, without the window around it.
+        const QString folded = SearchMatch::Fold(noMatch);
+        double scanMs = 1e9;
+        for (int i = 0; i < 5; ++i) {
+            timer.restart();
+            const SearchMatch::Hit hit = SearchMatch::FindBest(form.ProductNamesLowerCase, rows, folded);
+            scanMs = std::min(scanMs, Ms(timer));
+            if (hit.Row >= 0)
+                std::fprintf(stderr, "the no-match text matched\n");
+        }
+        Report("search_scan", scanMs);
+    }
     {
         sqlite3* db = nullptr;
         sqlite3_open(":memory:", &db);
@@ -351,6 +362,7 @@ int main(int argc, char** argv) {
     const Line lines[] = {
         {"start-up to painted, ms", "startup", "plain_load", "<= 1000"},
         {"search keystroke, ms", "search", "search_memmem", "<= 1.5x memmem"},
+        {"  the buffer scan alone, ms", "search_scan", "search_memmem", ""},
         {"  SQLite LIKE, ms", "search_sqlite_like", "search_memmem", ""},
         {"  plain QStringMatcher scan, ms", "plain_search", "search_memmem", ""},
         {"edit a product, ms", "edit", "", "<= 20"},
