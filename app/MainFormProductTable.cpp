@@ -97,6 +97,9 @@ void TFendaroMainForm::LoadProductListTable() {
         CurrentProductText->setText(LoadingProductListMessage(Language));
     // Let the loading text be drawn before a long read.
     QCoreApplication::processEvents();
+    // The old names go before the new table is read, so the two never take room at once;
+    // nothing searches them until the new ones are in.
+    ProductNamesLowerCase.clear();
     ProductTable::CompactRows rows;
     bool clean = true;
     RememberProductTableOnDisk(WorkingFilePath);
@@ -109,7 +112,6 @@ void TFendaroMainForm::LoadProductListTable() {
     } else if (!clean) {
         TellNotReadCleanly(WorkingFilePath);
     }
-    ProductNamesLowerCase.clear();
     // One model reset for the whole table; the decoded file becomes the cells' text.
     StringGridModel* model = ProductStringGrid->Model();
     model->SetTable(std::move(rows.Text), std::move(rows.Cells), std::move(rows.Order));
