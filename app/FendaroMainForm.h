@@ -219,6 +219,8 @@ public:
     void DeleteProductButtonClick(QObject* sender);
     void ClearButtonClick(QObject* sender);
     void ShowDetailsOfProducts(int view);
+    void SizeFixedColumns(); // all but the name column: the design widths, grown with the font
+    int DesignColumnWidth(const StringGrid* grid, int column, int designWidth) const;
     void CalculateTotalCalories();
     void SaveSelectedProductListTable();
     void LoadSelectedProductListTable();
@@ -411,7 +413,7 @@ private:
 
     // -- start-up and product table section (MainFormStartup.cpp, MainFormProductTable.cpp,
     // MainFormLayout.cpp) --
-    void FollowFont(); // a font changed while running: laid out as a start with it would be
+    void FollowFont();                // a font changed while running: laid out as a start with it would be
     void CentreOnScreen();            // the window's position at start
     QList<QWidget*> m_layoutControls; // every control of the layout table, in its order
     // -- end start-up and product table section --

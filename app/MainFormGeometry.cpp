@@ -2,6 +2,7 @@
 #include "AnchorLayout.h"
 #include "FendaroMainForm.h"
 #include "Geometry.h"
+#include "SmallWidgets.h"
 #include "StringGrid.h"
 
 #include <QApplication>
@@ -151,6 +152,9 @@ void TFendaroMainForm::FollowFont() {
               m_anchors->Scaled(QSize(609, 137))));
     for (StringGrid* grid : {ProductStringGrid, SelectedProductstListStringGrid})
         grid->verticalHeader()->setDefaultSectionSize(qRound(21 * scale));
+    if (ProductStringGrid->ColumnCount() > 5) {
+        SizeFixedColumns();
+    }
     // A window at the design size stays at it, and one left at its first place stays
     // centred; a size the user chose stays as it is.
     if (!isMaximized() && !isFullScreen() && size() == oldDesign)

@@ -151,6 +151,10 @@ void TFendaroMainForm::ChangeLanguage() {
     if (IsKnownLanguage(Language)) {
         QtTranslations::Apply(Language); // the buttons of Qt's dialogs
         ApplyInterfaceTexts();
+        // Headings of another language may need wider columns.
+        if (ProductStringGrid->ColumnCount() > 5) {
+            SizeFixedColumns();
+        }
         // Without a settings path the data folder could not be made (see SetUpDataFolder).
         AboutMemo->setPlainText(AboutLines(Language, DataFolderPath, !IniFilePath.isEmpty()).join(u'\n'));
     }

@@ -1,4 +1,5 @@
 // The meal list: choosing, adding, deleting, clearing, the total and the row colouring.
+#include "AnchorLayout.h"
 #include "Dialogs.h"
 #include "Diary.h"
 #include "Edit.h"
@@ -11,6 +12,7 @@
 #include "SmallWidgets.h"
 #include "StringGrid.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 
@@ -162,12 +164,27 @@ void TFendaroMainForm::ShowDetailsOfProducts(int view) {
     if (view != 0 && view != 1)
         return;
     ProductStringGrid->setColumnWidth(0, ProductNameListColumnWidth);
-    for (int c = 1; c <= 4; ++c) {
-        if (view == 1)
-            ProductStringGrid->setColumnWidth(c, 100);
+    for (int c = 1; c <= 4; ++c)
         ProductStringGrid->setColumnHidden(c, view == 0);
-    }
-    ProductStringGrid->setColumnWidth(5, 200);
+    SizeFixedColumns();
+}
+
+void TFendaroMainForm::SizeFixedColumns() {
+    // The product name column's width is the user's own; the others are the design's, grown
+    // with the font and never narrower than their heading.
+    for (int c = 1; c <= 5; ++c)
+        if (!ProductStringGrid->isColumnHidden(c))
+            ProductStringGrid->setColumnWidth(c, DesignColumnWidth(ProductStringGrid, c, c == 5 ? 200 : 100));
+    const int mealWidths[] = {250, 100, 100, 0, 100};
+    for (int c = 0; c < 5; ++c)
+        if (mealWidths[c] > 0)
+            SelectedProductstListStringGrid->setColumnWidth(
+                c, DesignColumnWidth(SelectedProductstListStringGrid, c, mealWidths[c]));
+}
+
+int TFendaroMainForm::DesignColumnWidth(const StringGrid* grid, int column, int designWidth) const {
+    const qreal scale = m_anchors ? m_anchors->Scale() : 1.0;
+    return qMax(qRound(designWidth * scale), grid->horizontalHeader()->sectionSizeHint(column));
 }
 
 void TFendaroMainForm::CalculateTotalCalories() {

@@ -178,12 +178,10 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
     // Three hidden columns more than the five shown: the row's protein, fat and carbohydrate grams.
     for (int c = 0; c < Diary::RowFields; ++c)
         SelectedProductstListStringGrid->Model()->AddColumn();
-    const int mealWidths[] = {250, 100, 100, 0, 100};
-    for (int c = 0; c < 5; ++c)
-        SelectedProductstListStringGrid->setColumnWidth(c, mealWidths[c]);
     SelectedProductstListStringGrid->setColumnHidden(3, true);
     for (int c = Diary::Protein; c <= Diary::Carbohydrate; ++c)
         SelectedProductstListStringGrid->setColumnHidden(c, true);
+    SizeFixedColumns();
     // 27.
     ChangeLanguage();
     // The place and size the user left the window at, where they still fit.

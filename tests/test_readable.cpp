@@ -4,6 +4,7 @@
 #include "FendaroMainForm.h"
 #include "InterfaceTexts.h"
 #include "SelectedRowDelegate.h"
+#include "SmallWidgets.h"
 #include "StringGrid.h"
 #include "TestSupport.h"
 
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -146,6 +148,25 @@ private slots:
                 QVERIFY2(other.Parent != w->parentWidget() || !other.Text.intersects(r),
                          qPrintable(QStringLiteral("%1 runs into %2").arg(w->objectName(), other.Name)));
             placed.append({w->objectName(), w->parentWidget(), r});
+        }
+
+        // Column headings show whole in both views of the table (the name column's width is the user's).
+        for (int view = 0; view < 2; ++view) {
+            if (view == 1)
+                QTest::mouseClick(form.KgKcalSwitch, Qt::LeftButton);
+            for (const StringGrid* grid : {form.ProductStringGrid, form.SelectedProductstListStringGrid}) {
+                for (int c = grid == form.ProductStringGrid ? 1 : 0; c < grid->ColumnCount(); ++c) {
+                    if (grid->isColumnHidden(c))
+                        continue;
+                    const int needed = grid->horizontalHeader()->sectionSizeHint(c);
+                    QVERIFY2(grid->columnWidth(c) >= needed,
+                             qPrintable(QStringLiteral("%1 column %2: %3 < %4")
+                                            .arg(grid->objectName())
+                                            .arg(c)
+                                            .arg(grid->columnWidth(c))
+                                            .arg(needed)));
+                }
+            }
         }
 
         // The About text shows whole, without scrolling.
