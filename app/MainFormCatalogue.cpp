@@ -3,7 +3,7 @@
 #include "CatalogueTexts.h"
 #include "Dialogs.h"
 #include "Edit.h"
-#include "Energy.h"
+#include "EnergyTexts.h"
 #include "FendaroMainForm.h"
 #include "NumberText.h"
 #include "SearchMatch.h"
@@ -196,8 +196,8 @@ void TFendaroMainForm::AddNewProductButtonClick(QObject*) {
     for (int i = 0; i < 3; ++i)
         ProductStringGrid->SetCell(KcalColumn + 1 + i, row, nutrients[i]);
     const double kcalPer100g = NumberText::TextToFloat(ProductStringGrid->Cell(KcalColumn, row), 0);
-    if (const auto perDay =
-            Energy::HowMuchPerDayYouCanEatText(CaloriesPerDayToMaintainYourWeight, kcalPer100g, Language))
+    if (const auto perDay = EnergyTexts::HowMuchPerDayYouCanEatText(CaloriesPerDayToMaintainYourWeight,
+                                                                    kcalPer100g, Language))
         ProductStringGrid->SetCell(PerDayColumn, row, *perDay);
     ProductStringGrid->SetRow(row);
     AddNewProductNameEdit->setText(QString());

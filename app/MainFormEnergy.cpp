@@ -2,6 +2,7 @@
 #include "Dialogs.h"
 #include "Edit.h"
 #include "Energy.h"
+#include "EnergyTexts.h"
 #include "FendaroMainForm.h"
 #include "FileTexts.h"
 #include "NumberText.h"
@@ -43,7 +44,8 @@ void TFendaroMainForm::CalculateBMRButtonClick(QObject*) {
     BasalMetabolicRate = rate;
     CaloriesPerDayToMaintainYourWeight = need;
 
-    if (const auto text = Energy::YouNeedCaloriesPerDayText(CaloriesPerDayToMaintainYourWeight, Language))
+    if (const auto text =
+            EnergyTexts::YouNeedCaloriesPerDayText(CaloriesPerDayToMaintainYourWeight, Language))
         YouNeedCaloriesPerDayText->setText(*text);
 
     // Fixed order: targets, first-run flag (so the file gets 0), settings, column.
@@ -86,7 +88,7 @@ void TFendaroMainForm::FemaleRadioButtonChange(QObject*) {
 }
 
 void TFendaroMainForm::CalculateCaloriesOfMaintainYourWeight() {
-    const auto texts = Energy::DailyTargets(CaloriesPerDayToMaintainYourWeight, Language);
+    const auto texts = EnergyTexts::DailyTargets(CaloriesPerDayToMaintainYourWeight, Language);
     if (!texts)
         return;
     MaintainYourWeightEdit->setText(texts->MaintainYourWeight);
@@ -95,7 +97,7 @@ void TFendaroMainForm::CalculateCaloriesOfMaintainYourWeight() {
 }
 
 void TFendaroMainForm::CalculateTableHowMuchPerDayYouCanEat() {
-    const auto words = Energy::PerDayWordsFor(Language);
+    const auto words = EnergyTexts::PerDayWordsFor(Language);
     if (!words)
         return; // an unknown language keeps the column as it is
     StringGridModel* model = ProductStringGrid->Model();

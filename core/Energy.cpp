@@ -1,6 +1,5 @@
 #include "Energy.h"
 
-#include "../i18n/EnergyTexts.h"
 #include "NumberText.h"
 
 #include <cmath>
@@ -26,12 +25,9 @@ double DailyNeed(double basalMetabolicRate, int activityType, double previousNee
     return NumberText::RoundHalfEven(factor ? basalMetabolicRate * *factor : previousNeed);
 }
 
-std::optional<QString> YouNeedCaloriesPerDayText(double caloriesPerDay, int language) {
-    if (!IsKnownLanguage(language))
-        return std::nullopt;
-    const auto& t = EnergyTexts::YouNeed;
-    return t.Prefix(language) + FloatToText(caloriesPerDay) + t.SuffixFirstLine(language) + u'\n' +
-           t.SuffixSecondLine(language);
+QString YouNeedCaloriesPerDayText(double caloriesPerDay, const YouNeedWords& words) {
+    return words.Prefix + FloatToText(caloriesPerDay) + words.SuffixFirstLine + u'\n' +
+           words.SuffixSecondLine;
 }
 
 std::optional<double> TargetPercent(double caloriesPerDay, double deficit) {
@@ -41,29 +37,19 @@ std::optional<double> TargetPercent(double caloriesPerDay, double deficit) {
     return NumberText::RoundHalfEven(percent);
 }
 
-std::optional<DailyTargetTexts> DailyTargets(double caloriesPerDay, int language) {
-    if (!IsKnownLanguage(language))
-        return std::nullopt;
-    const auto& t = EnergyTexts::Targets;
+DailyTargetTexts DailyTargets(double caloriesPerDay, const TargetWords& t) {
     const auto reduced = [&](double deficit) {
         const QString amount = FloatToText(caloriesPerDay - deficit);
         const std::optional<double> percent = TargetPercent(caloriesPerDay, deficit);
         if (!percent)
-            return amount + t.AmountOnlySuffix(language);
-        return amount + t.PercentOpen(language) + FloatToText(*percent) + t.PercentClose(language);
+            return amount + t.AmountOnlySuffix;
+        return amount + t.PercentOpen + FloatToText(*percent) + t.PercentClose;
     };
     DailyTargetTexts texts;
-    texts.MaintainYourWeight = FloatToText(caloriesPerDay) + t.MaintainSuffix(language);
+    texts.MaintainYourWeight = FloatToText(caloriesPerDay) + t.MaintainSuffix;
     texts.Lose05kgPerWeek = reduced(DeficitLose05kgPerWeek);
     texts.Lose1kgPerWeek = reduced(DeficitLose1kgPerWeek);
     return texts;
-}
-
-std::optional<PerDayWords> PerDayWordsFor(int language) {
-    if (!IsKnownLanguage(language))
-        return std::nullopt;
-    const auto& t = EnergyTexts::PerDay;
-    return PerDayWords{t.NoLimit(language), t.GramUnit(language), t.KilogramUnit(language)};
 }
 
 double KilogramsPerDay(double caloriesPerDay, double kcalPer100g) {
@@ -82,13 +68,6 @@ QString HowMuchPerDayYouCanEatText(double caloriesPerDay, double kcalPer100g, co
     if (split.Grams == 0)
         return FloatToText(split.Kilograms) + words.KilogramUnit;
     return FloatToText(split.Kilograms) + words.KilogramUnit + FloatToText(split.Grams) + words.GramUnit;
-}
-
-std::optional<QString> HowMuchPerDayYouCanEatText(double caloriesPerDay, double kcalPer100g, int language) {
-    const std::optional<PerDayWords> words = PerDayWordsFor(language);
-    if (!words)
-        return std::nullopt;
-    return HowMuchPerDayYouCanEatText(caloriesPerDay, kcalPer100g, *words);
 }
 
 } // namespace Energy

@@ -6,7 +6,7 @@
 
 // Daily energy need (Mifflin-St Jeor), the three daily targets and how much of
 // a product one could eat per day, as numbers and as the texts the window shows.
-// A language outside 1-3 gives nullopt: the caller then leaves its text as it is.
+// The words come from the caller in the interface language (see EnergyTexts).
 namespace Energy {
 
 enum class Sex { Male, Female };
@@ -22,7 +22,12 @@ std::optional<double> ActivityFactor(int activityType);
 double DailyNeed(double basalMetabolicRate, int activityType, double previousNeed);
 
 // "You need N kilocalories per day ..." with one line break.
-std::optional<QString> YouNeedCaloriesPerDayText(double caloriesPerDay, int language);
+struct YouNeedWords {
+    QString Prefix;
+    QString SuffixFirstLine;
+    QString SuffixSecondLine;
+};
+QString YouNeedCaloriesPerDayText(double caloriesPerDay, const YouNeedWords& words);
 
 // Deficits of the two reducing targets, kcal per day.
 inline constexpr double DeficitLose05kgPerWeek = 500;
@@ -37,7 +42,15 @@ struct DailyTargetTexts {
     QString Lose05kgPerWeek;
     QString Lose1kgPerWeek;
 };
-std::optional<DailyTargetTexts> DailyTargets(double caloriesPerDay, int language);
+// "2000 kcalc (100 %)", "1500 kcalc (75%)": the words around the amounts.
+struct TargetWords {
+    QString MaintainSuffix;
+    QString PercentOpen;
+    QString PercentClose;
+    // When no percentage can be given (a daily need of 0): the amount and its unit only.
+    QString AmountOnlySuffix;
+};
+DailyTargetTexts DailyTargets(double caloriesPerDay, const TargetWords& words);
 
 // The words of the per-day column in one language, looked up once for a whole column.
 struct PerDayWords {
@@ -45,12 +58,10 @@ struct PerDayWords {
     QString GramUnit;
     QString KilogramUnit;
 };
-std::optional<PerDayWords> PerDayWordsFor(int language);
 
 // Kilograms of a product with kcalPer100g that supply caloriesPerDay; 0 for a product of 0 kcal.
 double KilogramsPerDay(double caloriesPerDay, double kcalPer100g);
 
 QString HowMuchPerDayYouCanEatText(double caloriesPerDay, double kcalPer100g, const PerDayWords& words);
-std::optional<QString> HowMuchPerDayYouCanEatText(double caloriesPerDay, double kcalPer100g, int language);
 
 } // namespace Energy

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "Energy.h"
 #include "LangText.h"
 
 #include <QString>
 
+#include <optional>
+
 // The words of the energy panel, the daily targets and the per-day column.
-// Header-only tables so the number-to-text functions in core can use them
-// without a link dependency on this library.
+// A language outside 1-3 gives nullopt: the caller then leaves its text as it is.
 namespace EnergyTexts {
 
 // "You need 2448 kilocalories per day ..." under the personal-data fields.
@@ -49,6 +51,16 @@ inline constexpr PerDayTable PerDay{
     {" g", " г", " g"},
     {" kg ", " кг ", " kg "},
 };
+
+std::optional<Energy::YouNeedWords> YouNeedWordsFor(int language);
+std::optional<Energy::TargetWords> TargetWordsFor(int language);
+// Looked up once for a whole column.
+std::optional<Energy::PerDayWords> PerDayWordsFor(int language);
+
+// The texts of Energy in one language.
+std::optional<QString> YouNeedCaloriesPerDayText(double caloriesPerDay, int language);
+std::optional<Energy::DailyTargetTexts> DailyTargets(double caloriesPerDay, int language);
+std::optional<QString> HowMuchPerDayYouCanEatText(double caloriesPerDay, double kcalPer100g, int language);
 
 // Shown when the settings file cannot be stored: the message, the path and the reason.
 QString SettingsNotSavedMessage(int language, const QString& path, const QString& reason);

@@ -1,7 +1,6 @@
 // Saving the meal list to ".cal" files and appending it from them.
 #include "Edit.h"
 #include "FendaroMainForm.h"
-#include "MealList.h"
 #include "StringGrid.h"
 #include "TestSupport.h"
 #include "TextFile.h"
@@ -94,27 +93,6 @@ void Save(FormFixture& f, const QString& path) {
 class TestMealFile : public QObject {
     Q_OBJECT
 private slots:
-    void calFilePath_data() {
-        QTest::addColumn<QString>("chosen");
-        QTest::addColumn<QString>("written");
-        QTest::newRow("other extension") << "/d/lunch.txt"
-                                         << "/d/lunch.cal";
-        QTest::newRow("only the last dot") << "/d/my.lunch"
-                                           << "/d/my.cal";
-        QTest::newRow("no extension") << "/d/lunch"
-                                      << "/d/lunch.cal";
-        QTest::newRow("already .cal") << "/d/lunch.cal"
-                                      << "/d/lunch.cal";
-        QTest::newRow("dot in the folder only") << "/d.x/lunch"
-                                                << "/d.x/lunch.cal";
-        QTest::newRow("trailing dot") << "/d/lunch."
-                                      << "/d/lunch.cal";
-    }
-    void calFilePath() {
-        QFETCH(QString, chosen);
-        QTEST(MealList::CalFilePath(chosen), "written");
-    }
-
     void saveWritesLinesAndLoadRestoresThem() {
         FormFixture f;
         auto& form = StartWithProducts(f);

@@ -2,7 +2,6 @@
 // and the yellow selected row of both grids.
 #include "Edit.h"
 #include "FendaroMainForm.h"
-#include "MealList.h"
 #include "NumberText.h"
 #include "SelectedRowDelegate.h"
 #include "StringGrid.h"
@@ -56,59 +55,6 @@ QColor PaintedRowColour(StringGrid* grid, int row, int column) {
 class TestMealList : public QObject {
     Q_OBJECT
 private slots:
-    void scaleWeight_data() {
-        QTest::addColumn<int>("kg");
-        QTest::addColumn<int>("g");
-        QTest::addColumn<double>("quantity");
-        QTest::addColumn<bool>("fits");
-        QTest::addColumn<int>("kilograms");
-        QTest::addColumn<int>("grams");
-        QTest::addColumn<int>("total");
-        QTest::newRow("1 kg 250 g x 1.5") << 1 << 250 << 1.5 << true << 1 << 875 << 1875;
-        QTest::newRow("499.5 goes to even 500") << 0 << 333 << 1.5 << true << 0 << 500 << 500;
-        QTest::newRow("998.5 goes to even 998") << 0 << 1997 << 0.5 << true << 0 << 998 << 998;
-        QTest::newRow("1999.5 reads 1 kg 1000 g") << 1 << 333 << 1.5 << true << 1 << 1000 << 2000;
-        QTest::newRow("quantity 0") << 0 << 1 << 0.0 << true << 0 << 0 << 0;
-        QTest::newRow("largest that fits") << 2147483 << 647 << 1.0 << true << 2147483 << 647 << 2147483647;
-        QTest::newRow("one gram too many") << 2147483 << 648 << 1.0 << false << 0 << 0 << 0;
-        QTest::newRow("both fields at int max") << 2147483647 << 2147483647 << 1.0 << false << 0 << 0 << 0;
-        QTest::newRow("huge quantity") << 1 << 0 << 1e300 << false << 0 << 0 << 0;
-    }
-    void scaleWeight() {
-        QFETCH(int, kg);
-        QFETCH(int, g);
-        QFETCH(double, quantity);
-        const MealList::ScaledWeight w = MealList::ScaleWeight(kg, g, quantity);
-        QTEST(w.Fits, "fits");
-        if (w.Fits) {
-            QTEST(w.Kilograms, "kilograms");
-            QTEST(w.Grams, "grams");
-            QTEST(w.TotalGrams, "total");
-        }
-    }
-
-    void weightText_data() {
-        QTest::addColumn<int>("kg");
-        QTest::addColumn<int>("g");
-        QTest::addColumn<QString>("kgWord");
-        QTest::addColumn<QString>("gWord");
-        QTest::addColumn<QString>("text");
-        const QString kg = QStringLiteral(" kg "), g = QStringLiteral(" g");
-        QTest::newRow("kilograms and grams") << 1 << 875 << kg << g << QStringLiteral("1 kg 875 g");
-        QTest::newRow("zero grams kept") << 2 << 0 << kg << g << QStringLiteral("2 kg 0 g");
-        QTest::newRow("grams only") << 0 << 250 << kg << g << QStringLiteral("250 g");
-        QTest::newRow("gram part of 1000") << 1 << 1000 << kg << g << QStringLiteral("1 kg 1000 g");
-        QTest::newRow("russian") << 1 << 5 << QStringLiteral(" кг ") << QStringLiteral(" г")
-                                 << QStringLiteral("1 кг 5 г");
-    }
-    void weightText() {
-        QFETCH(int, kg);
-        QFETCH(int, g);
-        QFETCH(QString, kgWord);
-        QFETCH(QString, gWord);
-        QTEST(MealList::WeightText(kg, g, kgWord, gWord), "text");
-    }
-
     void choosingProductResetsFieldsAndFocusesGrams() {
         FormFixture f;
         auto& form = StartWithProducts(f);

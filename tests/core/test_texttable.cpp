@@ -204,5 +204,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTextTable)
+QTEST_GUILESS_MAIN(TestTextTable)
 #include "test_texttable.moc"
