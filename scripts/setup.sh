@@ -2,7 +2,9 @@
 
 # qt6-charts-dev needs the OpenGL CMake files but does not pull them in on Debian 12.
 FENDARO_PACKAGES=(cmake g++ make qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev locales
-    libicu-dev libsqlite3-dev)
+    libicu-dev)
+# SQLite only for the benchmarks' reference figures; clang-format and git for the format check of the sources.
+FENDARO_PACKAGES+=(libsqlite3-dev clang-format git)
 # The platform's default font, and one walk of the accessibility tree on a virtual display.
 FENDARO_PACKAGES+=(fonts-dejavu-core xvfb xauth dbus at-spi2-core python3-pyatspi)
 # Qt's own dialog texts in Russian and Lithuanian; packaging and the checks of the

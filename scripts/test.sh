@@ -8,10 +8,15 @@ source scripts/setup.sh
 fendaro_install_missing
 fendaro_ensure_test_locale
 
+# Every source as .clang-format has it; a difference fails before anything is built.
+git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+
 # The Debian package: built, installed with apt-get and checked.
 bash scripts/package-check.sh
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DFENDARO_SANITIZE=ON -DFENDARO_BUILD_TESTS=ON -DFENDARO_BUILD_BENCH=ON
+# Warnings are errors here; the benchmarks are built too, so they cannot rot.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DFENDARO_SANITIZE=ON -DFENDARO_BUILD_TESTS=ON -DFENDARO_BUILD_BENCH=ON \
+    -DFENDARO_WERROR=ON
 cmake --build build-asan -j "$(fendaro_jobs)"
 cd build-asan
 ctest --output-on-failure --timeout 600 -j "$(fendaro_jobs)"

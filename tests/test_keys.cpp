@@ -4,6 +4,8 @@
 #include "Edit.h"
 #include "FendaroMainForm.h"
 #include "KeyRules.h"
+#include "MealList.h"
+#include "ProductTable.h"
 #include "StringGrid.h"
 #include "TestSupport.h"
 
@@ -210,57 +212,56 @@ private slots:
         QCOMPARE(form.AddNewProductGramsEdit->text(), QStringLiteral("40"));
     }
 
-    void nameEnterMovesToKcal_data() {
+    // Enter in the product name or the kg field puts "0" into the next field and moves
+    // there (not on a phone), where the text typed next replaces that "0". The name
+    // field takes any character, the kg field digits only.
+    void enterPutsZeroAndMovesOn_data() {
         QTest::addColumn<int>("deviceKind");
-        QTest::newRow("desktop") << 1;
-        QTest::newRow("phone") << 3;
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("typedNext");
+        for (int deviceKind : {1, 3}) {
+            const char* device = deviceKind == 1 ? "desktop" : "phone";
+            QTest::addRow("name, %s", device)
+                << deviceKind << QStringLiteral("AddNewProductNameEdit")
+                << QStringLiteral("AddNewProductkcalEdit") << QStringLiteral("75")
+                << QStringLiteral("Žalia 1,5%. x") << QStringLiteral("Žalia 1,5%. x") << QStringLiteral("52");
+            QTest::addRow("kg, %s", device)
+                << deviceKind << QStringLiteral("ProductKgEdit") << QStringLiteral("ProductGEdit")
+                << QStringLiteral("125") << QStringLiteral("2.a") << QStringLiteral("2")
+                << QStringLiteral("250");
+        }
     }
-    // The name field takes any character; Enter puts "0" into kcal and moves there.
-    void nameEnterMovesToKcal() {
+    void enterPutsZeroAndMovesOn() {
         QFETCH(int, deviceKind);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
         FormFixture f;
         f.WriteIni(KnownUser);
         auto& form = f.StartShown(deviceKind);
-        form.AddNewProductkcalEdit->setText(QStringLiteral("75"));
-        QVERIFY(FocusField(form, form.AddNewProductNameEdit, QString()));
-        Type(QStringLiteral("Žalia 1,5%. x"));
+        Edit* field = Field(form, from);
+        Edit* next = Field(form, to);
+        QVERIFY(field && next);
+        QVERIFY(FocusField(form, field, QString()));
+        // Set once the focus is in place: leaving the search field resets the weight fields.
+        QFETCH(QString, before);
+        next->setText(before);
+        QFETCH(QString, typed);
+        Type(typed);
         Press(Qt::Key_Return);
-        QCOMPARE(form.AddNewProductNameEdit->text(), QStringLiteral("Žalia 1,5%. x"));
-        QCOMPARE(form.AddNewProductkcalEdit->text(), QStringLiteral("0"));
+        QTEST(field->text(), "kept");
+        QCOMPARE(next->text(), QStringLiteral("0"));
         if (deviceKind == 3) {
-            QVERIFY(form.AddNewProductNameEdit->hasFocus());
+            QVERIFY(field->hasFocus());
             return;
         }
-        QVERIFY(form.AddNewProductkcalEdit->hasFocus());
-        Type(QStringLiteral("52")); // replaces the "0"
-        QCOMPARE(form.AddNewProductkcalEdit->text(), QStringLiteral("52"));
-    }
-
-    void kgEnterMovesToGrams_data() {
-        QTest::addColumn<int>("deviceKind");
-        QTest::newRow("desktop") << 1;
-        QTest::newRow("phone") << 3;
-    }
-    // "2" and Enter in the kg field: grams become "0", and the focus follows
-    // (not on a phone); the grams typed next replace that "0".
-    void kgEnterMovesToGrams() {
-        QFETCH(int, deviceKind);
-        FormFixture f;
-        f.WriteIni(KnownUser);
-        auto& form = f.StartShown(deviceKind);
-        QVERIFY(FocusField(form, form.ProductKgEdit, QString()));
-        form.ProductGEdit->setText(QStringLiteral("125"));
-        Type(QStringLiteral("2.a"));
-        Press(Qt::Key_Return);
-        QCOMPARE(form.ProductKgEdit->text(), QStringLiteral("2"));
-        QCOMPARE(form.ProductGEdit->text(), QStringLiteral("0"));
-        if (deviceKind == 3) {
-            QVERIFY(form.ProductKgEdit->hasFocus());
-            return;
-        }
-        QVERIFY(form.ProductGEdit->hasFocus());
-        Type(QStringLiteral("250"));
-        QCOMPARE(form.ProductGEdit->text(), QStringLiteral("250"));
+        QVERIFY(next->hasFocus());
+        QFETCH(QString, typedNext);
+        Type(typedNext);
+        QCOMPARE(next->text(), typedNext);
     }
 
     // The grams field holds three characters at most, selected or not; the
@@ -417,8 +418,8 @@ private slots:
         Type(QStringLiteral("40"));
         Press(Qt::Key_Return);
         QCOMPARE(form.ProductStringGrid->RowCount(), rows + 1);
-        QCOMPARE(form.ProductStringGrid->Cell(0, rows), QStringLiteral("Zzz test bread"));
-        QCOMPARE(form.ProductStringGrid->Cell(1, rows), QStringLiteral("130"));
+        QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, rows), QStringLiteral("Zzz test bread"));
+        QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Kcal, rows), QStringLiteral("130"));
         QVERIFY(!form.AddNewProductPanel->isVisible());
     }
 
@@ -437,8 +438,8 @@ private slots:
         QCOMPARE(form.ProductGEdit->text(), QStringLiteral("250"));
         Press(Qt::Key_Return);
         QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 1);
-        QCOMPARE(form.SelectedProductstListStringGrid->Cell(0, 0), QStringLiteral("Apple"));
-        QCOMPARE(form.SelectedProductstListStringGrid->Cell(4, 0), QStringLiteral("130"));
+        QCOMPARE(form.SelectedProductstListStringGrid->Cell(MealList::Name, 0), QStringLiteral("Apple"));
+        QCOMPARE(form.SelectedProductstListStringGrid->Cell(MealList::Kcal, 0), QStringLiteral("130"));
         QCOMPARE(form.ProductGEdit->text(), QStringLiteral("0"));
         QVERIFY(form.SearchEdit->hasFocus());
     }
@@ -455,7 +456,7 @@ private slots:
         Type(QStringLiteral("1.5"));
         Press(Qt::Key_Return);
         QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 1);
-        QCOMPARE(form.SelectedProductstListStringGrid->Cell(4, 0), QStringLiteral("78"));
+        QCOMPARE(form.SelectedProductstListStringGrid->Cell(MealList::Kcal, 0), QStringLiteral("78"));
         QVERIFY(form.SearchEdit->hasFocus());
     }
 
@@ -631,7 +632,7 @@ private slots:
         QVERIFY(meal->hasFocus());
         Press(Qt::Key_Delete);
         QCOMPARE(meal->RowCount(), 1);
-        QCOMPARE(meal->Cell(0, 0), QStringLiteral("Banana"));
+        QCOMPARE(meal->Cell(MealList::Name, 0), QStringLiteral("Banana"));
         QCOMPARE(form.TotalCaloriesEdit->text(), QStringLiteral("89"));
     }
 
@@ -689,7 +690,7 @@ private slots:
         QVERIFY(form.ProductGEdit->hasFocus());
         Type(QStringLiteral("100"));
         Press(Qt::Key_Return);
-        QCOMPARE(form.SelectedProductstListStringGrid->Cell(0, 0), QStringLiteral("Banana"));
+        QCOMPARE(form.SelectedProductstListStringGrid->Cell(MealList::Name, 0), QStringLiteral("Banana"));
     }
 };
 
