@@ -349,8 +349,10 @@ private:
     void ApplyDiaryTexts();                         // their texts in the current language
     void LoadTodaysDiary();                         // start-up: today's file appended as the user would
     void AppendMealLines(const QStringList& lines); // the rows of ".cal" lines after the list's own
-    void StoreDiary();                              // today's file and daily need, after every change
-    void StoreDiaryNeed();                          // the daily need changed: today's file keeps it beside
+    void
+    AppendMealRows(QList<QStringList> rows); // rows of ".cal" fields after the list's own, in one insertion
+    void StoreDiary();                       // today's file and daily need, after every change
+    void StoreDiaryNeed();                   // the daily need changed: today's file keeps it beside
     void UpdateDayNutrients();
     QDate Today() const;
     bool StartNewDayIfDue(); // after midnight: the list starts empty, once

@@ -6,6 +6,7 @@
 #include "EnergyTexts.h"
 #include "FendaroMainForm.h"
 #include "NumberText.h"
+#include "ProductTable.h"
 #include "SearchMatch.h"
 #include "StringGrid.h"
 
@@ -22,8 +23,6 @@
 #include <vector>
 
 namespace {
-
-enum ProductColumn { NameColumn = 0, KcalColumn = 1, PerDayColumn = 5 };
 
 // Watches the in-place editors of the product table for the window. It is owned by the
 // window as a member, so it and its connections are gone before the window's base
@@ -187,18 +186,20 @@ void TFendaroMainForm::AddNewProductButtonClick(QObject*) {
 
     DisconnectProductStringGridSelectCell();
     const int row = ProductStringGrid->RowCount();
-    ProductStringGrid->SetRowCount(row + 1);
-    ProductStringGrid->SetCell(NameColumn, row, name);
-    // Entry i belongs to row i, whatever happened before.
-    ProductNamesLowerCase.resize(row);
-    ProductNamesLowerCase.AppendName(ProductStringGrid->Cell(NameColumn, row));
-    ProductStringGrid->SetCell(KcalColumn, row, NumberText::FloatToText(kcal.Value));
-    for (int i = 0; i < 3; ++i)
-        ProductStringGrid->SetCell(KcalColumn + 1 + i, row, nutrients[i]);
-    const double kcalPer100g = NumberText::TextToFloat(ProductStringGrid->Cell(KcalColumn, row), 0);
+    QStringList cells(ProductTable::ColumnCount);
+    cells[ProductTable::Name] = name;
+    cells[ProductTable::Kcal] = NumberText::FloatToText(kcal.Value);
+    cells[ProductTable::Protein] = nutrients[0];
+    cells[ProductTable::Fat] = nutrients[1];
+    cells[ProductTable::Carbohydrate] = nutrients[2];
+    const double kcalPer100g = NumberText::TextToFloat(cells[ProductTable::Kcal], 0);
     if (const auto perDay = EnergyTexts::HowMuchPerDayYouCanEatText(CaloriesPerDayToMaintainYourWeight,
                                                                     kcalPer100g, Language))
-        ProductStringGrid->SetCell(PerDayColumn, row, *perDay);
+        cells[ProductTable::PerDay] = *perDay;
+    ProductStringGrid->Model()->AppendRow(cells);
+    // Entry i belongs to row i, whatever happened before.
+    ProductNamesLowerCase.resize(row);
+    ProductNamesLowerCase.AppendName(ProductStringGrid->Cell(ProductTable::Name, row));
     ProductStringGrid->SetRow(row);
     AddNewProductNameEdit->setText(QString());
     AddNewProductkcalEdit->setText(QString());
@@ -212,7 +213,7 @@ void TFendaroMainForm::AddNewProductButtonClick(QObject*) {
     // The new product is chosen as a click on it would choose it, so the details line,
     // the weight fields and "Add product" all mean the product just added.
     bool canSelect = true;
-    ProductStringGridSelectCell(ProductStringGrid, NameColumn, row, canSelect);
+    ProductStringGridSelectCell(ProductStringGrid, ProductTable::Name, row, canSelect);
 }
 
 void TFendaroMainForm::CancelAddProductButtonClick(QObject*) {
@@ -233,7 +234,8 @@ void TFendaroMainForm::MenuItemEditProductClick(QObject*) {
     }
     if (menuRow) {
         bool canSelect = true;
-        ProductStringGridSelectCell(ProductStringGrid, NameColumn, ProductStringGrid->Row(), canSelect);
+        ProductStringGridSelectCell(ProductStringGrid, ProductTable::Name, ProductStringGrid->Row(),
+                                    canSelect);
     }
 }
 
@@ -258,9 +260,10 @@ void TFendaroMainForm::ProductStringGridEditingDone(QObject*, int column, int ro
         }
         // The search must find the product under its new name, and the details line
         // must name the chosen product as "Add product" will append it.
-        if (column == NameColumn && row < ProductNamesLowerCase.size())
+        if (column == ProductTable::Name && row < ProductNamesLowerCase.size())
             ProductNamesLowerCase.SetName(row, text);
-        if (column == NameColumn && row == ProductStringGrid->Row() && ProductStringGridSelectCellConnected())
+        if (column == ProductTable::Name && row == ProductStringGrid->Row() &&
+            ProductStringGridSelectCellConnected())
             CurrentProductText->setText(text);
     }
     ProductListTableChanged = true;
@@ -273,7 +276,8 @@ void TFendaroMainForm::MenuItemDeleteSelectedProductClick(QObject*) {
     const int chosen = menuRow ? m_rowChosenBeforeMenu : -1;
     const int selected = ProductStringGrid->Row();
     if (IsKnownLanguage(Language)) {
-        const QString name = selected >= 0 ? ProductStringGrid->Cell(NameColumn, selected) : QString();
+        const QString name =
+            selected >= 0 ? ProductStringGrid->Cell(ProductTable::Name, selected) : QString();
         if (!Dlg().Confirm(CatalogueTexts::DeleteQuestionFirstPart(Language) + name +
                            QString::fromUtf8(CatalogueTexts::DeleteQuestionEnd))) {
             if (menuRow)

@@ -8,6 +8,8 @@
 #include "FendaroMainForm.h"
 #include "HistoryView.h"
 #include "MealChange.h"
+#include "MealFile.h"
+#include "MealList.h"
 #include "MealTexts.h"
 #include "NumberText.h"
 #include "StringGrid.h"
@@ -229,35 +231,35 @@ void TFendaroMainForm::LoadTodaysDiary() {
             Dlg().Message(DiaryTexts::DamagedLeftMessage(language) + u'\n' + QDir::toNativeSeparators(path));
         }
     } else {
-        QStringList lines;
-        lines.reserve(rows.size());
+        QList<QStringList> fields;
+        fields.reserve(rows.size());
         for (const Diary::Row& row : std::as_const(rows))
-            lines.append(Diary::Line(row));
-        AppendMealLines(lines);
+            fields.append(Diary::FieldsOf(row));
+        AppendMealRows(std::move(fields));
         CalculateTotalCalories();
     }
     UpdateDayNutrients();
 }
 
 void TFendaroMainForm::AppendMealLines(const QStringList& lines) {
-    StringGrid* meal = SelectedProductstListStringGrid;
-    const int old = meal->RowCount();
-    // The grid counts rows in an int; lines beyond that cannot be shown.
-    const int added = static_cast<int>(qMin<qsizetype>(lines.size(), qsizetype(INT_MAX) - old));
-    meal->SetRowCount(old + added);
-    const int columns = qMin(meal->ColumnCount(), Diary::RowFields);
-    for (int i = 0; i < added; ++i) {
-        WorkingLine = lines.at(i);
-        Diary::Row fields = Diary::SplitLine(WorkingLine);
+    QList<QStringList> rows;
+    rows.reserve(lines.size());
+    for (const QString& line : lines)
+        rows.append(MealFile::SplitLine(line, MealList::ColumnCount));
+    AppendMealRows(std::move(rows));
+}
+
+void TFendaroMainForm::AppendMealRows(QList<QStringList> rows) {
+    for (QStringList& fields : rows) {
         // Text after the fifth ";" of a user's file is not ours to keep unless it is a nutrient amount.
-        for (int c = Diary::Protein; c <= Diary::Carbohydrate; ++c) {
+        for (int c = MealList::Protein; c <= MealList::Carbohydrate && c < fields.size(); ++c) {
             double grams = 0;
-            if (!NumberText::TryTextToFloat(fields[size_t(c)], grams))
-                fields[size_t(c)].clear();
+            if (!NumberText::TryTextToFloat(fields.at(c), grams))
+                fields[c].clear();
         }
-        for (int c = 0; c < columns; ++c)
-            meal->SetCell(c, old + i, fields[size_t(c)]);
     }
+    // The grid counts rows in an int; rows beyond that are not shown.
+    SelectedProductstListStringGrid->Model()->AppendRows(rows);
 }
 
 bool TFendaroMainForm::StartNewDayIfDue() {
@@ -310,8 +312,8 @@ bool TFendaroMainForm::IsInsideDataFolder(const QString& path) const {
     if (DataFolderPath.isEmpty())
         return false;
     const QString folder = CanonicalFolder(QFileInfo(path).absolutePath());
-    const QString data = CanonicalFolder(DataFolderPath);
-    return folder == data || folder.startsWith(data + u'/');
+    const QString dataFolder = CanonicalFolder(DataFolderPath);
+    return folder == dataFolder || folder.startsWith(dataFolder + u'/');
 }
 
 bool TFendaroMainForm::IsTodaysDiaryFile(const QString& path) const {

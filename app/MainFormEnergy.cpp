@@ -6,6 +6,7 @@
 #include "FendaroMainForm.h"
 #include "FileTexts.h"
 #include "NumberText.h"
+#include "ProductTable.h"
 #include "SmallWidgets.h"
 #include "StringGrid.h"
 
@@ -101,7 +102,7 @@ void TFendaroMainForm::CalculateTableHowMuchPerDayYouCanEat() {
     if (!words)
         return; // an unknown language keeps the column as it is
     StringGridModel* model = ProductStringGrid->Model();
-    if (model->RowCount() == 0 || model->ColumnCount() < 6)
+    if (model->RowCount() == 0 || model->ColumnCount() < ProductTable::ColumnCount)
         return;
     // Every row's cell follows from its kcal cell, so the text is made only when a
     // cell is shown or read. A catalogue holds few distinct kcal values: each is
@@ -109,7 +110,8 @@ void TFendaroMainForm::CalculateTableHowMuchPerDayYouCanEat() {
     constexpr qsizetype MemoLimit = 1 << 12;
     auto memo = std::make_shared<QHash<QString, QString>>();
     model->SetComputedColumn(
-        5, 1, [need = CaloriesPerDayToMaintainYourWeight, words = *words, memo](QStringView kcalText) {
+        ProductTable::PerDay, ProductTable::Kcal,
+        [need = CaloriesPerDayToMaintainYourWeight, words = *words, memo](QStringView kcalText) {
             const QString key = kcalText.toString();
             const auto known = memo->constFind(key);
             if (known != memo->cend())

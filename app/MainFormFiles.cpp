@@ -3,7 +3,7 @@
 #include "Dialogs.h"
 #include "FendaroMainForm.h"
 #include "FileTexts.h"
-#include "Settings.h"
+#include "SettingsFile.h"
 #include "TextFile.h"
 
 #include <QDir>
@@ -14,8 +14,9 @@ std::shared_ptr<DataFolderLock> TFendaroMainForm::LockDataFolder(Dialogs& dialog
     if (lock->Result() != DataFolderLock::State::HeldByOther)
         return lock; // without a folder the window still runs and reports what it cannot store
     // Read only: the folder belongs to the other window.
-    const int language =
-        Settings::Load(QDir(lock->Folder()).filePath(QStringLiteral("Fendaro.ini"))).Language;
+    SettingsFile settings;
+    settings.read(QDir(lock->Folder()).filePath(QStringLiteral("Fendaro.ini")));
+    const int language = settings.Values().Language;
     dialogs.Message(FileTexts::Text(FileTexts::AlreadyRunningMessage, language) + u'\n' +
                     QDir::toNativeSeparators(lock->Folder()));
     return nullptr;

@@ -3,6 +3,7 @@
 #include "DiaryTexts.h"
 #include "FendaroMainForm.h"
 #include "MealChange.h"
+#include "MealFile.h"
 #include "MealList.h"
 #include "MealTexts.h"
 #include "StringGrid.h"
@@ -22,23 +23,25 @@ void TFendaroMainForm::SaveSelectedProductListTable() {
     const QString suggested =
         QDir(MealFileDialogFolder())
             .filePath(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".cal"));
-    const QString chosen = Dlg().SaveFile(QString::fromUtf8(MealTexts::CalFileFilter), suggested);
+    const QString chosen = Dlg().SaveFile(QString::fromUtf8(MealFile::Filter), suggested);
     if (chosen.isEmpty())
         return;
 
-    QStringList lines;
-    lines.reserve(rows);
+    QList<QStringList> cells;
+    cells.reserve(rows);
     for (int r = 0; r < rows; ++r) {
-        WorkingLine = meal->Cell(0, r);
-        for (int c = 1; c <= 4; ++c)
-            WorkingLine += u';' + meal->Cell(c, r);
-        WorkingLine += u';';
-        lines.append(WorkingLine);
+        QStringList row;
+        for (int c = 0; c < MealList::CalFileFields; ++c)
+            row.append(meal->Cell(c, r));
+        cells.append(row);
     }
+    // The nutrient columns are the diary's: a list of the user's keeps the five fields.
+    MealFile file(MealList::CalFileFields);
+    file.SetRows(std::move(cells));
 
     // The dialog asked about the name the user typed; a different name written
     // in its place would otherwise be replaced without a word.
-    const QString target = MealList::CalFilePath(chosen);
+    const QString target = MealFile::PathFor(chosen);
     // The diary's files are the program's own: a list of the user's there would mix with them.
     if (IsInsideDataFolder(target)) {
         Dlg().Message(MealTexts::Always(DiaryTexts::SaveIntoDataFolderMessage, Language));
@@ -50,15 +53,13 @@ void TFendaroMainForm::SaveSelectedProductListTable() {
             return;
     }
     RememberMealFileFolder(target);
-    QString error;
-    if (!TextFile::WriteLines(target, lines, &error))
+    if (!file.write(target))
         Dlg().Message(MealTexts::Always(MealTexts::CannotSaveMessage, Language) + u'\n' +
-                      QDir::toNativeSeparators(target) + u'\n' + error);
+                      QDir::toNativeSeparators(target) + u'\n' + file.errorString());
 }
 
 void TFendaroMainForm::LoadSelectedProductListTable() {
-    const QString chosen =
-        Dlg().OpenFile(QString::fromUtf8(MealTexts::CalFileFilter), MealFileDialogFolder());
+    const QString chosen = Dlg().OpenFile(QString::fromUtf8(MealFile::Filter), MealFileDialogFolder());
     if (chosen.isEmpty())
         return;
     WorkingFilePath = chosen;
@@ -69,23 +70,19 @@ void TFendaroMainForm::LoadSelectedProductListTable() {
         return;
     const MealChange change(*this);
 
-    QStringList lines;
+    // A list of the user's has five fields a line; one kept by the diary eight.
+    MealFile file(MealList::ColumnCount);
     if (TextFile::fexists(WorkingFilePath)) {
-        QString error;
-        bool clean = true;
         // Opening worked but reading may not (a folder, a device error): keep the list as it is.
-        if (!TextFile::ReadLines(WorkingFilePath, lines, &error, &clean)) {
-            lines.clear();
+        if (!file.read(WorkingFilePath))
             Dlg().Message(MealTexts::Always(MealTexts::CannotReadMessage, Language) + u'\n' +
-                          WorkingFilePath + u'\n' + error);
-        } else if (!clean) {
+                          WorkingFilePath + u'\n' + file.errorString());
+        else if (!file.ReadCleanly())
             TellNotReadCleanly(WorkingFilePath);
-        }
     } else {
         Dlg().Message(QString::fromUtf8(MealTexts::UnableToFindFile) + u'\n' + WorkingFilePath);
     }
-
-    AppendMealLines(lines);
+    AppendMealRows(file.Rows());
     CalculateTotalCalories();
 }
 

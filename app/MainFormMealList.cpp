@@ -8,6 +8,7 @@
 #include "MealList.h"
 #include "MealTexts.h"
 #include "NumberText.h"
+#include "ProductTable.h"
 #include "SelectedRowDelegate.h"
 #include "SmallWidgets.h"
 #include "StringGrid.h"
@@ -17,12 +18,6 @@
 #include <QProgressBar>
 
 #include <cmath>
-
-namespace {
-
-enum MealColumn { NameColumn = 0, WeightColumn = 1, KcalPer100gColumn = 2, GramsColumn = 3, KcalColumn = 4 };
-
-} // namespace
 
 void TFendaroMainForm::ResetWeightFields() {
     ProductKgEdit->setText(QStringLiteral("0"));
@@ -38,7 +33,7 @@ void TFendaroMainForm::FocusUnlessPhone(QWidget* target) {
 // The details line always names what "Add product" would append; a weight typed for
 // another product does not carry over to this one.
 void TFendaroMainForm::ShowChosenProduct(int row) {
-    CurrentProductText->setText(row >= 0 ? ProductStringGrid->Cell(0, row) : QString());
+    CurrentProductText->setText(row >= 0 ? ProductStringGrid->Cell(ProductTable::Name, row) : QString());
     ResetWeightFields();
 }
 
@@ -81,7 +76,8 @@ void TFendaroMainForm::AddProductButtonClick(QObject*) {
     }
     // A catalogue value such as 1e308 kcal would make the row infinite, and the total then miscounts it.
     const QString totalGrams = QString::number(weight.TotalGrams);
-    const double rowCalories = MealList::RowCalories(ProductStringGrid->Cell(1, product), totalGrams);
+    const double rowCalories =
+        MealList::RowCalories(ProductStringGrid->Cell(ProductTable::Kcal, product), totalGrams);
     if (!std::isfinite(rowCalories)) {
         if (IsKnownLanguage(Language))
             Dlg().Message(MealTexts::EnergyTooLargeMessage(Language));
@@ -91,23 +87,23 @@ void TFendaroMainForm::AddProductButtonClick(QObject*) {
     ProductKilograms = weight.Kilograms;
     ProductGrams = weight.Grams;
 
-    StringGrid* meal = SelectedProductstListStringGrid;
-    const int r = meal->RowCount();
-    meal->SetRowCount(r + 1);
-    meal->SetCell(NameColumn, r, ProductStringGrid->Cell(0, product));
-    meal->SetCell(KcalPer100gColumn, r, ProductStringGrid->Cell(1, product));
+    QStringList row(MealList::ColumnCount);
+    row[MealList::Name] = ProductStringGrid->Cell(ProductTable::Name, product);
+    row[MealList::KcalPer100g] = ProductStringGrid->Cell(ProductTable::Kcal, product);
     // The unit words are those of the moment; a later language switch leaves them.
     if (IsKnownLanguage(Language))
-        meal->SetCell(WeightColumn, r,
-                      MealList::WeightText(ProductKilograms, ProductGrams, MealTexts::KilogramUnit(Language),
-                                           MealTexts::GramUnit(Language)));
-    meal->SetCell(GramsColumn, r, totalGrams);
-    meal->SetCell(KcalColumn, r, NumberText::FloatToText(rowCalories));
+        row[MealList::Weight] = MealList::WeightText(
+            ProductKilograms, ProductGrams, MealTexts::KilogramUnit(Language), MealTexts::GramUnit(Language));
+    row[MealList::Grams] = totalGrams;
+    row[MealList::Kcal] = NumberText::FloatToText(rowCalories);
     // The nutrients of the row's weight, kept for the day's sums.
-    for (int c = Diary::Protein; c <= Diary::Carbohydrate; ++c)
-        meal->SetCell(c, r,
-                      NumberText::FloatToText(Diary::NutrientGrams(
-                          ProductStringGrid->Cell(c - Diary::Protein + 2, product), totalGrams)));
+    const int nutrients[][2] = {{MealList::Protein, ProductTable::Protein},
+                                {MealList::Fat, ProductTable::Fat},
+                                {MealList::Carbohydrate, ProductTable::Carbohydrate}};
+    for (const auto& [mealColumn, productColumn] : nutrients)
+        row[mealColumn] = NumberText::FloatToText(
+            Diary::NutrientGrams(ProductStringGrid->Cell(productColumn, product), totalGrams));
+    SelectedProductstListStringGrid->Model()->AppendRow(row);
 
     CalculateTotalCalories();
     ResetWeightFields();
@@ -127,12 +123,7 @@ void TFendaroMainForm::DeleteProductButtonClick(QObject*) {
         return;
     }
     DeleteRowIndex = meal->Row();
-    for (int c = 0; c < meal->ColumnCount(); ++c) {
-        for (int r = DeleteRowIndex; r < rows - 1; ++r)
-            meal->SetCell(c, r, meal->Cell(c, r + 1));
-        meal->SetCell(c, rows - 1, QString());
-    }
-    meal->SetRowCount(rows - 1);
+    meal->Model()->RemoveRow(DeleteRowIndex);
     CalculateTotalCalories();
     meal->SetRow(-1);
     SearchEdit->setText(QString());
@@ -163,8 +154,8 @@ void TFendaroMainForm::ClearButtonClick(QObject*) {
 void TFendaroMainForm::ShowDetailsOfProducts(int view) {
     if (view != 0 && view != 1)
         return;
-    ProductStringGrid->setColumnWidth(0, ProductNameListColumnWidth);
-    for (int c = 1; c <= 4; ++c)
+    ProductStringGrid->setColumnWidth(ProductTable::Name, ProductNameListColumnWidth);
+    for (int c = ProductTable::Kcal; c <= ProductTable::Carbohydrate; ++c)
         ProductStringGrid->setColumnHidden(c, view == 0);
     SizeFixedColumns();
 }
@@ -172,11 +163,12 @@ void TFendaroMainForm::ShowDetailsOfProducts(int view) {
 void TFendaroMainForm::SizeFixedColumns() {
     // The product name column's width is the user's own; the others are the design's, grown
     // with the font and never narrower than their heading.
-    for (int c = 1; c <= 5; ++c)
+    for (int c = ProductTable::Kcal; c <= ProductTable::PerDay; ++c)
         if (!ProductStringGrid->isColumnHidden(c))
-            ProductStringGrid->setColumnWidth(c, DesignColumnWidth(ProductStringGrid, c, c == 5 ? 200 : 100));
-    const int mealWidths[] = {250, 100, 100, 0, 100};
-    for (int c = 0; c < 5; ++c)
+            ProductStringGrid->setColumnWidth(
+                c, DesignColumnWidth(ProductStringGrid, c, c == ProductTable::PerDay ? 200 : 100));
+    const int mealWidths[MealList::CalFileFields] = {250, 100, 100, 0, 100};
+    for (int c = 0; c < MealList::CalFileFields; ++c)
         if (mealWidths[c] > 0)
             SelectedProductstListStringGrid->setColumnWidth(
                 c, DesignColumnWidth(SelectedProductstListStringGrid, c, mealWidths[c]));
@@ -193,7 +185,7 @@ void TFendaroMainForm::CalculateTotalCalories() {
     QStringList kcal;
     kcal.reserve(rows);
     for (int r = 0; r < rows; ++r)
-        kcal.append(meal->Cell(KcalColumn, r));
+        kcal.append(meal->Cell(MealList::Kcal, r));
     TotalCalories = MealList::SumCalories(kcal);
     UpdateDayNutrients();
 

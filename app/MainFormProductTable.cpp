@@ -5,6 +5,7 @@
 #include "FileTexts.h"
 #include "InterfaceTexts.h"
 #include "ProductTable.h"
+#include "ProductTableFile.h"
 #include "ProductTableTexts.h"
 #include "SearchMatch.h"
 #include "StringGrid.h"
@@ -16,9 +17,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QStandardPaths>
-#include <QStringEncoder>
-
-#include <algorithm>
 
 namespace {
 
@@ -53,11 +51,11 @@ void TFendaroMainForm::SetUpDataFolder() {
     // The settings hold age, height and weight: the folder is its owner's alone.
     if (DataFolderPath.isEmpty() || !TextFile::MakePrivatePath(DataFolderPath))
         return; // no paths: the settings read gives defaults, the loader reports the missing table
-    const QDir data(DataFolderPath);
-    IniFilePath = data.filePath(QStringLiteral("Fendaro.ini"));
-    EnglishProductListFilePath = data.filePath(ProductTable::FileName(1));
-    RussianProductListFilePath = data.filePath(ProductTable::FileName(2));
-    LithuanianProductListFilePath = data.filePath(ProductTable::FileName(3));
+    const QDir dataFolder(DataFolderPath);
+    IniFilePath = dataFolder.filePath(QStringLiteral("Fendaro.ini"));
+    EnglishProductListFilePath = dataFolder.filePath(ProductTable::FileName(1));
+    RussianProductListFilePath = dataFolder.filePath(ProductTable::FileName(2));
+    LithuanianProductListFilePath = dataFolder.filePath(ProductTable::FileName(3));
     const QString targets[] = {EnglishProductListFilePath, RussianProductListFilePath,
                                LithuanianProductListFilePath};
     for (int language = 1; language <= 3; ++language) {
@@ -77,7 +75,6 @@ void TFendaroMainForm::SetUpDataFolder() {
 }
 
 void TFendaroMainForm::LoadProductListTable() {
-    QString text;
     switch (Language) {
     case 1:
         WorkingFilePath = EnglishProductListFilePath;
@@ -100,29 +97,27 @@ void TFendaroMainForm::LoadProductListTable() {
     // The old names go before the new table is read, so the two never take room at once;
     // nothing searches them until the new ones are in.
     ProductNamesLowerCase.clear();
-    ProductTable::CompactRows rows;
-    bool clean = true;
+    ProductTableFile file;
     RememberProductTableOnDisk(WorkingFilePath);
-    if (!TextFile::fexists(WorkingFilePath) || !TextFile::ReadText(WorkingFilePath, text, nullptr, &clean) ||
-        !ProductTable::TextToCompactRows(std::move(text), ProductStringGrid->ColumnCount(), rows)) {
+    if (!file.read(WorkingFilePath, ProductStringGrid->ColumnCount())) {
         DebugText->show();
         DebugText->setText(QStringLiteral("Error: Unable to find product list file file\n") +
                            WorkingFilePath);
-        rows = ProductTable::CompactRows();
-    } else if (!clean) {
+    } else if (!file.ReadCleanly()) {
         TellNotReadCleanly(WorkingFilePath);
     }
+    ProductTable::CompactRows rows = file.TakeRows();
     // One model reset for the whole table; the decoded file becomes the cells' text.
     StringGridModel* model = ProductStringGrid->Model();
     model->SetTable(std::move(rows.Text), std::move(rows.Cells), std::move(rows.Order));
     const int count = model->RowCount();
     qsizetype units = 0;
     for (int r = 0; r < count; ++r)
-        units += model->CellView(0, r).size();
+        units += model->CellView(ProductTable::Name, r).size();
     // Room for the first added products too.
     ProductNamesLowerCase.reserve(count + 1024, units + units / 16 + 1024 * 64);
     for (int r = 0; r < count; ++r)
-        ProductNamesLowerCase.AppendName(model->CellView(0, r));
+        ProductNamesLowerCase.AppendName(model->CellView(ProductTable::Name, r));
     CalculateTableHowMuchPerDayYouCanEat();
 }
 
@@ -145,28 +140,6 @@ void TFendaroMainForm::SaveProductListTable() {
         ProductListTableChanged = false;
         return;
     }
-    // The file's bytes are made straight from the cells: a line per row, five
-    // ";"-terminated fields, as ProductTable::RowToLine and TextFile::WriteLines would.
-    const StringGridModel* model = ProductStringGrid->Model();
-    const int rows = model->RowCount();
-    QByteArray bytes(TextFile::Utf8ByteOrderMark);
-    QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    for (int r = 0; r < rows; ++r) {
-        qsizetype room = 1;
-        for (int c = 0; c < ProductTable::FieldCount; ++c)
-            room += encoder.requiredSpace(model->CellView(c, r).size()) + 1;
-        if (bytes.capacity() - bytes.size() < room)
-            bytes.reserve(std::max(bytes.capacity() * 3 / 2, bytes.size() + room));
-        const qsizetype start = bytes.size();
-        bytes.resize(start + room);
-        char* out = bytes.data() + start;
-        for (int c = 0; c < ProductTable::FieldCount; ++c) {
-            out = encoder.appendToBuffer(out, model->CellView(c, r));
-            *out++ = ';';
-        }
-        *out++ = '\n';
-        bytes.resize(out - bytes.constData());
-    }
     // Another program's edits since the load are not replaced without asking; No keeps
     // the table marked as changed, so closing still asks before anything is lost.
     if (!path.isEmpty() && ProductTableChangedOnDisk(path) &&
@@ -174,12 +147,15 @@ void TFendaroMainForm::SaveProductListTable() {
                        QDir::toNativeSeparators(path)))
         return;
     QString error;
+    ProductTableFile file;
     if (path.isEmpty()) {
         error = ProductTableTexts::NoDataFolderReason(Language);
-    } else if (TextFile::WriteBytes(path, bytes, &error)) {
+    } else if (file.write(path, ProductStringGrid->Model()->Table())) {
         ProductListTableChanged = false;
         RememberProductTableOnDisk(path);
         return;
+    } else {
+        error = file.errorString();
     }
     // The table stays marked as changed, so the next language switch or close tries again.
     Dlg().Message(ProductTableTexts::CannotSaveMessage(Language) + u'\n' +

@@ -1,6 +1,7 @@
 // Quick search in the product table.
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "ProductTable.h"
 #include "SearchMatch.h"
 #include "SearchTexts.h"
 #include "StringGrid.h"
@@ -8,7 +9,7 @@
 #include <QLabel>
 
 void TFendaroMainForm::ConfirmSearchedProduct() {
-    CurrentProductText->setText(ProductStringGrid->Cell(0, ProductStringGrid->Row()));
+    CurrentProductText->setText(ProductStringGrid->Cell(ProductTable::Name, ProductStringGrid->Row()));
     ProductKgEdit->setText(QStringLiteral("0"));
     ProductGEdit->setText(QStringLiteral("0"));
     QuantityEdit->setText(QStringLiteral("1"));
@@ -48,7 +49,7 @@ void TFendaroMainForm::SearchEditKeyDown(QObject*, quint16& key, QChar&, Qt::Key
 void TFendaroMainForm::SearchEditExit(QObject*) {
     ConnectProductStringGridSelectCell();
     if (ProductStringGrid->Row() >= 0)
-        CurrentProductText->setText(ProductStringGrid->Cell(0, ProductStringGrid->Row()));
+        CurrentProductText->setText(ProductStringGrid->Cell(ProductTable::Name, ProductStringGrid->Row()));
     ProductKgEdit->setText(QStringLiteral("0"));
     ProductGEdit->setText(QStringLiteral("0"));
     QuantityEdit->setText(QStringLiteral("1"));

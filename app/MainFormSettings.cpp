@@ -3,15 +3,17 @@
 #include "EnergyTexts.h"
 #include "FendaroMainForm.h"
 #include "FileTexts.h"
-#include "Settings.h"
+#include "ProductTable.h"
+#include "SettingsFile.h"
 #include "StringGrid.h"
 
 #include <QDir>
 
 void TFendaroMainForm::ReadIniFile() {
     // A missing path or file, or a value that cannot be read, gives the defaults.
-    bool clean = true;
-    const Settings::Values v = Settings::Load(IniFilePath, &clean);
+    SettingsFile file;
+    file.read(IniFilePath);
+    const Settings::Values& v = file.Values();
     FirstRunOfProgram = v.FirstRunOfProgram;
     ProductNameListColumnWidth = v.ProductNameListColumnWidth;
     Language = v.Language;
@@ -22,7 +24,7 @@ void TFendaroMainForm::ReadIniFile() {
     ActivityType = v.ActivityType;
     CaloriesPerDayToMaintainYourWeight = v.CaloriesPerDayToMaintainYourWeight;
     m_storedPlacement = v.WindowPlacement;
-    if (!clean)
+    if (!file.ReadCleanly())
         TellNotReadCleanly(IniFilePath);
 }
 
@@ -31,7 +33,7 @@ void TFendaroMainForm::SaveIniFile() {
     // The stored width is the one the user sees now, whole pixels. The field follows
     // the grid even when nothing can be stored, so a later change of view keeps it.
     if (ProductStringGrid->ColumnCount() > 0)
-        ProductNameListColumnWidth = ProductStringGrid->columnWidth(0);
+        ProductNameListColumnWidth = ProductStringGrid->columnWidth(ProductTable::Name);
     if (IniFilePath.isEmpty()) {
         // No data folder: nowhere to store. Said once, not at every change.
         if (!m_toldSettingsUnstorable) {
@@ -53,7 +55,7 @@ void TFendaroMainForm::SaveIniFile() {
     v.ActivityType = ActivityType;
     v.CaloriesPerDayToMaintainYourWeight = CaloriesPerDayToMaintainYourWeight;
     v.WindowPlacement = WindowPlacementText();
-    QString error;
-    if (Settings::Save(IniFilePath, v, &error) == Settings::SaveResult::Failed)
-        Dlg().Message(EnergyTexts::SettingsNotSavedMessage(Language, IniFilePath, error));
+    SettingsFile file;
+    if (!file.write(IniFilePath, v))
+        Dlg().Message(EnergyTexts::SettingsNotSavedMessage(Language, IniFilePath, file.errorString()));
 }

@@ -7,7 +7,9 @@
 #include "Diary.h"
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "MealList.h"
 #include "NumberText.h"
+#include "ProductTable.h"
 #include "ProductTableTexts.h"
 #include "SmallWidgets.h"
 #include "StringGrid.h"
@@ -171,15 +173,15 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
     CalculateCaloriesOfMaintainYourWeight();
     // 26.
     ProductStringGrid->SetRowCount(1);
-    for (int c = 0; c < 6; ++c)
+    for (int c = 0; c < ProductTable::ColumnCount; ++c)
         ProductStringGrid->Model()->AddColumn();
     ShowDetailsOfProducts(0);
     SelectedProductstListStringGrid->SetRowCount(0);
     // Three hidden columns more than the five shown: the row's protein, fat and carbohydrate grams.
-    for (int c = 0; c < Diary::RowFields; ++c)
+    for (int c = 0; c < MealList::ColumnCount; ++c)
         SelectedProductstListStringGrid->Model()->AddColumn();
-    SelectedProductstListStringGrid->setColumnHidden(3, true);
-    for (int c = Diary::Protein; c <= Diary::Carbohydrate; ++c)
+    SelectedProductstListStringGrid->setColumnHidden(MealList::Grams, true);
+    for (int c = MealList::Protein; c <= MealList::Carbohydrate; ++c)
         SelectedProductstListStringGrid->setColumnHidden(c, true);
     SizeFixedColumns();
     // 27.

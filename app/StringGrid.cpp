@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 
+#include <climits>
+
 int StringGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_table.Rows();
 }
@@ -72,8 +74,25 @@ void StringGridModel::SetRowCount(int rows) {
     }
 }
 
-void StringGridModel::AppendRow() {
-    SetRowCount(RowCount() + 1);
+void StringGridModel::AppendRow(const QStringList& cells) {
+    AppendRows({cells});
+}
+
+void StringGridModel::AppendRows(const QList<QStringList>& rows) {
+    const int first = RowCount();
+    // The grid counts rows in an int; rows beyond that cannot be shown.
+    const int count = int(qMin<qsizetype>(rows.size(), qsizetype(INT_MAX) - first));
+    if (count <= 0)
+        return;
+    beginInsertRows(QModelIndex(), first, first + count - 1);
+    m_table.InsertRows(first, count);
+    for (int r = 0; r < count; ++r) {
+        const QStringList& cells = rows.at(r);
+        const int columns = int(qMin<qsizetype>(cells.size(), ColumnCount()));
+        for (int c = 0; c < columns; ++c)
+            m_table.SetText(c, first + r, cells.at(c));
+    }
+    endInsertRows();
 }
 
 void StringGridModel::RemoveRow(int row) {

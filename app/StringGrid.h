@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QAccessible>
+#include <QStringList>
 #include <QTableView>
 
 #include <vector>
@@ -36,13 +37,19 @@ public:
     void SetAllCells(std::vector<QString> cells);
     // Replaces every row at once with a table of ColumnCount() columns, without copying it.
     void SetTable(QString text, std::vector<TextTable::Span> cells, std::vector<quint32> order);
-    // Appends one row of empty cells.
-    void AppendRow();
+    // Appends a row with these cells (missing ones empty, extra ones dropped), announced as one insertion.
+    void AppendRow(const QStringList& cells);
+    // Appends the rows at once, announced as one insertion.
+    void AppendRows(const QList<QStringList>& rows);
+    // Removes one row; the rows below move up, announced as one removal.
     void RemoveRow(int row);
-    // The column shows rule(source cell) in every present row until it is set
-    // again (see TextTable::SetComputed); texts are made only for what is shown.
+    // Fills the column: it shows rule(source cell) in every present row until it is
+    // set again (see TextTable::SetComputed), announced as one change of the column;
+    // texts are made only for what is shown.
     void SetComputedColumn(int column, int sourceColumn, TextTable::Rule rule);
     qsizetype MemoryBytes() const { return m_table.MemoryBytes(); }
+    // The cells as stored, for writing them to a file.
+    const TextTable& Table() const { return m_table; }
 
     QString Header(int column) const;
     void SetHeader(int column, const QString& text);

@@ -1,10 +1,10 @@
 #include "Diary.h"
 
+#include "MealFile.h"
 #include "NumberText.h"
 #include "TextFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 
@@ -21,31 +21,10 @@ QString DayStem(const QDate& day) {
     return day.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-bool ReadBytes(const QString& path, QByteArray& bytes, QString* error) {
-    // Only a regular file: a pipe or a device could block the window.
-    if (!QFileInfo(path).isFile()) {
-        if (error)
-            *error = QStringLiteral("not a regular file");
-        return false;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
-}
-
 std::optional<double> ReadNeed(const QString& path) {
     QByteArray bytes;
-    if (!ReadBytes(path, bytes, nullptr) || bytes.size() > 64)
+    // Only a regular file: a pipe or a device could block the window.
+    if (!TextFile::ReadBytes(path, bytes) || bytes.size() > 64)
         return std::nullopt;
     double need = 0;
     if (!NumberText::TryTextToFloat(QString::fromUtf8(bytes).trimmed(), need) || need <= 0)
@@ -82,26 +61,23 @@ std::optional<QDate> DayOfFileName(const QString& fileName) {
     return day;
 }
 
+Row RowOf(const QStringList& fields) {
+    Row row;
+    for (qsizetype i = 0; i < fields.size() && i < RowFields; ++i)
+        row[size_t(i)] = fields.at(i);
+    return row;
+}
+
+QStringList FieldsOf(const Row& row) {
+    return QStringList(row.begin(), row.end());
+}
+
 QString Line(const Row& row) {
-    QString line;
-    for (const QString& field : row) {
-        line += field;
-        line += u';';
-    }
-    return line;
+    return MealFile::Line(FieldsOf(row));
 }
 
 Row SplitLine(const QString& line) {
-    Row row;
-    QStringView rest(line);
-    for (QString& field : row) {
-        const qsizetype separator = rest.indexOf(u';');
-        if (separator < 0)
-            break; // this field and every later one stay empty
-        field = rest.first(separator).toString();
-        rest = rest.sliced(separator + 1);
-    }
-    return row;
+    return RowOf(MealFile::SplitLine(line, RowFields));
 }
 
 double NutrientGrams(const QString& per100g, const QString& totalGrams) {
@@ -155,15 +131,15 @@ int DamagedLine(const QByteArray& bytes) {
 
 bool ReadDay(const QString& path, QList<Row>& rows, int* damagedLine, QString* error) {
     QByteArray bytes;
-    if (!ReadBytes(path, bytes, error))
+    if (!TextFile::ReadBytes(path, bytes, error))
         return false;
     if (damagedLine)
         *damagedLine = DamagedLine(bytes);
-    const QStringList lines = TextFile::SplitLines(TextFile::Decode(bytes));
+    const QList<QStringList> lines = MealFile::RowsOfText(TextFile::Decode(bytes), RowFields);
     rows.clear();
     rows.reserve(lines.size());
-    for (const QString& line : lines)
-        rows.append(SplitLine(line));
+    for (const QStringList& line : lines)
+        rows.append(RowOf(line));
     return true;
 }
 
@@ -174,12 +150,17 @@ bool WriteDay(const QString& folder, const QDate& day, const QList<Row>& rows, d
         return false;
     }
     const QDir dir(folder);
-    QStringList lines;
-    lines.reserve(rows.size());
+    QList<QStringList> fields;
+    fields.reserve(rows.size());
     for (const Row& row : rows)
-        lines.append(Line(row));
-    if (!TextFile::WriteLines(dir.filePath(DayFileName(day)), lines, error))
+        fields.append(FieldsOf(row));
+    MealFile file(RowFields);
+    file.SetRows(std::move(fields));
+    if (!file.write(dir.filePath(DayFileName(day)))) {
+        if (error)
+            *error = file.errorString();
         return false;
+    }
     // The need is plain text without a byte-order mark, like the settings.
     return TextFile::WriteLines(dir.filePath(NeedFileName(day)), {NumberText::FloatToText(need)}, error,
                                 false);

@@ -17,18 +17,11 @@ class QByteArray;
 // user's: the protein, fat and carbohydrate grams of the row.
 namespace Diary {
 
-inline constexpr int MealFields = 5;
-inline constexpr int RowFields = 8;
-enum Field {
-    Name = 0,
-    Weight = 1,
-    KcalPer100g = 2,
-    Grams = 3,
-    Kcal = 4,
-    Protein = 5,
-    Fat = 6,
-    Carbohydrate = 7
-};
+// The fields of a diary line are the meal list's columns, all eight of them.
+inline constexpr int MealFields = MealList::CalFileFields;
+inline constexpr int RowFields = MealList::ColumnCount;
+using Field = MealList::Column;
+using enum MealList::Column;
 
 // One meal row as the diary keeps it.
 using Row = std::array<QString, RowFields>;
@@ -40,11 +33,13 @@ QString NeedFileName(const QDate& day);
 // The day a file name stands for: exactly "YYYY-MM-DD.cal" with a real date.
 std::optional<QDate> DayOfFileName(const QString& fileName);
 
-// All eight fields, each followed by ";".
+// All eight fields, each followed by ";" (see MealFile).
 QString Line(const Row& row);
 // The first eight ";"-terminated fields; missing ones read as empty, so a line
 // of a user's ".cal" file gives three empty nutrient fields.
 Row SplitLine(const QString& line);
+Row RowOf(const QStringList& fields);
+QStringList FieldsOf(const Row& row);
 
 // Grams of a nutrient in a weight: per 100 g times the grams times 0.01; a text
 // that is not a number counts as 0.

@@ -115,11 +115,4 @@ QString ForecastText(const Forecast& forecast, const ForecastWords& words) {
            words.GramsPerWeek;
 }
 
-QString CalFilePath(const QString& chosenPath) {
-    const qsizetype nameStart = chosenPath.lastIndexOf(u'/') + 1;
-    const qsizetype dot = chosenPath.lastIndexOf(u'.');
-    const QString stem = dot >= nameStart ? chosenPath.left(dot) : chosenPath;
-    return stem + QStringLiteral(".cal");
-}
-
 } // namespace MealList

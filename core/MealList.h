@@ -8,6 +8,12 @@
 // total against the daily need, the weekly forecast and the ".cal" file name.
 namespace MealList {
 
+// The columns of the meal list and the fields of a ".cal" line, in this order. A
+// user's ".cal" file has the first five; the diary keeps the row's protein, fat and
+// carbohydrate grams too, in hidden columns.
+enum Column : int { Name, Weight, KcalPer100g, Grams, Kcal, Protein, Fat, Carbohydrate, ColumnCount };
+inline constexpr int CalFileFields = Kcal + 1;
+
 // The grams column holds a 32-bit signed integer.
 inline constexpr double MaxTotalGrams = 2147483647.0;
 inline constexpr double MinTotalGrams = -2147483648.0;
@@ -73,9 +79,5 @@ struct ForecastWords {
     QString KilogramsPerWeek; // " kg per week"
 };
 QString ForecastText(const Forecast& forecast, const ForecastWords& words);
-
-// The name written when saving: the extension of the file name (the part after
-// its last dot) replaced by, or extended with, ".cal".
-QString CalFilePath(const QString& chosenPath);
 
 } // namespace MealList

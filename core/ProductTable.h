@@ -11,7 +11,11 @@
 // (name, kcal, protein, fat, carbohydrate per 100 g).
 namespace ProductTable {
 
-inline constexpr int FieldCount = 5;
+// The columns of the product table: the five fields of a line, then the per-day
+// amount computed from the kcal.
+enum Column : int { Name, Kcal, Protein, Fat, Carbohydrate, PerDay, ColumnCount };
+
+inline constexpr int FieldCount = Carbohydrate + 1;
 
 // "Fendaro_en.txt", "Fendaro_ru.txt", "Fendaro_lt.txt" for languages 1 to 3; empty otherwise.
 QString FileName(int language);

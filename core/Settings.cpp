@@ -188,15 +188,6 @@ int WriteChanged(IniDocument& document, const Values& values) {
     return changed;
 }
 
-Values Load(const QString& path, bool* clean) {
-    QStringList lines;
-    if (clean)
-        *clean = true;
-    if (path.isEmpty() || !TextFile::ReadLines(path, lines, nullptr, clean))
-        return Values();
-    return Read(IniDocument(lines));
-}
-
 SaveResult Save(const QString& path, const Values& values, QString* error) {
     if (path.isEmpty()) {
         if (error)

@@ -78,10 +78,6 @@ Values Read(const IniDocument& document);
 // number of lines that actually changed.
 int WriteChanged(IniDocument& document, const Values& values);
 
-// The file's values; a missing or unreadable file (a pipe or a device among them)
-// gives the defaults. clean tells whether the file was valid text.
-Values Load(const QString& path, bool* clean = nullptr);
-
 enum class SaveResult {
     Unchanged, // every key already held its value: the file was not touched
     Saved,

@@ -1,5 +1,8 @@
 #include "InterfaceTexts.h"
 
+#include "MealList.h"
+#include "ProductTable.h"
+
 constexpr LangText LoadingProductListMessage{
     "Loading product list table...",
     "Идёт загрузка списка продуктов...",
@@ -45,22 +48,25 @@ constexpr std::array<InterfaceTextRow, InterfaceTextRowCount> InterfaceTextTable
     {K::ActivityItem, nullptr, 3, ActivityItemTexts[3]},
     {K::ActivityItem, nullptr, 4, ActivityItemTexts[4]},
     {K::ActivityItem, nullptr, 5, ActivityItemTexts[5]},
-    {K::ProductHeader, nullptr, 0, {"Product", "Продукт", "Produktas"}},
+    {K::ProductHeader, nullptr, ProductTable::Name, {"Product", "Продукт", "Produktas"}},
     // Latin "kcal/100 g" in every language here, unlike the meal table's Russian header.
-    {K::ProductHeader, nullptr, 1, {"kcal/100 g", "kcal/100 g", "kcal/100 g"}},
-    {K::ProductHeader, nullptr, 2, {"Protein, g", "Белки, г", "Baltymai, g"}},
-    {K::ProductHeader, nullptr, 3, {"Fat, g", "Жиры, г", "Riebalai, g"}},
-    {K::ProductHeader, nullptr, 4, {"Carbohydrate, g", "Углеводы, г", "Angliavandeniai, g"}},
+    {K::ProductHeader, nullptr, ProductTable::Kcal, {"kcal/100 g", "kcal/100 g", "kcal/100 g"}},
+    {K::ProductHeader, nullptr, ProductTable::Protein, {"Protein, g", "Белки, г", "Baltymai, g"}},
+    {K::ProductHeader, nullptr, ProductTable::Fat, {"Fat, g", "Жиры, г", "Riebalai, g"}},
     {K::ProductHeader,
      nullptr,
-     5,
+     ProductTable::Carbohydrate,
+     {"Carbohydrate, g", "Углеводы, г", "Angliavandeniai, g"}},
+    {K::ProductHeader,
+     nullptr,
+     ProductTable::PerDay,
      {"You can eat per day", "В день можете съесть", "Gali suvalgyt per dieną"}},
-    {K::MealHeader, nullptr, 0, {"Product", "Продукт", "Produktas"}},
-    {K::MealHeader, nullptr, 1, {"Weigth", "Вес", "Svoris"}},
-    {K::MealHeader, nullptr, 2, {"kcal/100 g", "ккал/100 г", "kcal/100 g"}},
+    {K::MealHeader, nullptr, MealList::Name, {"Product", "Продукт", "Produktas"}},
+    {K::MealHeader, nullptr, MealList::Weight, {"Weigth", "Вес", "Svoris"}},
+    {K::MealHeader, nullptr, MealList::KcalPer100g, {"kcal/100 g", "ккал/100 г", "kcal/100 g"}},
     // The hidden total-grams column still gets its header.
-    {K::MealHeader, nullptr, 3, {"Weigth", "Вес", "Svoris"}},
-    {K::MealHeader, nullptr, 4, {"Final kcal", "Всего килокалорий", "Galutinės kcal"}},
+    {K::MealHeader, nullptr, MealList::Grams, {"Weigth", "Вес", "Svoris"}},
+    {K::MealHeader, nullptr, MealList::Kcal, {"Final kcal", "Всего килокалорий", "Galutinės kcal"}},
     Control("OutputText", {"Please select and add products", "Выберите и добавьте продукты",
                            "Pasirink ir pridėk produktus"}),
     Control("AddProductButton", {"Add product", "Добавить продукт", "Pridėti produktą"}),

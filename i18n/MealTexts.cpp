@@ -32,7 +32,6 @@ const LangText KilogramsWord{" kg ", " кг ", " kg "};
 const LangText EmptyListText{"Please select and add products", "Выберите и добавьте продукты",
                              "Pasirink ir pridėk produktus"};
 
-const char* const CalFileFilter = "Product list files (*.cal)|*.cal";
 const char* const UnableToFindFile = "Error: Unable to find file";
 const LangText CannotSaveMessage{"Error: Unable to save file", "Ошибка: не удалось сохранить файл",
                                  "Klaida: nepavyko išsaugoti failo"};

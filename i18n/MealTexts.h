@@ -26,8 +26,7 @@ extern const LangText KilogramsPerWeek;
 extern const LangText KilogramsWord;
 extern const LangText EmptyListText;
 
-// ".cal" files. The filter and the missing-file message are the same in every language.
-extern const char* const CalFileFilter;
+// ".cal" files. The missing-file message is the same in every language (the filter is MealFile's).
 extern const char* const UnableToFindFile;
 // Followed by a line feed, the path, a line feed and the system's reason.
 extern const LangText CannotSaveMessage;

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "ProductTable.h"
 
 #include "Edit.h"
 #include "FendaroMainForm.h"
@@ -95,7 +96,7 @@ void TypeInto(Edit* edit, const QString& text) {
 
 void ClickRow(StringGrid* grid, int row) {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                      grid->visualRect(grid->model()->index(row, 0)).center());
+                      grid->visualRect(grid->model()->index(row, ProductTable::Name)).center());
 }
 
 void AddProduct(TFendaroMainForm& form, int productRow, const QString& kg, const QString& g,

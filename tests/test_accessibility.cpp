@@ -2,6 +2,7 @@
 // has a name, in the interface language, and no two fields share one.
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "ProductTable.h"
 #include "SmallWidgets.h"
 #include "StringGrid.h"
 #include "TestSupport.h"
@@ -190,8 +191,10 @@ private slots:
         QAccessibleTableInterface* table = grid->tableInterface();
         QVERIFY(table);
         const StringGridModel* model = products->Model();
-        QCOMPARE(ToldHeaders(table), QStringList({model->Header(0), model->Header(5)}));
-        QCOMPARE(ToldRow(table, 1), QStringList({QStringLiteral("Bread"), products->Cell(5, 1)}));
+        QCOMPARE(ToldHeaders(table),
+                 QStringList({model->Header(ProductTable::Name), model->Header(ProductTable::PerDay)}));
+        QCOMPARE(ToldRow(table, 1),
+                 QStringList({QStringLiteral("Bread"), products->Cell(ProductTable::PerDay, 1)}));
         QVERIFY(!table->cellAt(0, 2));
         // The children are the header row and then the cells, each finding its way back to its number.
         QCOMPARE(grid->childCount(), 3 * 2);

@@ -2,6 +2,7 @@
 // and the confirmed delete, in the three languages.
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "ProductTable.h"
 #include "SearchMatch.h"
 #include "StringGrid.h"
 #include "TestSupport.h"
@@ -81,7 +82,8 @@ bool NamesInStep(const TFendaroMainForm& form) {
     if (form.ProductNamesLowerCase.size() != form.ProductStringGrid->RowCount())
         return false;
     for (int r = 0; r < form.ProductStringGrid->RowCount(); ++r)
-        if (form.ProductNamesLowerCase.at(r) != SearchMatch::Fold(form.ProductStringGrid->Cell(0, r)))
+        if (form.ProductNamesLowerCase.at(r) !=
+            SearchMatch::Fold(form.ProductStringGrid->Cell(ProductTable::Name, r)))
             return false;
     return true;
 }
@@ -195,15 +197,15 @@ private slots:
         TFendaroMainForm& form = StartWithProducts(f);
         FillPanel(form, QStringLiteral("Aardvark jerky"), QStringLiteral("300"), QStringLiteral("100"));
         QTest::mouseClick(form.AddNewProductButton, Qt::LeftButton);
-        QCOMPARE(form.ProductStringGrid->Cell(0, 3), QStringLiteral("Aardvark jerky"));
+        QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 3), QStringLiteral("Aardvark jerky"));
         form.LanguageComboBox->setFocus();
         QTest::keyClick(form.LanguageComboBox, Qt::Key_Down);
         QCOMPARE(form.Language, 2);
         QTest::keyClick(form.LanguageComboBox, Qt::Key_Up);
         QCOMPARE(form.Language, 1);
         QCOMPARE(form.ProductStringGrid->RowCount(), 4);
-        QCOMPARE(form.ProductStringGrid->Cell(0, 0), QStringLiteral("Aardvark jerky"));
-        QCOMPARE(form.ProductStringGrid->Cell(1, 0), QStringLiteral("300"));
+        QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0), QStringLiteral("Aardvark jerky"));
+        QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Kcal, 0), QStringLiteral("300"));
         QVERIFY(NamesInStep(form));
     }
 
@@ -283,8 +285,8 @@ private slots:
         form.AddNewProductkcalEdit->paste(); // as the field's own context menu does
         QTest::mouseClick(form.AddNewProductButton, Qt::LeftButton);
         QVERIFY(f.Dlg.Messages.isEmpty());
-        QCOMPARE(form.ProductStringGrid->Cell(0, 3), longName);
-        QCOMPARE(form.ProductStringGrid->Cell(1, 3), QStringLiteral("52"));
+        QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 3), longName);
+        QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Kcal, 3), QStringLiteral("52"));
 
         // A line break pasted into the name is refused when adding.
         form.MenuItemAddNewProduct->trigger();
@@ -314,7 +316,8 @@ private slots:
         QCOMPARE(form.ProductStringGrid->RowCount(), 2);
         QCOMPARE(Row(form.ProductStringGrid, 0).mid(0, 5), Products[0].split(u';').mid(0, 5));
         QCOMPARE(Row(form.ProductStringGrid, 1).mid(0, 5), Products[2].split(u';').mid(0, 5));
-        QVERIFY(!form.ProductStringGrid->Cell(5, 1).isEmpty()); // the per-day text moved up with its row
+        QVERIFY(!form.ProductStringGrid->Cell(ProductTable::PerDay, 1)
+                     .isEmpty()); // the per-day text moved up with its row
         QVERIFY(NamesInStep(form));
         QCOMPARE(form.DeleteRowIndex, 1);
         QVERIFY(form.ProductListTableChanged);
@@ -400,7 +403,7 @@ private slots:
         FormFixture f;
         TFendaroMainForm& form = StartWithProducts(f, 1, DeviceDesktop, table);
         StringGrid* grid = form.ProductStringGrid;
-        grid->scrollTo(grid->model()->index(150, 0), QAbstractItemView::PositionAtTop);
+        grid->scrollTo(grid->model()->index(150, ProductTable::Name), QAbstractItemView::PositionAtTop);
         const int scrolled = grid->verticalScrollBar()->value();
         QVERIFY(scrolled > 0);
         ClickRow(grid, 152);
@@ -408,7 +411,7 @@ private slots:
         form.MenuItemDeleteSelectedProduct->trigger();
         QCOMPARE(grid->RowCount(), 299);
         QCOMPARE(grid->Row(), 152);
-        QCOMPARE(grid->Cell(0, 152), QStringLiteral("Product 153"));
+        QCOMPARE(grid->Cell(ProductTable::Name, 152), QStringLiteral("Product 153"));
         QCOMPARE(grid->verticalScrollBar()->value(), scrolled);
         // The product that moved up is the chosen one now.
         QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Product 153"));
@@ -449,7 +452,7 @@ private slots:
         QVERIFY(!grid->ReadOnly());
         form.ProductGEdit->setText(QStringLiteral("250"));
 
-        DoubleClickCell(grid, 0, 1);
+        DoubleClickCell(grid, ProductTable::Name, 1);
         QLineEdit* editor = OpenEditor(grid);
         QVERIFY(editor);
         // The click chose the row again, as every click on a row does; the table kept the focus.
@@ -460,7 +463,7 @@ private slots:
         QTest::keyClick(editor, Qt::Key_Return); // the delegate commits from the event loop
         QTRY_VERIFY(!form.ProductStringGridEditing);
 
-        QCOMPARE(grid->Cell(0, 1), QStringLiteral("Rye BREAD"));
+        QCOMPARE(grid->Cell(ProductTable::Name, 1), QStringLiteral("Rye BREAD"));
         QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Rye BREAD"));
         QVERIFY(grid->ReadOnly());
         QVERIFY(form.ProductListTableChanged);
@@ -468,7 +471,7 @@ private slots:
         QVERIFY(f.Dlg.Messages.isEmpty());
 
         // One edit per command: the table is read-only again.
-        DoubleClickCell(grid, 0, 2);
+        DoubleClickCell(grid, ProductTable::Name, 2);
         QVERIFY(!OpenEditor(grid));
 
         // The search finds the new name.
@@ -482,20 +485,20 @@ private slots:
         FormFixture f;
         TFendaroMainForm& form = StartWithProducts(f);
         StringGrid* grid = form.ProductStringGrid;
-        const QString perDay = grid->Cell(5, 0);
+        const QString perDay = grid->Cell(ProductTable::PerDay, 0);
         ClickRow(grid, 0);
         form.MenuItemEditProduct->trigger();
         form.MenuItemEditProduct->trigger(); // a second command changes nothing
-        grid->setColumnHidden(1, false);
-        DoubleClickCell(grid, 1, 0);
+        grid->setColumnHidden(ProductTable::Kcal, false);
+        DoubleClickCell(grid, ProductTable::Kcal, 0);
         QLineEdit* editor = OpenEditor(grid);
         QVERIFY(editor);
         editor->selectAll();
         QTest::keyClicks(editor, QStringLiteral("520"));
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_VERIFY(!form.ProductStringGridEditing);
-        QCOMPARE(grid->Cell(1, 0), QStringLiteral("520"));
-        QCOMPARE(grid->Cell(5, 0), perDay);
+        QCOMPARE(grid->Cell(ProductTable::Kcal, 0), QStringLiteral("520"));
+        QCOMPARE(grid->Cell(ProductTable::PerDay, 0), perDay);
         QVERIFY(form.ProductListTableChanged);
     }
 
@@ -539,7 +542,7 @@ private slots:
         StringGrid* grid = form.ProductStringGrid;
         ClickRow(grid, 2);
         form.MenuItemEditProduct->trigger();
-        DoubleClickCell(grid, 0, 2);
+        DoubleClickCell(grid, ProductTable::Name, 2);
         QLineEdit* editor = OpenEditor(grid);
         QVERIFY(editor);
         editor->selectAll();
@@ -555,7 +558,7 @@ private slots:
         StringGrid* grid = form.ProductStringGrid;
         ClickRow(grid, 1);
         form.MenuItemEditProduct->trigger();
-        DoubleClickCell(grid, 0, 1);
+        DoubleClickCell(grid, ProductTable::Name, 1);
         QLineEdit* editor = OpenEditor(grid);
         QVERIFY(editor);
         QTest::keyClicks(editor, QStringLiteral(" roll"));
@@ -563,7 +566,7 @@ private slots:
         form.MenuItemDeleteSelectedProduct->trigger();
         QCOMPARE(f.Dlg.Questions, QStringList{QStringLiteral("Do you realy want to delete\nBread\n?")});
         QCOMPARE(grid->RowCount(), 2);
-        QCOMPARE(grid->Cell(0, 1), QStringLiteral("Cheese"));
+        QCOMPARE(grid->Cell(ProductTable::Name, 1), QStringLiteral("Cheese"));
         QVERIFY(NamesInStep(form));
         QVERIFY(!form.ProductStringGridEditing);
         QVERIFY(grid->ReadOnly());
@@ -576,24 +579,24 @@ private slots:
         StringGrid* grid = form.ProductStringGrid;
         ClickRow(grid, 0);
         form.MenuItemEditProduct->trigger();
-        DoubleClickCell(grid, 0, 0);
+        DoubleClickCell(grid, ProductTable::Name, 0);
         QLineEdit* editor = OpenEditor(grid);
         QVERIFY(editor);
         QTest::keyClicks(editor, QStringLiteral("xyz"));
         QTest::keyClick(editor, Qt::Key_Escape);
-        QCOMPARE(grid->Cell(0, 0), QStringLiteral("Apple"));
+        QCOMPARE(grid->Cell(ProductTable::Name, 0), QStringLiteral("Apple"));
         QVERIFY(!form.ProductStringGridEditing);
         QVERIFY(grid->ReadOnly());
 
         // Tab commits and ends the edit without opening the next cell's editor.
         form.MenuItemEditProduct->trigger();
-        DoubleClickCell(grid, 0, 0);
+        DoubleClickCell(grid, ProductTable::Name, 0);
         editor = OpenEditor(grid);
         QVERIFY(editor);
         QTest::keyClick(editor, Qt::Key_Tab);
         QVERIFY(!form.ProductStringGridEditing);
         QVERIFY(!OpenEditor(grid));
-        QCOMPARE(grid->Cell(0, 0), QStringLiteral("Apple"));
+        QCOMPARE(grid->Cell(ProductTable::Name, 0), QStringLiteral("Apple"));
         QVERIFY(f.Dlg.Messages.isEmpty());
     }
 };

@@ -3,6 +3,8 @@
 // opens the menu of its row without losing the weight typed for the chosen one.
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "MealList.h"
+#include "ProductTable.h"
 #include "StringGrid.h"
 #include "TestSupport.h"
 
@@ -76,12 +78,12 @@ void AddWithGrams(TFendaroMainForm& form, const QString& grams) {
 
 QString LastMealName(const TFendaroMainForm& form) {
     const StringGrid* meal = form.SelectedProductstListStringGrid;
-    return meal->RowCount() > 0 ? meal->Cell(0, meal->RowCount() - 1) : QString();
+    return meal->RowCount() > 0 ? meal->Cell(MealList::Name, meal->RowCount() - 1) : QString();
 }
 
 QString LastMealWeight(const TFendaroMainForm& form) {
     const StringGrid* meal = form.SelectedProductstListStringGrid;
-    return meal->RowCount() > 0 ? meal->Cell(1, meal->RowCount() - 1) : QString();
+    return meal->RowCount() > 0 ? meal->Cell(MealList::Weight, meal->RowCount() - 1) : QString();
 }
 
 enum CatalogueChange { AddThroughPanel, DeleteChosen, DeleteChosenLast, ClickWhileEditPending, RenameChosen };
@@ -138,13 +140,13 @@ private slots:
         case DeleteChosen:
         case DeleteChosenLast:
             f.Dlg.ConfirmAnswers = {true};
-            RightClick(grid, CellPoint(grid, 0, chosenFirst));
+            RightClick(grid, CellPoint(grid, ProductTable::Name, chosenFirst));
             Choose(form.PopupMenuProductStringGrid, form.MenuItemDeleteSelectedProduct);
             QCOMPARE(grid->RowCount(), 2);
             QCOMPARE(QApplication::focusWidget(), grid);
             break;
         case ClickWhileEditPending:
-            RightClick(grid, CellPoint(grid, 0, chosenFirst));
+            RightClick(grid, CellPoint(grid, ProductTable::Name, chosenFirst));
             Choose(form.PopupMenuProductStringGrid, form.MenuItemEditProduct);
             ClickRow(grid, 2);
             QVERIFY(form.ProductStringGridEditing);
@@ -152,7 +154,7 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), grid);
             break;
         case RenameChosen: {
-            RightClick(grid, CellPoint(grid, 0, chosenFirst));
+            RightClick(grid, CellPoint(grid, ProductTable::Name, chosenFirst));
             Choose(form.PopupMenuProductStringGrid, form.MenuItemEditProduct);
             QTest::keyClick(grid, Qt::Key_F2);
             QLineEdit* editor = grid->viewport()->findChild<QLineEdit*>();
@@ -167,7 +169,7 @@ private slots:
 
         QCOMPARE(grid->Row(), selectedAfter);
         QCOMPARE(form.CurrentProductText->text(), shownAfter);
-        QCOMPARE(grid->Cell(0, selectedAfter), shownAfter);
+        QCOMPARE(grid->Cell(ProductTable::Name, selectedAfter), shownAfter);
         QCOMPARE(form.ProductGEdit->text(), gramsAfter);
 
         AddWithGrams(form, QStringLiteral("200"));
@@ -184,7 +186,7 @@ private slots:
         ClickRow(grid, 0);
         for (int left = 2; left >= 0; --left) {
             f.Dlg.ConfirmAnswers = {true};
-            RightClick(grid, CellPoint(grid, 0, grid->Row()));
+            RightClick(grid, CellPoint(grid, ProductTable::Name, grid->Row()));
             Choose(form.PopupMenuProductStringGrid, form.MenuItemDeleteSelectedProduct);
             QCOMPARE(grid->RowCount(), left);
         }
@@ -234,7 +236,7 @@ private slots:
         if (!mealGrid)
             TypeInto(form.ProductGEdit, QStringLiteral("15"));
 
-        const QPoint at = where == 0 ? BelowTheRows(grid) : CellPoint(grid, 0, chosen);
+        const QPoint at = where == 0 ? BelowTheRows(grid) : CellPoint(grid, ProductTable::Name, chosen);
         QVERIFY(grid->viewport()->rect().contains(at));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, where == 2 ? Qt::ControlModifier : Qt::NoModifier,
                           at);
@@ -244,7 +246,7 @@ private slots:
             QTest::mouseClick(form.DeleteProductButton, Qt::LeftButton);
             QVERIFY(f.Dlg.Messages.isEmpty());
             QCOMPARE(grid->RowCount(), 1);
-            QCOMPARE(grid->Cell(0, 0), QStringLiteral("Apple"));
+            QCOMPARE(grid->Cell(ProductTable::Name, 0), QStringLiteral("Apple"));
         } else {
             QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Bread"));
             // A click beside the rows chooses nothing, so the weight typed stays; a click on
@@ -306,13 +308,13 @@ private slots:
         ClickRow(grid, chosen);
         TypeInto(form.ProductGEdit, QStringLiteral("15"));
 
-        RightClick(grid, clicked >= 0 ? CellPoint(grid, 0, clicked) : BelowTheRows(grid));
+        RightClick(grid, clicked >= 0 ? CellPoint(grid, ProductTable::Name, clicked) : BelowTheRows(grid));
         QMenu* menu = form.PopupMenuProductStringGrid;
         QTRY_VERIFY(menu->isVisible());
         // While its menu is open the clicked row is the selected one, and nothing was chosen.
         QCOMPARE(grid->Row(), clicked >= 0 ? clicked : chosen);
         QCOMPARE(form.ProductGEdit->text(), QStringLiteral("15"));
-        QCOMPARE(form.CurrentProductText->text(), grid->Cell(0, chosen));
+        QCOMPARE(form.CurrentProductText->text(), grid->Cell(ProductTable::Name, chosen));
 
         if (command == QLatin1String("delete") || command == QLatin1String("no")) {
             f.Dlg.ConfirmAnswers = {command == QLatin1String("delete")};
@@ -332,7 +334,7 @@ private slots:
         }
 
         QCOMPARE(grid->Row(), selectedAfter);
-        QCOMPARE(grid->Cell(0, selectedAfter), shownAfter);
+        QCOMPARE(grid->Cell(ProductTable::Name, selectedAfter), shownAfter);
         QCOMPARE(form.CurrentProductText->text(), shownAfter);
         QCOMPARE(form.ProductGEdit->text(), gramsAfter);
         if (gramsAfter == QLatin1String("0"))
@@ -350,10 +352,10 @@ private slots:
         StringGrid* grid = form.ProductStringGrid;
         QMenu* menu = form.PopupMenuProductStringGrid;
         ClickRow(grid, 0);
-        RightClick(grid, CellPoint(grid, 0, 2));
+        RightClick(grid, CellPoint(grid, ProductTable::Name, 2));
         QTRY_VERIFY(menu->isVisible());
         QTest::keyClick(menu, Qt::Key_Escape);
-        RightClick(grid, CellPoint(grid, 0, 1));
+        RightClick(grid, CellPoint(grid, ProductTable::Name, 1));
         QTRY_VERIFY(menu->isVisible());
         QCoreApplication::processEvents();
         QCOMPARE(grid->Row(), 1);

@@ -3,6 +3,7 @@
 #include "DataFolderLock.h"
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "ProductTable.h"
 #include "StringGrid.h"
 #include "TestSupport.h"
 
@@ -105,7 +106,7 @@ private slots:
         QCOMPARE(f.Dlg.Messages.size(), 1);
         QVERIFY(f.Dlg.Messages.first().contains(QDir::toNativeSeparators(table)));
         QVERIFY(f.Dlg.Messages.first().contains(QDir::toNativeSeparators(table + QStringLiteral(".bak"))));
-        QVERIFY(form.ProductStringGrid->Cell(0, 0).contains(QChar::ReplacementCharacter));
+        QVERIFY(form.ProductStringGrid->Cell(ProductTable::Name, 0).contains(QChar::ReplacementCharacter));
         QVERIFY(!QFile::exists(table + QStringLiteral(".bak")));
 
         // Switching away and back reads it again without a second word.

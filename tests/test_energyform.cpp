@@ -2,7 +2,9 @@
 // through the window as a user does, and the settings file they leave behind.
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "ProductTable.h"
 #include "Settings.h"
+#include "SettingsFile.h"
 #include "SmallWidgets.h"
 #include "StringGrid.h"
 #include "TestSupport.h"
@@ -17,6 +19,12 @@
 #include <QtTest>
 
 namespace {
+
+Settings::Values Loaded(const QString& path) {
+    SettingsFile file;
+    file.read(path);
+    return file.Values();
+}
 
 const QStringList EnglishTable = {
     QStringLiteral("Apple;52;0.3;0.2;13.8;"),
@@ -43,7 +51,7 @@ void ChooseItem(QComboBox* box, int index) {
 }
 
 QString Column5(const TFendaroMainForm& form, int row) {
-    return form.ProductStringGrid->Cell(5, row);
+    return form.ProductStringGrid->Cell(ProductTable::PerDay, row);
 }
 
 QString IniText(const FormFixture& f) {
@@ -54,7 +62,7 @@ QString IniText(const FormFixture& f) {
 }
 
 Settings::Values IniValues(const FormFixture& f) {
-    return Settings::Load(f.Home.DataFolder() + QStringLiteral("/Fendaro.ini"));
+    return Loaded(f.Home.DataFolder() + QStringLiteral("/Fendaro.ini"));
 }
 
 } // namespace
@@ -182,7 +190,7 @@ private slots:
         QCOMPARE(form.Language, 2);
         QCOMPARE(form.LanguageComboBox->currentIndex(), 1);
         QCOMPARE(form.MaintainYourWeightEdit->text(), QStringLiteral("2000 ккал (100 %)"));
-        QCOMPARE(form.ProductStringGrid->Cell(0, 0), QStringLiteral("Яблоко"));
+        QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0), QStringLiteral("Яблоко"));
 
         TypeInto(form.AgeEdit, QStringLiteral("30"));
         TypeInto(form.HeightEdit, QStringLiteral("180"));
@@ -315,7 +323,7 @@ private slots:
         QCOMPARE(form.Language, languageList && focused ? 2 : 1);
         QCOMPARE(form.ActivityType, !languageList && focused ? 2 : 1);
         QCOMPARE(form.CompletedCalculationCount(), !languageList && focused ? 1 : 0);
-        QCOMPARE(form.ProductStringGrid->Cell(0, 0),
+        QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0),
                  languageList && focused ? QStringLiteral("Яблоко") : QStringLiteral("Apple"));
     }
 
@@ -406,7 +414,7 @@ private slots:
         QVERIFY(form.KgKcalSwitch->isChecked());
         for (int c = 1; c <= 4; ++c)
             QVERIFY(!grid->isColumnHidden(c));
-        QVERIFY(!grid->isColumnHidden(5));
+        QVERIFY(!grid->isColumnHidden(ProductTable::PerDay));
         QTest::mouseClick(form.KgKcalSwitch, Qt::LeftButton);
         for (int c = 1; c <= 4; ++c)
             QVERIFY(grid->isColumnHidden(c));
@@ -472,7 +480,7 @@ private slots:
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
         {
             TFendaroMainForm& form = f.StartShown();
-            QCOMPARE(form.ProductStringGrid->columnWidth(0), 250);
+            QCOMPARE(form.ProductStringGrid->columnWidth(ProductTable::Name), 250);
             form.ProductStringGrid->horizontalHeader()->resizeSection(0,
                                                                       333); // as a drag of the divider does
             form.close();
@@ -481,7 +489,7 @@ private slots:
         }
         TFendaroMainForm& again = f.StartShown();
         QCOMPARE(again.ProductNameListColumnWidth, 333);
-        QCOMPARE(again.ProductStringGrid->columnWidth(0), 333);
+        QCOMPARE(again.ProductStringGrid->columnWidth(ProductTable::Name), 333);
     }
 
     void failedStoreIsReported() {

@@ -3,6 +3,7 @@
 
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "ProductTable.h"
 #include "StringGrid.h"
 #include "TestSupport.h"
 
@@ -395,7 +396,8 @@ private slots:
                 used += grid->isColumnHidden(c) ? 0 : grid->columnWidth(c);
             QVERIFY2(used >= grid->viewport()->width() - 1, qPrintable(grid->objectName()));
         }
-        QCOMPARE(form.ProductStringGrid->columnWidth(0), 250); // the name column keeps its width
+        QCOMPARE(form.ProductStringGrid->columnWidth(ProductTable::Name),
+                 250); // the name column keeps its width
     }
 };
 

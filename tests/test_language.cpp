@@ -2,6 +2,7 @@
 // language list, and what a switch keeps and writes.
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "ProductTable.h"
 #include "SearchMatch.h"
 #include "StringGrid.h"
 #include "TestSupport.h"
@@ -299,10 +300,11 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             TFendaroMainForm& form = *m_windows[size_t(i)]->Form;
             QCOMPARE(form.ProductStringGrid->RowCount(), 2);
-            QCOMPARE(form.ProductStringGrid->Cell(0, 0), firstProducts[i]);
+            QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0), firstProducts[i]);
             QCOMPARE(form.ProductNamesLowerCase.value(0), SearchMatch::Fold(firstProducts[i]));
-            QVERIFY(!form.ProductStringGrid->Cell(5, 0).isEmpty()); // the can-eat column is refilled
-            QCOMPARE(form.CurrentProductText->text(), QString());   // the loading message is gone
+            QVERIFY(!form.ProductStringGrid->Cell(ProductTable::PerDay, 0)
+                         .isEmpty());                             // the can-eat column is refilled
+            QCOMPARE(form.CurrentProductText->text(), QString()); // the loading message is gone
         }
     }
 
@@ -327,7 +329,7 @@ private slots:
         QCOMPARE(form.Language, language);
         QCOMPARE(form.LanguageComboBox->currentText(), listItem);
         QCOMPARE(form.AboutButton->text(), aboutWord);
-        QCOMPARE(form.ProductStringGrid->Cell(0, 0), firstProduct);
+        QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0), firstProduct);
         // Nothing was switched, so nothing was written.
         QCOMPARE(FileBytes(f, "Fendaro_en.txt"), (EnglishTable.join(u'\n') + u'\n').toUtf8());
     }
@@ -375,7 +377,7 @@ private slots:
     void editedTableIsWrittenBeforeTheNextIsLoaded() {
         FormFixture f;
         TFendaroMainForm& form = StartIn(f, 1);
-        form.ProductStringGrid->SetCell(1, 0, QStringLiteral("60"));
+        form.ProductStringGrid->SetCell(ProductTable::Kcal, 0, QStringLiteral("60"));
         form.ProductListTableChanged = true;
         const QByteArray russianBefore = FileBytes(f, "Fendaro_ru.txt");
 
@@ -385,11 +387,11 @@ private slots:
         QCOMPARE(FileBytes(f, "Fendaro_en.txt"), QByteArray("\xEF\xBB\xBF"
                                                             "Apple;60;0.3;0.2;13.8;\nBread;265;9;3.2;49;\n"));
         QCOMPARE(FileBytes(f, "Fendaro_ru.txt"), russianBefore); // the new language's table is only read
-        QCOMPARE(form.ProductStringGrid->Cell(0, 0), QStringLiteral("Хлеб"));
+        QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0), QStringLiteral("Хлеб"));
 
         ChooseLanguage(form, 0);
-        QCOMPARE(form.ProductStringGrid->Cell(0, 0), QStringLiteral("Apple"));
-        QCOMPARE(form.ProductStringGrid->Cell(1, 0), QStringLiteral("60"));
+        QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0), QStringLiteral("Apple"));
+        QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Kcal, 0), QStringLiteral("60"));
     }
 
     void switchingWithoutEditsWritesNothing() {
@@ -412,7 +414,7 @@ private slots:
     void choosingTheShownLanguageAgainChangesNothing() {
         FormFixture f;
         TFendaroMainForm& form = StartIn(f, 1);
-        form.ProductStringGrid->SetCell(0, 0, QStringLiteral("Apple pie"));
+        form.ProductStringGrid->SetCell(ProductTable::Name, 0, QStringLiteral("Apple pie"));
         form.ProductListTableChanged = true;
         form.OutputText->setText(QStringLiteral("You will lose 0.1 kg per week"));
 
@@ -420,7 +422,8 @@ private slots:
         emit form.LanguageComboBox->activated(0);
 
         QCOMPARE(form.Language, 1);
-        QCOMPARE(form.ProductStringGrid->Cell(0, 0), QStringLiteral("Apple pie")); // not reloaded
+        QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0),
+                 QStringLiteral("Apple pie")); // not reloaded
         QCOMPARE(form.OutputText->text(), QStringLiteral("You will lose 0.1 kg per week"));
         QVERIFY(form.ProductListTableChanged); // still written when the window closes
     }
@@ -432,7 +435,7 @@ private slots:
         const QString englishPath = QDir(f.Home.DataFolder()).filePath(QStringLiteral("Fendaro_en.txt"));
         QVERIFY(QFile::remove(englishPath));
         QVERIFY(QDir().mkdir(englishPath));
-        form.ProductStringGrid->SetCell(1, 0, QStringLiteral("60"));
+        form.ProductStringGrid->SetCell(ProductTable::Kcal, 0, QStringLiteral("60"));
         form.ProductListTableChanged = true;
 
         ChooseLanguage(form, 1);
@@ -440,8 +443,8 @@ private slots:
         QCOMPARE(f.Dlg.Messages.size(), 1);
         QCOMPARE(form.Language, 1);
         QCOMPARE(form.LanguageComboBox->currentIndex(), 0);
-        QCOMPARE(form.ProductStringGrid->Cell(0, 0), QStringLiteral("Apple"));
-        QCOMPARE(form.ProductStringGrid->Cell(1, 0), QStringLiteral("60"));
+        QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0), QStringLiteral("Apple"));
+        QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Kcal, 0), QStringLiteral("60"));
         QVERIFY(form.ProductListTableChanged);
         QCOMPARE(form.AboutButton->text(), QStringLiteral("About"));
 
@@ -467,7 +470,7 @@ private slots:
         QCOMPARE(form.Language, 1);
         QCOMPARE(form.MenuItemLoadSelectedProductsList->text(),
                  QStringLiteral("Add product list which was saved earlier"));
-        QCOMPARE(form.ProductStringGrid->Cell(0, 0), QStringLiteral("Apple"));
+        QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0), QStringLiteral("Apple"));
     }
 };
 

@@ -2,6 +2,7 @@
 // and what a screen reader hears.
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "ProductTable.h"
 #include "SmallWidgets.h"
 #include "StringGrid.h"
 #include "TestSupport.h"
@@ -383,7 +384,7 @@ private slots:
         FormFixture f;
         WriteSmallTable(f);
         TFendaroMainForm& form = f.Start();
-        form.ProductStringGrid->Model()->SetHeader(0, QStringLiteral("Product"));
+        form.ProductStringGrid->Model()->SetHeader(ProductTable::Name, QStringLiteral("Product"));
         QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(form.ProductStringGrid);
         QVERIFY(grid);
         QAccessibleTableInterface* table = grid->tableInterface();
@@ -394,7 +395,8 @@ private slots:
         QAccessibleInterface* cell = table->cellAt(1, 0);
         QVERIFY(cell);
         QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("Bread"));
-        QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), form.ProductStringGrid->Cell(5, 0));
+        QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name),
+                 form.ProductStringGrid->Cell(ProductTable::PerDay, 0));
         QCOMPARE(table->columnDescription(0), QStringLiteral("Product"));
         QAccessibleTableCellInterface* cellInfo = cell->tableCellInterface();
         QVERIFY(cellInfo);

@@ -1,6 +1,7 @@
 // Saving the meal list to ".cal" files and appending it from them.
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "MealList.h"
 #include "StringGrid.h"
 #include "TestSupport.h"
 #include "TextFile.h"
@@ -128,9 +129,9 @@ private slots:
         WriteFile(path, ThreeRowsFile);
         Load(f, path);
         QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 5);
-        QCOMPARE(form.SelectedProductstListStringGrid->Cell(1, 1), QStringLiteral("200 g"));
-        QCOMPARE(form.SelectedProductstListStringGrid->Cell(0, 2), QStringLiteral("Apple"));
-        QCOMPARE(form.SelectedProductstListStringGrid->Cell(0, 4), QStringLiteral("Cheese"));
+        QCOMPARE(form.SelectedProductstListStringGrid->Cell(MealList::Weight, 1), QStringLiteral("200 g"));
+        QCOMPARE(form.SelectedProductstListStringGrid->Cell(MealList::Name, 2), QStringLiteral("Apple"));
+        QCOMPARE(form.SelectedProductstListStringGrid->Cell(MealList::Name, 4), QStringLiteral("Cheese"));
         QCOMPARE(form.SelectedProductstListStringGrid->Row(), 1);
         QCOMPARE(form.TotalCaloriesEdit->text(), QStringLiteral("2410")); // 250 + 500 + 1660.375
         // The same file again lists its products twice.
@@ -193,7 +194,7 @@ private slots:
         Save(f, path);
         QTest::mouseClick(form.ClearButton, Qt::LeftButton);
         Load(f, path);
-        QCOMPARE(form.SelectedProductstListStringGrid->Cell(1, 0), QStringLiteral("1 кг 5 г"));
+        QCOMPARE(form.SelectedProductstListStringGrid->Cell(MealList::Weight, 0), QStringLiteral("1 кг 5 г"));
     }
 
     void missingFileIsReported_data() {
@@ -364,7 +365,7 @@ private slots:
             QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 1 + rows);
         else
             QVERIFY(form.SelectedProductstListStringGrid->RowCount() > 1);
-        QCOMPARE(form.SelectedProductstListStringGrid->Cell(0, 0), QStringLiteral("Bread"));
+        QCOMPARE(form.SelectedProductstListStringGrid->Cell(MealList::Name, 0), QStringLiteral("Bread"));
         QVERIFY(std::isfinite(form.TotalCalories));
         for (const QString& text : {form.TotalCaloriesEdit->text(), form.TotalCaloriesPercentLabel->text(),
                                     form.OutputText->text()}) {

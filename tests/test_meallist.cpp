@@ -2,7 +2,9 @@
 // and the yellow selected row of both grids.
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "MealList.h"
 #include "NumberText.h"
+#include "ProductTable.h"
 #include "SelectedRowDelegate.h"
 #include "StringGrid.h"
 #include "TestSupport.h"
@@ -156,9 +158,9 @@ private slots:
         AddProduct(form, 0, QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("1"));
         AddProduct(form, 1, QStringLiteral("0"), QStringLiteral("50"), QStringLiteral("1"));
         QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 2);
-        QCOMPARE(form.SelectedProductstListStringGrid->Cell(0, 1), QStringLiteral("Bread"));
+        QCOMPARE(form.SelectedProductstListStringGrid->Cell(MealList::Name, 1), QStringLiteral("Bread"));
         QCOMPARE(form.SelectedProductstListStringGrid->Row(), -1);
-        QVERIFY(form.SelectedProductstListStringGrid->isColumnHidden(3));
+        QVERIFY(form.SelectedProductstListStringGrid->isColumnHidden(MealList::Grams));
     }
 
     void unitWordsFollowLanguageOfTheMoment() {
@@ -170,11 +172,11 @@ private slots:
         AddProduct(form, 0, QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("1"));
         form.Language = 7;
         AddProduct(form, 0, QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("1"));
-        QCOMPARE(form.SelectedProductstListStringGrid->Cell(1, 0), QStringLiteral("1 кг 5 г"));
-        QCOMPARE(form.SelectedProductstListStringGrid->Cell(1, 1), QStringLiteral("1 kg 5 g"));
+        QCOMPARE(form.SelectedProductstListStringGrid->Cell(MealList::Weight, 0), QStringLiteral("1 кг 5 г"));
+        QCOMPARE(form.SelectedProductstListStringGrid->Cell(MealList::Weight, 1), QStringLiteral("1 kg 5 g"));
         // An unknown language writes no weight text, but the row and its numbers are there.
-        QCOMPARE(form.SelectedProductstListStringGrid->Cell(1, 2), QString());
-        QCOMPARE(form.SelectedProductstListStringGrid->Cell(3, 2), QStringLiteral("1005"));
+        QCOMPARE(form.SelectedProductstListStringGrid->Cell(MealList::Weight, 2), QString());
+        QCOMPARE(form.SelectedProductstListStringGrid->Cell(MealList::Grams, 2), QStringLiteral("1005"));
     }
 
     void addRefusals_data() {
@@ -238,7 +240,7 @@ private slots:
     void addRefusesEnergyBeyondCounting() {
         FormFixture f;
         auto& form = StartWithProducts(f);
-        form.ProductStringGrid->SetCell(1, 0, QStringLiteral("1e308"));
+        form.ProductStringGrid->SetCell(ProductTable::Kcal, 0, QStringLiteral("1e308"));
         AddProduct(form, 0, QStringLiteral("0"), QStringLiteral("200"), QStringLiteral("1"));
         QCOMPARE(f.Dlg.Messages, QStringList{QStringLiteral(
                                      "The energy of this amount of the product is too large to count.")});
@@ -248,7 +250,7 @@ private slots:
         AddProduct(form, 0, QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1"));
         QCOMPARE(f.Dlg.Messages.size(), 1);
         QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 1);
-        QCOMPARE(form.SelectedProductstListStringGrid->Cell(4, 0), QStringLiteral("1E306"));
+        QCOMPARE(form.SelectedProductstListStringGrid->Cell(MealList::Kcal, 0), QStringLiteral("1E306"));
     }
 
     void addRefusals() {

@@ -6,7 +6,6 @@
 #include "StringGrid.h"
 #include "TestSupport.h"
 
-#include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -146,13 +145,14 @@ private slots:
         QVERIFY(form.DebugText->isHidden());
         if (rows == 100000) {
             // Sorted by the locale, which orders digits by value within the same length only.
-            QCOMPARE(form.ProductStringGrid->Cell(0, 0), QStringLiteral("Product 0"));
-            QCOMPARE(form.ProductStringGrid->Cell(0, rows - 1), QStringLiteral("Product 99999"));
+            QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0), QStringLiteral("Product 0"));
+            QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, rows - 1),
+                     QStringLiteral("Product 99999"));
         }
         if (QTest::currentDataTag() == QByteArrayLiteral("a 1 MB line"))
-            QCOMPARE(form.ProductStringGrid->Cell(0, 0).size(), 1 << 20);
+            QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0).size(), 1 << 20);
         if (QTest::currentDataTag() == QByteArrayLiteral("NUL bytes in a name"))
-            QCOMPARE(form.ProductStringGrid->Cell(0, 0), QString::fromUtf8("Te\0a", 4));
+            QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0), QString::fromUtf8("Te\0a", 4));
     }
 
     void loadIsOneModelReset() {
@@ -171,7 +171,7 @@ private slots:
         const auto to = changes.first().at(1).value<QModelIndex>();
         QCOMPARE(QPair(from.row(), from.column()), QPair(0, 5));
         QCOMPARE(QPair(to.row(), to.column()), QPair(2, 5));
-        QVERIFY(!form.ProductStringGrid->Cell(5, 2).isEmpty());
+        QVERIFY(!form.ProductStringGrid->Cell(ProductTable::PerDay, 2).isEmpty());
     }
 
     void tableMissingAtLoadTime() {
@@ -233,7 +233,7 @@ private slots:
     void writtenTableHasBomAndLineFeeds() {
         FormFixture f;
         TFendaroMainForm& form = StartWithTable(f, "Pear;57;0.4;0.1;15.2;\r\nÄpfel;52;0.3;0.2;13.8;\r\n");
-        form.ProductStringGrid->SetCell(5, 0, QStringLiteral("never stored"));
+        form.ProductStringGrid->SetCell(ProductTable::PerDay, 0, QStringLiteral("never stored"));
         form.ProductListTableChanged = true;
         form.SaveProductListTable();
         QVERIFY(!form.ProductListTableChanged);
@@ -249,7 +249,7 @@ private slots:
     void nameWithSeparatorShiftsTheFieldsOnTheNextLoad() {
         FormFixture f;
         TFendaroMainForm& form = StartWithTable(f, "Tea;1;0;0;0.3;\n");
-        form.ProductStringGrid->SetCell(0, 0, QStringLiteral("Tea; green"));
+        form.ProductStringGrid->SetCell(ProductTable::Name, 0, QStringLiteral("Tea; green"));
         form.ProductListTableChanged = true;
         form.SaveProductListTable();
         QCOMPARE(f.Home.ReadDataFile(QStringLiteral("Fendaro_en.txt")),
@@ -264,7 +264,7 @@ private slots:
         const QString path = form.EnglishProductListFilePath;
         QVERIFY(QFile::remove(path));
         QVERIFY(QDir().mkdir(path)); // a folder in the file's place
-        form.ProductStringGrid->SetCell(1, 0, QStringLiteral("2"));
+        form.ProductStringGrid->SetCell(ProductTable::Kcal, 0, QStringLiteral("2"));
         form.ProductListTableChanged = true;
         form.SaveProductListTable();
         QCOMPARE(f.Dlg.Messages.size(), 1);
@@ -287,7 +287,7 @@ private slots:
         FormFixture f;
         f.WriteTable(QStringLiteral("Fendaro_ru.txt"), {QStringLiteral("Чай;1;0;0;0.3;")});
         TFendaroMainForm& form = StartWithTable(f, "Tea;1;0;0;0.3;\n");
-        form.ProductStringGrid->SetCell(1, 0, QStringLiteral("2"));
+        form.ProductStringGrid->SetCell(ProductTable::Kcal, 0, QStringLiteral("2"));
         form.ProductListTableChanged = true;
         QTest::keyClick(form.LanguageComboBox, Qt::Key_Down); // English -> Русский
         QCOMPARE(form.Language, 2);
@@ -323,43 +323,6 @@ private slots:
         TFendaroMainForm form(nullptr, options);
         QCOMPARE(form.ProductStringGrid->RowCount(), 1);
         QVERIFY(QFile::permissions(form.EnglishProductListFilePath) & QFile::WriteOwner);
-    }
-
-    // ---- The grid model ----
-
-    void gridModelKeepsItsContract() {
-        StringGridModel model;
-        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        model.SetRowCount(3); // rows before columns, as the window builds its grids
-        for (int c = 0; c < 6; ++c)
-            model.AddColumn();
-        model.SetCell(0, 2, QStringLiteral("Tea"));
-        model.SetCell(7, 2, QStringLiteral("out of range")); // ignored
-        QCOMPARE(model.Cell(0, 2), QStringLiteral("Tea"));
-        QCOMPARE(model.Cell(7, 2), QString());
-        model.SetRowCount(1);
-        QCOMPARE(model.RowCount(), 1);
-        std::vector<QString> cells(12);
-        cells[6] = QStringLiteral("second row");
-        model.SetAllCells(std::move(cells));
-        QCOMPARE(model.RowCount(), 2);
-        QCOMPARE(model.Cell(0, 1), QStringLiteral("second row"));
-        // Only an editable grid takes edits through the view.
-        QVERIFY(!model.setData(model.index(0, 0), QStringLiteral("x")));
-        model.SetEditable(true);
-        QSignalSpy edited(&model, &StringGridModel::CellEdited);
-        QVERIFY(model.setData(model.index(1, 2), QStringLiteral("x")));
-        QCOMPARE(edited.size(), 1);
-        QCOMPARE(model.Cell(2, 1), QStringLiteral("x"));
-        model.SetHeader(0, QStringLiteral("Product"));
-        QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Product"));
-        // A caption cut by a narrow column stays readable: start in view, whole text as tooltip.
-        QCOMPARE(model.headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(), QStringLiteral("Product"));
-        QCOMPARE(model.headerData(0, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>() &
-                     Qt::AlignHorizontal_Mask,
-                 Qt::Alignment(Qt::AlignLeft));
-        model.SetRowCount(0);
-        QCOMPARE(model.rowCount(), 0);
     }
 };
 

@@ -3,6 +3,7 @@
 // font in a window grown to fit, in each of the three languages.
 #include "FendaroMainForm.h"
 #include "InterfaceTexts.h"
+#include "ProductTable.h"
 #include "SelectedRowDelegate.h"
 #include "SmallWidgets.h"
 #include "StringGrid.h"
@@ -208,7 +209,8 @@ private slots:
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), {QStringLiteral("Wwwwwwwwwwwwwwww;52;0.3;0.2;14;")});
         auto& form = f.StartShown();
         ClickRow(form.ProductStringGrid, 0);
-        const QRect cell = form.ProductStringGrid->visualRect(form.ProductStringGrid->model()->index(0, 0));
+        const QRect cell =
+            form.ProductStringGrid->visualRect(form.ProductStringGrid->model()->index(0, ProductTable::Name));
         const QImage image = form.ProductStringGrid->viewport()->grab(cell).toImage();
         QApplication::setPalette(before);
         int dark_ = 0, light = 0;

@@ -2,6 +2,8 @@
 // tables, failures that must not stop the program, and closing.
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "MealList.h"
+#include "ProductTable.h"
 #include "SmallWidgets.h"
 #include "StringGrid.h"
 #include "TestSupport.h"
@@ -161,10 +163,10 @@ private slots:
             QVERIFY(meal->isColumnHidden(c));
         for (int c : {0, 1, 2, 4})
             QVERIFY(!meal->isColumnHidden(c));
-        QCOMPARE(meal->columnWidth(0), 250);
-        QCOMPARE(meal->columnWidth(1), 100);
-        QCOMPARE(meal->columnWidth(2), 100);
-        QVERIFY(meal->columnWidth(4) >= 100); // the last shown column takes the spare width
+        QCOMPARE(meal->columnWidth(MealList::Name), 250);
+        QCOMPARE(meal->columnWidth(MealList::Weight), 100);
+        QCOMPARE(meal->columnWidth(MealList::KcalPer100g), 100);
+        QVERIFY(meal->columnWidth(MealList::Kcal) >= 100); // the last shown column takes the spare width
         QCOMPARE(form.ProductStringGrid->ColumnCount(), 6);
 
         QCOMPARE(form.TotalCaloriesPercentLabel->text(), QStringLiteral("0 %"));
@@ -241,8 +243,8 @@ private slots:
                      ReadFile(QDir(SourceDataFolder()).filePath(QString::fromLatin1(name))));
         // The own table is the one shown, sorted.
         QCOMPARE(form.ProductStringGrid->RowCount(), 2);
-        QCOMPARE(form.ProductStringGrid->Cell(0, 0), QStringLiteral("apple"));
-        QCOMPARE(form.ProductStringGrid->Cell(0, 1), QStringLiteral("Pear"));
+        QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0), QStringLiteral("apple"));
+        QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 1), QStringLiteral("Pear"));
     }
 
     void startsWithoutTablesInTheBundle() {
@@ -290,7 +292,7 @@ private slots:
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), SmallTable);
         TFendaroMainForm& form = f.StartShown();
         form.WeightInKg = 81;
-        form.ProductStringGrid->SetCell(1, 0, QStringLiteral("53"));
+        form.ProductStringGrid->SetCell(ProductTable::Kcal, 0, QStringLiteral("53"));
         form.ProductListTableChanged = true;
         // The table cannot be written: a folder has taken its place. While its
         // message is up, the settings must already be stored.
@@ -340,7 +342,7 @@ private slots:
         f.WriteIni("[Calories]\nfirst_run_of_program=0\n");
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), SmallTable);
         TFendaroMainForm& form = f.StartShown();
-        form.ProductStringGrid->SetCell(1, 0, QStringLiteral("53"));
+        form.ProductStringGrid->SetCell(ProductTable::Kcal, 0, QStringLiteral("53"));
         form.ProductListTableChanged = true;
         form.close();
         QVERIFY(f.Dlg.Messages.isEmpty());

@@ -2,6 +2,7 @@
 // a full disk or a file-size limit, failing steps of the write, and special files
 // in a file's place. A failed save says why and leaves the old file byte for byte.
 #include "Settings.h"
+#include "SettingsFile.h"
 #include "TextFile.h"
 
 #include <QDir>
@@ -22,13 +23,19 @@
 
 namespace {
 
+Settings::Values Loaded(const QString& path) {
+    SettingsFile file;
+    file.read(path);
+    return file.Values();
+}
+
 struct Outcome {
     bool Saved = false;
     QString Error;
 };
 
 // The kinds of file: each saves new content of about the given size over what is there.
-enum Kind { ProductTableFile, SettingsFile, MealListFile };
+enum Kind { ProductTableKind, SettingsKind, MealListKind };
 
 QStringList LinesOfSize(int bytes, const QString& prefix) {
     QStringList lines;
@@ -42,13 +49,13 @@ QStringList LinesOfSize(int bytes, const QString& prefix) {
 Outcome Save(Kind kind, const QString& path, int size) {
     Outcome o;
     switch (kind) {
-    case ProductTableFile:
+    case ProductTableKind:
         o.Saved = TextFile::WriteLines(path, LinesOfSize(size, QStringLiteral("Žirniai ")), &o.Error);
         break;
-    case MealListFile:
+    case MealListKind:
         o.Saved = TextFile::WriteLines(path, LinesOfSize(size, QStringLiteral("Obuolys ")), &o.Error);
         break;
-    case SettingsFile: {
+    case SettingsKind: {
         Settings::Values v;
         v.Language = 3;
         v.WeightInKg = 61.5;
@@ -61,7 +68,7 @@ Outcome Save(Kind kind, const QString& path, int size) {
 
 // The old content: the settings file carries comments so that its new content has the size wanted.
 QByteArray OldContent(Kind kind, int size) {
-    if (kind != SettingsFile)
+    if (kind != SettingsKind)
         return QByteArray("\xEF\xBB\xBF") + LinesOfSize(size, QStringLiteral("old ")).join(u'\n').toUtf8() +
                '\n';
     QByteArray ini = "[Calories]\nlanguage=2\n";
@@ -162,7 +169,7 @@ private slots:
         QTest::addColumn<int>("size");
         QTest::addColumn<int>("limit");
         const std::pair<const char*, Kind> kinds[] = {
-            {"product table", ProductTableFile}, {"settings", SettingsFile}, {"meal list", MealListFile}};
+            {"product table", ProductTableKind}, {"settings", SettingsKind}, {"meal list", MealListKind}};
         for (const auto& [name, kind] : kinds) {
             for (int size : {200, 4000, 16000, 17000, 70000}) {
                 QTest::addRow("%s, %d bytes, cut at the last byte", name, size) << kind << size << -1;
@@ -210,7 +217,7 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("reason"); // empty: any reason will do
         const std::pair<const char*, Kind> kinds[] = {
-            {"product table", ProductTableFile}, {"settings", SettingsFile}, {"meal list", MealListFile}};
+            {"product table", ProductTableKind}, {"settings", SettingsKind}, {"meal list", MealListKind}};
         const std::pair<const char*, int> steps[] = {
             {"write: disk full", ENOSPC}, {"sync: i/o error", EIO}, {"rename: not permitted", EPERM}};
         for (const auto& [name, kind] : kinds) {
@@ -223,7 +230,7 @@ private slots:
         }
         // The settings are merged into what the file holds: an unreadable file is not replaced.
         QTest::addRow("settings, read: i/o error")
-            << SettingsFile << QStringLiteral("read: i/o error") << qt_error_string(EIO);
+            << SettingsKind << QStringLiteral("read: i/o error") << qt_error_string(EIO);
     }
     void faults() {
         QFETCH(Kind, kind);
@@ -272,8 +279,8 @@ private slots:
         QCOMPARE(read, fault.contains(u':') && !fault.startsWith(QStringLiteral("read")));
         if (!read)
             QVERIFY(!readError.isEmpty());
-        if (kind == SettingsFile)
-            QCOMPARE(Settings::Load(path).Language, read ? 2 : 1);
+        if (kind == SettingsKind)
+            QCOMPARE(Loaded(path).Language, read ? 2 : 1);
 
         const Outcome o = Save(kind, path, 300);
         TextFile::SetFaultHook(nullptr);
@@ -300,7 +307,7 @@ private slots:
         v.Language = 3;
         QCOMPARE(Settings::Save(path, v), Settings::SaveResult::Saved);
         QCOMPARE(NodeType(path), mode_t(S_IFLNK));
-        QCOMPARE(Settings::Load(real).Language, 3);
+        QCOMPARE(Loaded(real).Language, 3);
     }
 
     // New files are the owner's alone; a file that exists keeps its mode.

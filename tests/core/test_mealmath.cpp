@@ -1,5 +1,5 @@
 // The arithmetic of the meal list: weights, the total against the need, the
-// weekly forecast and the name a saved list gets.
+// weekly forecast.
 #include "MealList.h"
 
 #include <QtTest>
@@ -166,28 +166,6 @@ private slots:
         QFETCH(double, total);
         QFETCH(double, need);
         QTEST(MealList::ForecastText(MealList::WeeklyForecast(total, need), English), "text");
-    }
-
-    void calFilePath_data() {
-        QTest::addColumn<QString>("chosen");
-        QTest::addColumn<QString>("written");
-        QTest::newRow("other extension") << "/d/lunch.txt"
-                                         << "/d/lunch.cal";
-        QTest::newRow("only the last dot") << "/d/my.lunch"
-                                           << "/d/my.cal";
-        QTest::newRow("no extension") << "/d/lunch"
-                                      << "/d/lunch.cal";
-        QTest::newRow("already .cal") << "/d/lunch.cal"
-                                      << "/d/lunch.cal";
-        QTest::newRow("dot in the folder only") << "/d.x/lunch"
-                                                << "/d.x/lunch.cal";
-        QTest::newRow("trailing dot") << "/d/lunch."
-                                      << "/d/lunch.cal";
-    }
-
-    void calFilePath() {
-        QFETCH(QString, chosen);
-        QTEST(MealList::CalFilePath(chosen), "written");
     }
 };
 

@@ -1,6 +1,7 @@
 // The settings file: reading with defaults, writing only what changed, keeping
 // the rest of the file as the user left it.
 #include "Settings.h"
+#include "SettingsFile.h"
 
 #include <QtTest>
 
@@ -13,6 +14,12 @@ using Settings::SaveResult;
 using Settings::Values;
 
 namespace {
+
+Settings::Values Loaded(const QString& path) {
+    SettingsFile file;
+    file.read(path);
+    return file.Values();
+}
 
 IniDocument Doc(const char* text) {
     return IniDocument(QString::fromUtf8(text).split(u'\n'));
@@ -99,7 +106,7 @@ private slots:
         QFETCH(int, language);
         QFETCH(double, weight);
         WriteBytes(m_path, "[Calories]\n" + line + '\n');
-        const Values v = Settings::Load(m_path);
+        const Values v = Loaded(m_path);
         QCOMPARE(v.Language, language);
         QCOMPARE(v.WeightInKg, weight);
     }
@@ -128,7 +135,7 @@ private slots:
     void missingOrUnreadableFilesGiveDefaults() {
         QFETCH(QByteArray, bytes);
         WriteBytes(m_path, bytes);
-        const Values v = Settings::Load(m_path);
+        const Values v = Loaded(m_path);
         QCOMPARE(v.Language, 1);
         QCOMPARE(v.WeightInKg, 70.0);
         QCOMPARE(v.FirstRunOfProgram, 1);
@@ -139,7 +146,7 @@ private slots:
         changed.Language = 3;
         changed.WeightInKg = 61.5;
         QCOMPARE(Settings::Save(m_path, changed), SaveResult::Saved);
-        const Values back = Settings::Load(m_path);
+        const Values back = Loaded(m_path);
         QCOMPARE(back.FirstRunOfProgram, 0);
         QCOMPARE(back.Language, 3);
         QCOMPARE(back.WeightInKg, 61.5);
@@ -148,8 +155,8 @@ private slots:
     }
 
     void noFileAndEmptyPathGiveDefaults() {
-        QCOMPARE(Settings::Load(m_path).Language, 1);
-        QCOMPARE(Settings::Load(QString()).CaloriesPerDayToMaintainYourWeight, 2000.0);
+        QCOMPARE(Loaded(m_path).Language, 1);
+        QCOMPARE(Loaded(QString()).CaloriesPerDayToMaintainYourWeight, 2000.0);
     }
 
     void defaultsAddNoKeyAndNoFile() {
@@ -189,7 +196,7 @@ private slots:
 
     void unreadableValueIsReplacedOnlyWhenDifferent() {
         WriteBytes(m_path, "[Calories]\nfirst_run_of_program=0\nweight_in_kg=abc\n");
-        Values v = Settings::Load(m_path);
+        Values v = Loaded(m_path);
         QCOMPARE(v.WeightInKg, 70.0);
         // 70 equals the default the bad text reads as: nothing to write.
         QCOMPARE(Settings::Save(m_path, v), SaveResult::Unchanged);
@@ -212,7 +219,7 @@ private slots:
                            "\r\n"
                            "[Other]\r\n"
                            "gender=2\r\n");
-        Values v = Settings::Load(m_path);
+        Values v = Loaded(m_path);
         QCOMPARE(v.Language, 2);
         v.Language = 1;
         v.Gender = 2;
@@ -236,7 +243,7 @@ private slots:
                                                 "\n"
                                                 "[Other]\n"
                                                 "gender=2\n"));
-        const Values back = Settings::Load(m_path);
+        const Values back = Loaded(m_path);
         QCOMPARE(back.Language, 1);
         QCOMPARE(back.Gender, 2);
         QCOMPARE(back.HeightInCm, 162.25);
@@ -286,7 +293,7 @@ private slots:
         // The largest finite values are stored so that they read back finite.
         v.HeightInCm = std::numeric_limits<double>::max();
         QCOMPARE(Settings::Save(m_path, v), SaveResult::Saved);
-        QVERIFY(Settings::Load(m_path).HeightInCm > 1.79e308);
+        QVERIFY(Loaded(m_path).HeightInCm > 1.79e308);
     }
 
     void unreadableFileIsNotOverwritten() {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ProductTable.h"
+#include "TextTable.h"
+
+#include <QByteArray>
+#include <QLocale>
+#include <QString>
+
+// The product table file: UTF-8 with a byte-order mark, a product a line, five
+// ";"-terminated fields (name, kcal, protein, fat, carbohydrate per 100 g).
+class ProductTableFile {
+public:
+    // Reads the file into rows of columnsPerRow cells (the five fields first, any
+    // further columns empty), ordered as SortLines orders them. False, with no rows
+    // and the reason in errorString(), when there is no file, it cannot be read, or
+    // it is larger than a table can hold.
+    bool read(const QString& path, int columnsPerRow, const QLocale& locale = QLocale());
+    // The rows of the last read, for TextTable::Assign; taken, not copied.
+    ProductTable::CompactRows TakeRows() { return std::move(m_rows); }
+    // Whether the last read found valid text (see TextFile::Decode).
+    bool ReadCleanly() const { return m_clean; }
+
+    // Replaces the file atomically with the first five columns of every row; false
+    // with the reason and the old file untouched.
+    bool write(const QString& path, const TextTable& table);
+    QString errorString() const { return m_error; }
+
+    // The file's bytes for the table's rows, made straight from its cells.
+    static QByteArray Bytes(const TextTable& table);
+
+private:
+    ProductTable::CompactRows m_rows;
+    QString m_error;
+    bool m_clean = true;
+};

@@ -1,0 +1,201 @@
+// The three file formats read and written again byte for byte: a meal list, a
+// product table and the settings, each from a small file as the program writes it.
+#include "MealFile.h"
+#include "MealList.h"
+#include "ProductTable.h"
+#include "ProductTableFile.h"
+#include "SettingsFile.h"
+#include "TextTable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QString Fixture(const char* name) {
+    return QStringLiteral(FENDARO_TEST_FIXTURES "/formats/") + QString::fromUtf8(name);
+}
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+QStringList R(std::initializer_list<const char*> fields) {
+    QStringList row;
+    for (const char* field : fields)
+        row.append(QString::fromUtf8(field));
+    return row;
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestFileFormats : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    // ---- Meal list (".cal") ----
+
+    void mealListRoundTrip() {
+        MealFile file(MealList::CalFileFields);
+        QVERIFY2(file.read(Fixture("lunch.cal")), qPrintable(file.errorString()));
+        QVERIFY(file.ReadCleanly());
+        QCOMPARE(file.Rows().size(), 4);
+        QCOMPARE(file.Rows().at(1),
+                 (QStringList{QString::fromUtf8("Кефир 2,5%"), QString::fromUtf8("1 кг 250 г"),
+                              QStringLiteral("53"), QStringLiteral("1250"), QStringLiteral("662.5")}));
+        QCOMPARE(file.Rows().at(3), QStringList(MealList::CalFileFields, QString()));
+        const QString copy = m_dir.filePath(QStringLiteral("lunch.cal"));
+        QVERIFY2(file.write(copy), qPrintable(file.errorString()));
+        QCOMPARE(Bytes(copy), Bytes(Fixture("lunch.cal")));
+    }
+
+    // Hand-edited lines: a missing ";" empties the field and all after it, text past
+    // the last field is dropped, any line break and encoding mark is taken.
+    void mealListLines_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("fields");
+        QTest::addColumn<QList<QStringList>>("rows");
+        QTest::newRow("missing fields")
+            << QByteArray("Tea;1 g\r\nPie;;") << 5
+            << QList<QStringList>{R({"Tea", "", "", "", ""}), R({"Pie", "", "", "", ""})};
+        QTest::newRow("extra fields dropped")
+            << QByteArray("a;b;c;d;e;f;g;\n") << 5 << QList<QStringList>{R({"a", "b", "c", "d", "e"})};
+        QTest::newRow("eight fields for the diary")
+            << QByteArray("\xEF\xBB\xBF"
+                          "a;b;c;d;e;1;2;3;\rx;y;z;1;2;\n")
+            << 8
+            << QList<QStringList>{R({"a", "b", "c", "d", "e", "1", "2", "3"}),
+                                  R({"x", "y", "z", "1", "2", "", "", ""})};
+        QTest::newRow("empty file") << QByteArray() << 5 << QList<QStringList>{};
+    }
+    void mealListLines() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, fields);
+        QFETCH(QList<QStringList>, rows);
+        const QString path = m_dir.filePath(QStringLiteral("hand.cal"));
+        WriteBytes(path, bytes);
+        MealFile file(fields);
+        QVERIFY(file.read(path));
+        QCOMPARE(file.Rows(), rows);
+    }
+
+    void mealListErrors() {
+        MealFile file(MealList::CalFileFields);
+        QVERIFY(!file.read(m_dir.filePath(QStringLiteral("absent.cal"))));
+        QVERIFY(!file.errorString().isEmpty());
+        QVERIFY(file.Rows().isEmpty());
+        QVERIFY(!file.read(m_dir.path())); // a folder
+        QVERIFY(!file.errorString().isEmpty());
+        file.SetRows({{QStringLiteral("Tea")}});
+        QVERIFY(!file.write(m_dir.filePath(QStringLiteral("no/such/folder/x.cal"))));
+        QVERIFY(!file.errorString().isEmpty());
+    }
+
+    void mealListName_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("other extension") << "/d/lunch.txt"
+                                         << "/d/lunch.cal";
+        QTest::newRow("only the last dot") << "/d/my.lunch"
+                                           << "/d/my.cal";
+        QTest::newRow("no extension") << "/d/lunch"
+                                      << "/d/lunch.cal";
+        QTest::newRow("already .cal") << "/d/lunch.cal"
+                                      << "/d/lunch.cal";
+        QTest::newRow("dot in the folder only") << "/d.x/lunch"
+                                                << "/d.x/lunch.cal";
+        QTest::newRow("trailing dot") << "/d/lunch."
+                                      << "/d/lunch.cal";
+    }
+    void mealListName() {
+        QFETCH(QString, chosen);
+        QTEST(MealFile::PathFor(chosen), "written");
+    }
+
+    // ---- Product table ----
+
+    void productTableRoundTrip() {
+        ProductTableFile file;
+        QVERIFY2(file.read(Fixture("Fendaro_en.txt"), ProductTable::ColumnCount, QLocale(QLocale::English)),
+                 qPrintable(file.errorString()));
+        QVERIFY(file.ReadCleanly());
+        ProductTable::CompactRows rows = file.TakeRows();
+        TextTable table(ProductTable::ColumnCount);
+        table.Assign(std::move(rows.Text), std::move(rows.Cells), std::move(rows.Order));
+        QCOMPARE(table.Rows(), 5);
+        QCOMPARE(table.Text(ProductTable::Name, 2), QString::fromUtf8("Ėriena"));
+        QCOMPARE(table.Text(ProductTable::Carbohydrate, 3), QStringLiteral("9.6"));
+        QCOMPARE(table.Text(ProductTable::PerDay, 3), QString());
+        const QString copy = m_dir.filePath(QStringLiteral("Fendaro_en.txt"));
+        QVERIFY2(file.write(copy, table), qPrintable(file.errorString()));
+        QCOMPARE(Bytes(copy), Bytes(Fixture("Fendaro_en.txt")));
+        // A row removed and one added are written as they stand, the computed column never.
+        table.RemoveRows(0, 1);
+        table.InsertRows(4, 1);
+        table.SetText(ProductTable::Name, 4, u"Tea");
+        table.SetText(ProductTable::PerDay, 4, u"unlimited");
+        QVERIFY(ProductTableFile::Bytes(table).endsWith("\nTea;;;;;\n"));
+        QVERIFY(ProductTableFile::Bytes(table).startsWith("\xEF\xBB\xBF"
+                                                          "Bread;250;"));
+        QVERIFY(!ProductTableFile::Bytes(table).contains("unlimited"));
+    }
+
+    void productTableErrors() {
+        ProductTableFile file;
+        QVERIFY(!file.read(m_dir.filePath(QStringLiteral("absent.txt")), ProductTable::ColumnCount));
+        QVERIFY(!file.errorString().isEmpty());
+        QCOMPARE(file.TakeRows().Order.size(), size_t(0));
+        QVERIFY(!file.read(m_dir.path(), ProductTable::ColumnCount));
+        TextTable table(ProductTable::ColumnCount);
+        QVERIFY(!file.write(m_dir.filePath(QStringLiteral("no/such/folder/t.txt")), table));
+        QVERIFY(!file.errorString().isEmpty());
+    }
+
+    // ---- Settings ----
+
+    void settingsRoundTrip() {
+        const QString copy = m_dir.filePath(QStringLiteral("settings.ini"));
+        QVERIFY(QFile::copy(Fixture("settings.ini"), copy));
+        SettingsFile file;
+        QVERIFY2(file.read(copy), qPrintable(file.errorString()));
+        Settings::Values values = file.Values();
+        QCOMPARE(values.Language, 2);
+        QCOMPARE(values.AgeInYears, 30.0);
+        QCOMPARE(values.HeightInCm, 170.0); // absent: the default
+        // The same values again leave the file as it was, line breaks and all.
+        QVERIFY(file.write(copy, values));
+        QVERIFY(!file.Changed());
+        QCOMPARE(Bytes(copy), Bytes(Fixture("settings.ini")));
+        values.Language = 3;
+        values.HeightInCm = 180.5;
+        QVERIFY2(file.write(copy, values), qPrintable(file.errorString()));
+        QVERIFY(file.Changed());
+        QCOMPARE(Bytes(copy), Bytes(Fixture("settings-written.ini")));
+    }
+
+    void settingsErrors() {
+        SettingsFile file;
+        QVERIFY(!file.read(m_dir.filePath(QStringLiteral("absent.ini"))));
+        QCOMPARE(file.Values().Language, 1);
+        QCOMPARE(file.Values().CaloriesPerDayToMaintainYourWeight, 2000.0);
+        QVERIFY(!file.read(QString()));
+        QVERIFY(!file.write(m_dir.path(), Settings::Values())); // a folder
+        QVERIFY(!file.errorString().isEmpty());
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QTEST_GUILESS_MAIN(TestFileFormats)
+#include "test_fileformats.moc"
