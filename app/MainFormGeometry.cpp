@@ -2,6 +2,7 @@
 #include "AnchorLayout.h"
 #include "FendaroMainForm.h"
 #include "Geometry.h"
+#include "ProductTable.h"
 #include "SmallWidgets.h"
 #include "StringGrid.h"
 
@@ -152,7 +153,7 @@ void TFendaroMainForm::FollowFont() {
               m_anchors->Scaled(QSize(609, 137))));
     for (StringGrid* grid : {ProductStringGrid, SelectedProductstListStringGrid})
         grid->verticalHeader()->setDefaultSectionSize(qRound(21 * scale));
-    if (ProductStringGrid->ColumnCount() > 5) {
+    if (ProductStringGrid->ColumnCount() == ProductTable::ColumnCount) {
         SizeFixedColumns();
     }
     // A window at the design size stays at it, and one left at its first place stays

@@ -2,6 +2,7 @@
 #include "AboutText.h"
 #include "FendaroMainForm.h"
 #include "InterfaceTexts.h"
+#include "ProductTable.h"
 #include "QtTranslations.h"
 #include "SmallWidgets.h"
 #include "StringGrid.h"
@@ -152,7 +153,7 @@ void TFendaroMainForm::ChangeLanguage() {
         QtTranslations::Apply(Language); // the buttons of Qt's dialogs
         ApplyInterfaceTexts();
         // Headings of another language may need wider columns.
-        if (ProductStringGrid->ColumnCount() > 5) {
+        if (ProductStringGrid->ColumnCount() == ProductTable::ColumnCount) {
             SizeFixedColumns();
         }
         // Without a settings path the data folder could not be made (see SetUpDataFolder).

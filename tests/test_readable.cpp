@@ -3,6 +3,7 @@
 // font in a window grown to fit, in each of the three languages.
 #include "FendaroMainForm.h"
 #include "InterfaceTexts.h"
+#include "MealList.h"
 #include "ProductTable.h"
 #include "SelectedRowDelegate.h"
 #include "SmallWidgets.h"
@@ -156,7 +157,8 @@ private slots:
             if (view == 1)
                 QTest::mouseClick(form.KgKcalSwitch, Qt::LeftButton);
             for (const StringGrid* grid : {form.ProductStringGrid, form.SelectedProductstListStringGrid}) {
-                for (int c = grid == form.ProductStringGrid ? 1 : 0; c < grid->ColumnCount(); ++c) {
+                for (int c = grid == form.ProductStringGrid ? int(ProductTable::Kcal) : int(MealList::Name);
+                     c < grid->ColumnCount(); ++c) {
                     if (grid->isColumnHidden(c))
                         continue;
                     const int needed = grid->horizontalHeader()->sectionSizeHint(c);
