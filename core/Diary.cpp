@@ -98,23 +98,9 @@ Nutrients SumNutrients(const QList<Row>& rows) {
     return {MealList::SumCalories(protein), MealList::SumCalories(fat), MealList::SumCalories(carbohydrate)};
 }
 
-int DamagedLine(const QByteArray& bytes) {
-    if (bytes.contains('\0') && !bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF"))
-        return -1;
-    QStringConverter::Encoding encoding = QStringConverter::Utf8;
-    qsizetype skip = 0;
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        skip = 3;
-    } else if (bytes.startsWith("\xFF\xFE")) {
-        encoding = QStringConverter::Utf16LE;
-        skip = 2;
-    } else if (bytes.startsWith("\xFE\xFF")) {
-        encoding = QStringConverter::Utf16BE;
-        skip = 2;
-    }
-    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
-    const QString text = decoder.decode(QByteArrayView(bytes).sliced(skip));
-    if (decoder.hasError() || text.contains(QChar(0)))
+// The text decoded once by the caller; unclean or holding NULs is a damaged encoding.
+static int DamagedLineOfText(const QString& text, bool clean) {
+    if (!clean || text.contains(QChar(0)))
         return -1;
     const QStringList lines = TextFile::SplitLines(text);
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -129,13 +115,21 @@ int DamagedLine(const QByteArray& bytes) {
     return 0;
 }
 
+int DamagedLine(const QByteArray& bytes) {
+    bool clean = false;
+    const QString text = TextFile::Decode(bytes, &clean);
+    return DamagedLineOfText(text, clean);
+}
+
 bool ReadDay(const QString& path, QList<Row>& rows, int* damagedLine, QString* error) {
     QByteArray bytes;
     if (!TextFile::ReadBytes(path, bytes, error))
         return false;
+    bool clean = false;
+    const QString text = TextFile::Decode(bytes, &clean);
     if (damagedLine)
-        *damagedLine = DamagedLine(bytes);
-    const QList<QStringList> lines = MealFile::RowsOfText(TextFile::Decode(bytes), RowFields);
+        *damagedLine = DamagedLineOfText(text, clean);
+    const QList<QStringList> lines = MealFile::RowsOfText(text, RowFields);
     rows.clear();
     rows.reserve(lines.size());
     for (const QStringList& line : lines)
