@@ -368,12 +368,7 @@ private:
     // -- end diary section --
 
     // -- catalogue and search section (MainFormCatalogue.cpp, MainFormSearch.cpp) --
-    void SetUpCatalogueEditing();           // the in-place editor's end-of-edit event
-    void WatchProductStringGridDelegates(); // commit and close of every editor of the table
-    void ProductStringGridEditorOpened();   // remembers the cell's text before the edit
-    void ProductStringGridEditorCommitted(QWidget* editor);
-    void ProductStringGridEditorClosed(QWidget* editor);
-    void CommitProductStringGridEditor();       // ends an open in-place edit as leaving the cell would
+    void SetUpCatalogueEditing();               // the in-place editor's delegate and end-of-edit event
     void ConfirmSearchedProduct();              // details line and weight fields for the selected row
     void FindFromSelectedProduct(bool forward); // the scan of both find buttons
     // The menu of a row other than the chosen one: that row is selected while the menu is
@@ -388,11 +383,7 @@ private:
     bool m_menuRowSelected = false;
     // Nothing chosen, and the details line says that no product contains the typed text.
     void ShowNoProductFound();
-    int m_editColumn = -1; // the cell under the in-place editor
-    int m_editRow = -1;
-    QString m_editOldText;
-    bool m_editRefused = false;             // the edited text was refused; its message is still to come
-    std::unique_ptr<QObject> m_editWatcher; // gone, with its connections, before the widget is torn down
+    bool m_editRefused = false; // the edited text was refused; its message is still to come
     // -- end catalogue and search section --
 
     // -- keys section (MainFormKeys.cpp) --

@@ -7,50 +7,20 @@
 #include "FendaroMainForm.h"
 #include "NumberText.h"
 #include "ProductTable.h"
+#include "ProductCellDelegate.h"
 #include "SearchMatch.h"
 #include "StringGrid.h"
 
-#include <QAbstractItemDelegate>
 #include <QApplication>
-#include <QChildEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
-#include <QPointer>
 #include <QScrollBar>
 
-#include <functional>
 #include <vector>
 
 namespace {
 
-// Watches the in-place editors of the product table for the window. It is owned by the
-// window as a member, so it and its connections are gone before the window's base
-// destructor closes an open editor; the model then refuses that editor's late commit.
-class EditWatcher : public QObject {
-public:
-    QPointer<StringGridModel> Model;
-    QObject* Viewport = nullptr;
-    std::function<void()> EditorAdded;
-    std::function<void()> WindowClosing;
-    std::function<void(QWidget*)> Committed;
-    std::function<void(QWidget*)> Closed;
-
-    ~EditWatcher() override {
-        if (Model)
-            Model->SetEditable(false);
-    }
-    void OnCommitData(QWidget* editor) { Committed(editor); }
-    void OnCloseEditor(QWidget* editor) { Closed(editor); }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == Viewport && event->type() == QEvent::ChildAdded &&
-            static_cast<QChildEvent*>(event)->child()->isWidgetType())
-            EditorAdded();
-        else if (watched != Viewport && event->type() == QEvent::Close)
-            WindowClosing();
-        return false;
-    }
-};
 
 bool FocusIsInside(const QWidget* panel) {
     const QWidget* focus = QApplication::focusWidget();
@@ -60,87 +30,22 @@ bool FocusIsInside(const QWidget* panel) {
 } // namespace
 
 void TFendaroMainForm::SetUpCatalogueEditing() {
-    auto* watcher = new EditWatcher;
-    m_editWatcher.reset(watcher);
-    watcher->Model = ProductStringGrid->Model();
-    watcher->Viewport = ProductStringGrid->viewport();
-    // The in-place editor is a child of the viewport: its arrival marks the start of an
-    // edit, while the cell still holds the text a refused edit must get back.
-    watcher->EditorAdded = [this] {
-        // Once the view holds an editor for the cell, the user may be typing: keep the snapshot.
-        if (ProductStringGridEditing && !ProductStringGrid->indexWidget(ProductStringGrid->currentIndex()))
-            ProductStringGridEditorOpened();
-    };
-    // The table is written when the window closes; a cell still being typed into is
-    // committed first, so its text is not lost.
-    watcher->WindowClosing = [this] { CommitProductStringGridEditor(); };
-    watcher->Committed = [this](QWidget* editor) { ProductStringGridEditorCommitted(editor); };
-    watcher->Closed = [this](QWidget* editor) { ProductStringGridEditorClosed(editor); };
-    ProductStringGrid->viewport()->installEventFilter(watcher);
-    installEventFilter(watcher);
-    WatchProductStringGridDelegates();
-}
-
-void TFendaroMainForm::WatchProductStringGridDelegates() {
-    // The model reports a committed value; an edit that ends without one (Escape, or the
-    // focus leaving an unchanged cell) is only seen by the delegate. Asked again at every
-    // "Edit product", in case a delegate was replaced since.
-    auto* watcher = static_cast<EditWatcher*>(m_editWatcher.get());
-    QList<QAbstractItemDelegate*> delegates{ProductStringGrid->itemDelegate()};
-    for (int c = 0; c < ProductStringGrid->ColumnCount(); ++c)
-        delegates.append(ProductStringGrid->itemDelegateForColumn(c));
-    for (QAbstractItemDelegate* delegate : delegates) {
-        if (!delegate)
-            continue;
-        connect(delegate, &QAbstractItemDelegate::commitData, watcher, &EditWatcher::OnCommitData,
-                Qt::UniqueConnection);
-        connect(delegate, &QAbstractItemDelegate::closeEditor, watcher, &EditWatcher::OnCloseEditor,
-                Qt::UniqueConnection);
-    }
-}
-
-void TFendaroMainForm::CommitProductStringGridEditor() {
-    if (!ProductStringGridEditing)
-        return;
-    const QModelIndex cell = ProductStringGrid->Model()->index(m_editRow, m_editColumn);
-    QWidget* editor = ProductStringGrid->indexWidget(cell);
-    QAbstractItemDelegate* delegate = ProductStringGrid->itemDelegateForIndex(cell);
-    if (!editor || !delegate)
-        return;
-    // What the delegate does when its editor loses the focus, without moving the focus.
-    emit delegate->commitData(editor);
-    emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
-}
-
-void TFendaroMainForm::ProductStringGridEditorOpened() {
-    const QModelIndex cell = ProductStringGrid->currentIndex();
-    m_editColumn = cell.isValid() ? cell.column() : -1;
-    m_editRow = cell.isValid() ? cell.row() : -1;
-    m_editOldText = ProductStringGrid->Cell(m_editColumn, m_editRow);
-}
-
-void TFendaroMainForm::ProductStringGridEditorCommitted(QWidget* editor) {
-    // Ending the edit here, before the delegate closes the editor, keeps Tab from
-    // opening a second editor on the next cell: each menu command allows one edit.
-    if (editor && editor->parentWidget() == ProductStringGrid->viewport() && ProductStringGridEditing)
-        ProductStringGridEditingDone(ProductStringGrid, m_editColumn, m_editRow);
-}
-
-void TFendaroMainForm::ProductStringGridEditorClosed(QWidget* editor) {
-    if (!editor || editor->parentWidget() != ProductStringGrid->viewport())
-        return;
-    if (ProductStringGridEditing)
-        ProductStringGridEditingDone(ProductStringGrid, m_editColumn, m_editRow);
-    m_editColumn = -1;
-    m_editRow = -1;
-    m_editOldText.clear();
-    // Shown only now: a modal box while the editor is still committing would pull the
-    // focus from under it.
-    if (m_editRefused) {
+    // The delegate refuses text the table file cannot hold; the grid reports the end of
+    // every edit, committed or not, which is the table's end-of-edit event.
+    auto* delegate = new ProductCellDelegate(ProductStringGrid);
+    ProductStringGrid->setItemDelegate(delegate);
+    connect(delegate, &ProductCellDelegate::Refused, this, [this] { m_editRefused = true; });
+    connect(ProductStringGrid, &StringGrid::EditingDone, this,
+            [this](int column, int row) { ProductStringGridEditingDone(ProductStringGrid, column, row); });
+    connect(ProductStringGrid, &StringGrid::EditorClosed, this, [this] {
+        // Shown only now: a modal box while the editor is still open would pull the focus
+        // from under it.
+        if (!m_editRefused)
+            return;
         m_editRefused = false;
         if (IsKnownLanguage(Language))
             Dlg().Message(CatalogueTexts::ForbiddenCharactersMessage(Language));
-    }
+    });
 }
 
 void TFendaroMainForm::MenuItemAddNewProductClick(QObject*) {
@@ -228,8 +133,6 @@ void TFendaroMainForm::MenuItemEditProductClick(QObject*) {
     if (!ProductStringGridEditing) {
         ProductStringGridEditing = true;
         m_editRefused = false;
-        ProductStringGridEditorOpened(); // until an editor opens, the current cell is the best guess
-        WatchProductStringGridDelegates();
         ProductStringGrid->SetReadOnly(false);
     }
     if (menuRow) {
@@ -244,22 +147,14 @@ void TFendaroMainForm::ProductStringGridEditingDone(QObject*, int column, int ro
         return;
     ProductStringGridEditing = false;
     ProductStringGrid->SetReadOnly(true);
+    // A refused text never reached the table: it stays as it was.
+    if (m_editRefused)
+        return;
     if (column >= 0 && column < ProductStringGrid->ColumnCount() && row >= 0 &&
         row < ProductStringGrid->RowCount()) {
-        const QString text = ProductStringGrid->Cell(column, row);
-        if (!Catalogue::IsStorableCellText(text)) {
-            // Refused: the cell gets its old text back and the table stays as it was.
-            QString restored = m_editOldText;
-            if (column != m_editColumn || row != m_editRow || !Catalogue::IsStorableCellText(restored)) {
-                restored = text;
-                restored.remove(u';').remove(u'\n').remove(u'\r');
-            }
-            ProductStringGrid->SetCell(column, row, restored);
-            m_editRefused = true;
-            return;
-        }
         // The search must find the product under its new name, and the details line
         // must name the chosen product as "Add product" will append it.
+        const QString text = ProductStringGrid->Cell(column, row);
         if (column == ProductTable::Name && row < ProductNamesLowerCase.size())
             ProductNamesLowerCase.SetName(row, text);
         if (column == ProductTable::Name && row == ProductStringGrid->Row() &&
@@ -286,7 +181,7 @@ void TFendaroMainForm::MenuItemDeleteSelectedProductClick(QObject*) {
         }
     }
     // Removing the row would drop an open editor with what was typed in it.
-    CommitProductStringGridEditor();
+    ProductStringGrid->CommitEdit();
     const int rows = ProductStringGrid->RowCount();
     if (rows == 0)
         return;

@@ -389,8 +389,6 @@ void TFendaroMainForm::WireEvents() {
     connect(SearchEdit, &QLineEdit::textEdited, this, [this] { SearchEditChangeTracking(SearchEdit); });
     connect(SearchEdit, &Edit::FocusLeft, this, [this] { SearchEditExit(SearchEdit); });
 
-    connect(ProductStringGrid->Model(), &StringGridModel::CellEdited, this,
-            [this](int column, int row) { ProductStringGridEditingDone(ProductStringGrid, column, row); });
     connect(ProductStringGrid, &StringGrid::SelChanged, this,
             [this] { ProductStringGridSelChanged(ProductStringGrid); });
     connect(SelectedProductstListStringGrid, &StringGrid::SelChanged, this,

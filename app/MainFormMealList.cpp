@@ -213,7 +213,7 @@ void TFendaroMainForm::CalculateTotalCalories() {
     OutputText->setText(MealList::ForecastText(forecast, words));
 }
 
-// Cells are painted by SelectedRowDelegate, installed in SetUpGridColouring; the
+// Cells are painted by SelectedRowDelegate (ProductCellDelegate in the product table); the
 // delegate asks its grid for the selected row at paint time.
 void TFendaroMainForm::ProductStringGridDrawColumnCell() {}
 void TFendaroMainForm::SelectedProductstListStringGridDrawColumnCell() {}
@@ -228,8 +228,9 @@ void TFendaroMainForm::SelectedProductstListStringGridSelChanged(QObject*) {
 }
 
 void TFendaroMainForm::SetUpGridColouring() {
-    for (StringGrid* grid : {ProductStringGrid, SelectedProductstListStringGrid})
-        grid->setItemDelegate(new SelectedRowDelegate(grid));
+    // The product table's delegate also guards its in-place edit (SetUpCatalogueEditing).
+    SelectedProductstListStringGrid->setItemDelegate(
+        new SelectedRowDelegate(SelectedProductstListStringGrid));
     // The total's bar shows hundredths of a percent; set here, with the rest of the meal display.
     TotalCaloriesProgressBar->setRange(0, MealList::ProgressScale);
 }

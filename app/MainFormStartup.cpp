@@ -200,6 +200,8 @@ TFendaroMainForm::~TFendaroMainForm() {
     disconnect(qApp, nullptr, this, nullptr);
     for (QObject* child : findChildren<QObject*>())
         disconnect(child, nullptr, this, nullptr);
+    // An editor still open commits when its focus goes; the table takes no text then.
+    ProductStringGrid->SetReadOnly(true);
 }
 
 void TFendaroMainForm::FormShow(QObject*) {
@@ -220,6 +222,8 @@ void TFendaroMainForm::showEvent(QShowEvent* event) {
 }
 
 void TFendaroMainForm::closeEvent(QCloseEvent* event) {
+    // The table is written now; a cell still being typed into is committed first.
+    ProductStringGrid->CommitEdit();
     FormClose(this);
     // The table's own message has said why it could not be stored; closing now
     // would throw the edits away, so only the user may decide that.

@@ -10,6 +10,7 @@
 #include <QScopedValueRollback>
 
 #include <climits>
+#include <utility>
 
 int StringGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_table.Rows();
@@ -348,4 +349,29 @@ void StringGrid::RequestContextMenu() {
         cell = QRect(QPoint(0, 0), QSize(viewport()->width(), verticalHeader()->defaultSectionSize()));
     m_menuAtPointer = false; // the menu is for the chosen row
     emit customContextMenuRequested(QPoint(cell.left() + qMin(cell.width(), 40) / 2, cell.center().y()));
+}
+
+bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    const bool started = QTableView::edit(index, trigger, event);
+    if (started && state() == EditingState)
+        m_editCell = index;
+    return started;
+}
+
+void StringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    const QPersistentModelIndex cell = std::exchange(m_editCell, QPersistentModelIndex());
+    // The owner may make the grid read-only here, so that Tab does not open the next editor.
+    emit EditingDone(cell.isValid() ? cell.column() : -1, cell.isValid() ? cell.row() : -1);
+    QTableView::closeEditor(editor, hint);
+    emit EditorClosed();
+}
+
+void StringGrid::CommitEdit() {
+    if (state() != EditingState || !m_editCell.isValid())
+        return;
+    QWidget* editor = indexWidget(m_editCell);
+    if (!editor)
+        return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
 }

@@ -99,6 +99,8 @@ public:
     bool MovingByKeyboard() const { return m_movingByKeyboard; }
     // Opens the context menu at the current row, as a right click there would.
     void RequestContextMenu();
+    // Ends an open in-place edit as leaving the cell would: its text is committed.
+    void CommitEdit();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -113,6 +115,10 @@ protected:
     // Tell screen readers about cells by the columns they are shown, not the model's.
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+
+protected slots:
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 signals:
     // The selection moved to a row, by the user or by code.
@@ -121,6 +127,11 @@ signals:
     void SelChanged();
     // Enter or Return while no cell is being edited.
     void ReturnPressed();
+    // An in-place edit of this cell ends (committed or not), before the view moves on
+    // (Tab goes to the next cell); -1, -1 when the cell is gone.
+    void EditingDone(int column, int row);
+    // The in-place editor has closed; the focus is back with the grid.
+    void EditorClosed();
 
 private:
     void NotifyAccessible(QAccessible::Event type, const QModelIndex& index);
@@ -128,4 +139,5 @@ private:
     StringGridModel* m_model;
     bool m_menuAtPointer = false; // the last context menu came from the mouse
     bool m_movingByKeyboard = false;
+    QPersistentModelIndex m_editCell; // the cell under the open editor
 };
