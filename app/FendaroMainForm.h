@@ -31,6 +31,7 @@ class AnchorLayout;
 class DataFolderLock;
 class HistoryView;
 class QUndoStack;
+class PersonalData;
 
 // Device classes: on a phone no handler moves the keyboard focus.
 enum DeviceKindValue { DeviceOther = 0, DeviceDesktop = 1, DeviceTablet = 2, DevicePhone = 3 };
@@ -144,16 +145,7 @@ public:
     QPushButton* CancelAddProductButton = nullptr;
 
     // ---- State ----
-    int FirstRunOfProgram = 0;
-    int ProductNameListColumnWidth = 0;
     int Language = 0;
-    double AgeInYears = 0;
-    double HeightInCm = 0;
-    double WeightInKg = 0;
-    int Gender = 0;
-    int ActivityType = 0;
-    double BasalMetabolicRate = 0;
-    double CaloriesPerDayToMaintainYourWeight = 0;
     int DeviceKind = 0;
     QRectF KBBounds; // left, top, right, bottom in window client coordinates
     bool NeedOffset = false;
@@ -187,6 +179,8 @@ public:
     int SearchWrapCount = 0;
 
     Dialogs& Dlg() const { return *m_dialogs; }
+    // The settings values and the daily need (read only: the user changes them through the window).
+    const PersonalData& Personal() const { return *m_personal; }
 
     // ---- Start-up and lifecycle (MainFormStartup.cpp) ----
     void FormShow(QObject* sender);
@@ -319,15 +313,11 @@ private:
     // -- end geometry section --
 
     // -- energy section (MainFormEnergy.cpp, MainFormSettings.cpp) --
-public:
-    // Completed daily-need calculations and SaveIniFile calls so far (each user
-    // action should cause one of each).
-    int CompletedCalculationCount() const { return m_completedCalculations; }
-    int SaveIniFileCount() const { return m_saveIniFileCalls; }
-
 private:
-    int m_completedCalculations = 0;
-    int m_saveIniFileCalls = 0;
+    // The follow-ups of a computed need, in a fixed order: the need and target texts, the
+    // first-run flag, the settings file, today's diary need, the per-day column.
+    void NeedCalculated();
+    PersonalData* m_personal = nullptr;
     // -- end energy section --
 
     // -- meal list section (MainFormMealList.cpp, MainFormMealFile.cpp) --

@@ -6,8 +6,9 @@
 #include "EnergyTexts.h"
 #include "FendaroMainForm.h"
 #include "NumberText.h"
-#include "ProductTable.h"
+#include "PersonalData.h"
 #include "ProductCellDelegate.h"
+#include "ProductTable.h"
 #include "SearchMatch.h"
 #include "StringGrid.h"
 
@@ -20,7 +21,6 @@
 #include <vector>
 
 namespace {
-
 
 bool FocusIsInside(const QWidget* panel) {
     const QWidget* focus = QApplication::focusWidget();
@@ -98,9 +98,8 @@ void TFendaroMainForm::AddNewProductButtonClick(QObject*) {
     cells[ProductTable::Fat] = nutrients[1];
     cells[ProductTable::Carbohydrate] = nutrients[2];
     const double kcalPer100g = NumberText::TextToFloat(cells[ProductTable::Kcal], 0);
-    if (const auto perDay = EnergyTexts::HowMuchPerDayYouCanEatText(CaloriesPerDayToMaintainYourWeight,
-                                                                    kcalPer100g, Language))
-        cells[ProductTable::PerDay] = *perDay;
+    if (const auto words = EnergyTexts::PerDayWordsFor(Language))
+        cells[ProductTable::PerDay] = m_personal->PerDayText(kcalPer100g, *words);
     ProductStringGrid->Model()->AppendRow(cells);
     // Entry i belongs to row i, whatever happened before.
     ProductNamesLowerCase.resize(row);

@@ -12,6 +12,7 @@
 #include "MealList.h"
 #include "MealTexts.h"
 #include "NumberText.h"
+#include "PersonalData.h"
 #include "StringGrid.h"
 #include "TextFile.h"
 
@@ -285,7 +286,7 @@ void TFendaroMainForm::StoreDiary() {
         return;
     QString error;
     if (Diary::WriteDay(DiaryFolderPath, m_diaryDay, RowsOf(SelectedProductstListStringGrid),
-                        CaloriesPerDayToMaintainYourWeight, &error)) {
+                        m_personal->CaloriesPerDayToMaintainYourWeight(), &error)) {
         m_diaryFailureReported = false;
     } else if (!m_diaryFailureReported) {
         m_diaryFailureReported = true;
@@ -305,7 +306,8 @@ void TFendaroMainForm::StoreDiaryNeed() {
     if (!QFileInfo(dir.filePath(Diary::DayFileName(m_diaryDay))).isFile())
         return;
     TextFile::WriteLines(dir.filePath(Diary::NeedFileName(m_diaryDay)),
-                         {NumberText::FloatToText(CaloriesPerDayToMaintainYourWeight)}, nullptr, false);
+                         {NumberText::FloatToText(m_personal->CaloriesPerDayToMaintainYourWeight())}, nullptr,
+                         false);
 }
 
 bool TFendaroMainForm::IsInsideDataFolder(const QString& path) const {
@@ -348,7 +350,7 @@ void TFendaroMainForm::MenuItemHistoryClick(QObject*) {
     if (!m_history) {
         m_history = new HistoryView(this);
         m_history->SetSource([this] { return DiaryFolderPath; }, [this] { return Today(); },
-                             [this] { return CaloriesPerDayToMaintainYourWeight; });
+                             [this] { return m_personal->CaloriesPerDayToMaintainYourWeight(); });
         connect(m_history, &HistoryView::CopyRequested, this,
                 [this](const QStringList& lines) { AppendMealRowsFromHistory(lines); });
     }

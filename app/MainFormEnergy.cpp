@@ -6,53 +6,39 @@
 #include "FendaroMainForm.h"
 #include "FileTexts.h"
 #include "NumberText.h"
+#include "PersonalData.h"
 #include "ProductTable.h"
 #include "SmallWidgets.h"
 #include "StringGrid.h"
 
 #include <QComboBox>
 #include <QFrame>
-#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include <cmath>
-#include <memory>
+#include <optional>
+#include <utility>
 
 void TFendaroMainForm::CalculateBMRButtonClick(QObject*) {
-    // Empty or unreadable fields count as 0; the numbers are kept even if we stop below.
-    AgeInYears = NumberText::TextToFloat(AgeEdit->text(), 0);
-    HeightInCm = NumberText::TextToFloat(HeightEdit->text(), 0);
-    WeightInKg = NumberText::TextToFloat(WeightEdit->text(), 0);
-
-    Energy::Sex sex;
+    std::optional<Energy::Sex> sex;
     if (MaleRadioButton->isChecked())
         sex = Energy::Sex::Male;
     else if (FemaleRadioButton->isChecked())
         sex = Energy::Sex::Female;
-    else
-        return;
-    const double rate = Energy::BasalMetabolicRate(WeightInKg, HeightInCm, AgeInYears, sex);
-    const double need = Energy::DailyNeed(rate, ActivityType, CaloriesPerDayToMaintainYourWeight);
-    // Huge entries overflow: such a result would be stored as a text that reads back as
-    // the default. It is refused, and nothing changes or is stored.
-    if (!std::isfinite(rate) || !std::isfinite(need)) {
+    // A computed need reaches NeedCalculated through the part's signal.
+    if (m_personal->Calculate(AgeEdit->text(), HeightEdit->text(), WeightEdit->text(), sex) ==
+        PersonalData::Outcome::NotFinite)
         Dlg().Message(FileTexts::Text(FileTexts::ResultNotFiniteMessage, Language));
-        return;
-    }
-    BasalMetabolicRate = rate;
-    CaloriesPerDayToMaintainYourWeight = need;
+}
 
-    if (const auto text =
-            EnergyTexts::YouNeedCaloriesPerDayText(CaloriesPerDayToMaintainYourWeight, Language))
-        YouNeedCaloriesPerDayText->setText(*text);
-
+void TFendaroMainForm::NeedCalculated() {
+    if (const auto words = EnergyTexts::YouNeedWordsFor(Language))
+        YouNeedCaloriesPerDayText->setText(m_personal->NeedText(*words));
     // Fixed order: targets, first-run flag (so the file gets 0), settings, column.
     CalculateCaloriesOfMaintainYourWeight();
-    FirstRunOfProgram = 0;
-    ++m_completedCalculations;
+    m_personal->SetFirstRunOfProgram(0);
     SaveIniFile();
     StoreDiaryNeed();
     CalculateTableHowMuchPerDayYouCanEat();
@@ -64,7 +50,7 @@ void TFendaroMainForm::CalculateCaloriesButtonClick(QObject*) {
 
 void TFendaroMainForm::CloseBMRButtonClick(QObject*) {
     CalculateBMRButtonClick(CloseBMRButton);
-    FirstRunOfProgram = 0; // also when no gender was chosen and nothing was computed
+    m_personal->SetFirstRunOfProgram(0); // also when no gender was chosen and nothing was computed
     CalculateBMRPanel->hide();
     if (DeviceKind != DevicePhone)
         SearchEdit->setFocus();
@@ -72,29 +58,30 @@ void TFendaroMainForm::CloseBMRButtonClick(QObject*) {
 
 void TFendaroMainForm::ActivityComboBoxChange(QObject*) {
     // Choosing the activity already shown changes nothing, so nothing is recalculated or stored.
-    if (ActivityComboBox->currentIndex() == ActivityType)
+    if (ActivityComboBox->currentIndex() == m_personal->ActivityType())
         return;
-    ActivityType = ActivityComboBox->currentIndex();
+    m_personal->SetActivityType(ActivityComboBox->currentIndex());
     CalculateBMRButtonClick(ActivityComboBox);
 }
 
 void TFendaroMainForm::MaleRadioButtonChange(QObject*) {
-    Gender = 1;
+    m_personal->SetGender(1);
     CalculateBMRButtonClick(MaleRadioButton);
 }
 
 void TFendaroMainForm::FemaleRadioButtonChange(QObject*) {
-    Gender = 2;
+    m_personal->SetGender(2);
     CalculateBMRButtonClick(FemaleRadioButton);
 }
 
 void TFendaroMainForm::CalculateCaloriesOfMaintainYourWeight() {
-    const auto texts = EnergyTexts::DailyTargets(CaloriesPerDayToMaintainYourWeight, Language);
-    if (!texts)
+    const auto words = EnergyTexts::TargetWordsFor(Language);
+    if (!words)
         return;
-    MaintainYourWeightEdit->setText(texts->MaintainYourWeight);
-    Lose05kgPerWeekEdit->setText(texts->Lose05kgPerWeek);
-    Lose1kgPerWeekEdit->setText(texts->Lose1kgPerWeek);
+    const Energy::DailyTargetTexts texts = m_personal->Targets(*words);
+    MaintainYourWeightEdit->setText(texts.MaintainYourWeight);
+    Lose05kgPerWeekEdit->setText(texts.Lose05kgPerWeek);
+    Lose1kgPerWeekEdit->setText(texts.Lose1kgPerWeek);
 }
 
 void TFendaroMainForm::CalculateTableHowMuchPerDayYouCanEat() {
@@ -104,23 +91,8 @@ void TFendaroMainForm::CalculateTableHowMuchPerDayYouCanEat() {
     StringGridModel* model = ProductStringGrid->Model();
     if (model->RowCount() == 0 || model->ColumnCount() < ProductTable::ColumnCount)
         return;
-    // Every row's cell follows from its kcal cell, so the text is made only when a
-    // cell is shown or read. A catalogue holds few distinct kcal values: each is
-    // converted once and its text shared; bounded, so all-distinct values cannot grow it.
-    constexpr qsizetype MemoLimit = 1 << 12;
-    auto memo = std::make_shared<QHash<QString, QString>>();
-    model->SetComputedColumn(
-        ProductTable::PerDay, ProductTable::Kcal,
-        [need = CaloriesPerDayToMaintainYourWeight, words = *words, memo](QStringView kcalText) {
-            const QString key = kcalText.toString();
-            const auto known = memo->constFind(key);
-            if (known != memo->cend())
-                return *known;
-            QString text = Energy::HowMuchPerDayYouCanEatText(need, NumberText::TextToFloat(key, 0), words);
-            if (memo->size() < MemoLimit)
-                memo->insert(key, text);
-            return text;
-        });
+    // Every row's cell follows from its kcal cell; texts are made only for what is shown or read.
+    model->SetComputedColumn(ProductTable::PerDay, ProductTable::Kcal, m_personal->PerDayRule(*words));
 }
 
 void TFendaroMainForm::KgKcalSwitchSwitch(QObject*) {

@@ -2,6 +2,7 @@
 #include "AboutText.h"
 #include "FendaroMainForm.h"
 #include "InterfaceTexts.h"
+#include "PersonalData.h"
 #include "ProductTable.h"
 #include "QtTranslations.h"
 #include "SmallWidgets.h"
@@ -183,7 +184,7 @@ void TFendaroMainForm::ApplyInterfaceTexts() {
                 const QSignalBlocker block(ActivityComboBox);
                 ActivityComboBox->clear();
                 ActivityComboBox->addItems(activities);
-                ActivityComboBox->setCurrentIndex(ActivityType);
+                ActivityComboBox->setCurrentIndex(m_personal->ActivityType());
             }
             break;
         case InterfaceTextKind::ProductHeader:

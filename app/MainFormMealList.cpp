@@ -8,6 +8,7 @@
 #include "MealList.h"
 #include "MealTexts.h"
 #include "NumberText.h"
+#include "PersonalData.h"
 #include "ProductTable.h"
 #include "SelectedRowDelegate.h"
 #include "SmallWidgets.h"
@@ -154,7 +155,7 @@ void TFendaroMainForm::ClearButtonClick(QObject*) {
 void TFendaroMainForm::ShowDetailsOfProducts(int view) {
     if (view != 0 && view != 1)
         return;
-    ProductStringGrid->setColumnWidth(ProductTable::Name, ProductNameListColumnWidth);
+    ProductStringGrid->setColumnWidth(ProductTable::Name, m_personal->ProductNameListColumnWidth());
     for (int c = ProductTable::Kcal; c <= ProductTable::Carbohydrate; ++c)
         ProductStringGrid->setColumnHidden(c, view == 0);
     SizeFixedColumns();
@@ -189,7 +190,7 @@ void TFendaroMainForm::CalculateTotalCalories() {
     TotalCalories = MealList::SumCalories(kcal);
     UpdateDayNutrients();
 
-    const double need = CaloriesPerDayToMaintainYourWeight;
+    const double need = m_personal->CaloriesPerDayToMaintainYourWeight();
     TotalCaloriesEdit->setText(NumberText::FloatToText(NumberText::RoundHalfEven(TotalCalories)));
     const double percentage = MealList::Percentage(TotalCalories, need);
     TotalCaloriesColorBox->SetColor(QColor::fromRgba(MealList::TotalColour(percentage, need)));

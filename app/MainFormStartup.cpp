@@ -9,6 +9,7 @@
 #include "FendaroMainForm.h"
 #include "MealList.h"
 #include "NumberText.h"
+#include "PersonalData.h"
 #include "ProductTable.h"
 #include "ProductTableTexts.h"
 #include "SmallWidgets.h"
@@ -60,6 +61,8 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
         m_dialogs = m_ownDialogs.get();
     }
 
+    m_personal = new PersonalData(this);
+    connect(m_personal, &PersonalData::Calculated, this, &TFendaroMainForm::NeedCalculated);
     // 1. The controls of the layout and their events.
     BuildLayout();
     WireEvents();
@@ -82,7 +85,7 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
     // 6.
     DebugText->hide();
     // 7.
-    FirstRunOfProgram = 1;
+    m_personal->SetFirstRunOfProgram(1);
     PanelDragging = false;
     PanelDragStartX = 0;
     PanelDragStartY = 0;
@@ -115,7 +118,7 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
     // 16.
     ReadIniFile();
     // 17.
-    if (FirstRunOfProgram == 1) {
+    if (m_personal->FirstRunOfProgram() == 1) {
         CalculateBMRPanel->show();
         if (DeviceKind != DevicePhone)
             AgeEdit->setFocus();
@@ -127,16 +130,16 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
     // 18.
     {
         const QSignalBlocker block(ActivityComboBox);
-        AgeEdit->setText(NumberText::FloatToText(AgeInYears));
-        HeightEdit->setText(NumberText::FloatToText(HeightInCm));
-        WeightEdit->setText(NumberText::FloatToText(WeightInKg));
-        ActivityComboBox->setCurrentIndex(ActivityType);
+        AgeEdit->setText(NumberText::FloatToText(m_personal->AgeInYears()));
+        HeightEdit->setText(NumberText::FloatToText(m_personal->HeightInCm()));
+        WeightEdit->setText(NumberText::FloatToText(m_personal->WeightInKg()));
+        ActivityComboBox->setCurrentIndex(m_personal->ActivityType());
     }
     // 19.
     {
         const QSignalBlocker blockMale(MaleRadioButton);
         const QSignalBlocker blockFemale(FemaleRadioButton);
-        if (Gender == 1)
+        if (m_personal->Gender() == 1)
             MaleRadioButton->setChecked(true);
         else
             FemaleRadioButton->setChecked(true);

@@ -5,6 +5,9 @@
 #include "FendaroMainForm.h"
 #include "StringGrid.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
 
 #include <QTest>
@@ -106,4 +109,17 @@ void AddProduct(TFendaroMainForm& form, int productRow, const QString& kg, const
     TypeInto(form.ProductGEdit, g);
     TypeInto(form.QuantityEdit, quantity);
     QTest::mouseClick(form.AddProductButton, Qt::LeftButton);
+}
+
+// Opens the list and clicks the item, as a user picks one.
+void ChooseItem(QComboBox* box, int index) {
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    QTRY_VERIFY(view->isVisible());
+    // The list ignores a release that follows its opening too closely.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const QPoint at = view->visualRect(view->model()->index(index, 0)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTRY_VERIFY(!view->isVisible());
+    QCOMPARE(box->currentIndex(), index);
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 class Edit;
+class QComboBox;
 class StringGrid;
 class TFendaroMainForm;
 
@@ -94,6 +95,8 @@ struct FormFixture {
 // Replaces a field's text as a user does: focus it, select everything, type over it
 // (characters outside ASCII arrive as the text of a key of another layout).
 void TypeInto(Edit* edit, const QString& text);
+// Opens a list and clicks its item, as a user picks one.
+void ChooseItem(QComboBox* box, int index);
 // A left click in the middle of the first cell of a row.
 void ClickRow(StringGrid* grid, int row);
 // Chooses a product row by clicking, types kg, grams and quantity, clicks "Add product".

@@ -3,6 +3,7 @@
 #include "DataFolderLock.h"
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "PersonalData.h"
 #include "ProductTable.h"
 #include "StringGrid.h"
 #include "TestSupport.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -199,15 +201,16 @@ private slots:
         FormFixture f;
         f.WriteIni("[Calories]\ncalories_per_day_to_maintain_your_weight=2448\n");
         TFendaroMainForm& form = f.StartShown();
+        QSignalSpy calculations(&form.Personal(), &PersonalData::Calculated);
         const QByteArray stored = f.Home.ReadDataFile(QStringLiteral("Fendaro.ini"));
         form.HeightEdit->setText(QStringLiteral("1") + QString(308, u'0'));
         QTest::mouseClick(form.CloseBMRButton, Qt::LeftButton);
         QCOMPARE(f.Dlg.Messages.size(), 1);
         QVERIFY(f.Dlg.Messages.first().contains(QStringLiteral("no finite result")));
-        QCOMPARE(form.CaloriesPerDayToMaintainYourWeight, 2448.0);
+        QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), 2448.0);
         QCOMPARE(f.Home.ReadDataFile(QStringLiteral("Fendaro.ini")), stored);
         QVERIFY(form.CalculateBMRPanel->isHidden()); // Close still closes
-        QCOMPARE(form.CompletedCalculationCount(), 0);
+        QCOMPARE(calculations.size(), 0);
     }
 
     // Names from the table are text, never markup: no image is loaded, nothing turns bold.

@@ -2,6 +2,7 @@
 // through the window as a user does, and the settings file they leave behind.
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "PersonalData.h"
 #include "ProductTable.h"
 #include "Settings.h"
 #include "SettingsFile.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -37,19 +39,6 @@ void Click(QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
 }
 
-// Opens the list and clicks the item, as a user picks one.
-void ChooseItem(QComboBox* box, int index) {
-    box->showPopup();
-    QAbstractItemView* view = box->view();
-    QTRY_VERIFY(view->isVisible());
-    // The list ignores a release that follows its opening too closely.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    const QPoint at = view->visualRect(view->model()->index(index, 0)).center();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-    QTRY_VERIFY(!view->isVisible());
-    QCOMPARE(box->currentIndex(), index);
-}
-
 QString Column5(const TFendaroMainForm& form, int row) {
     return form.ProductStringGrid->Cell(ProductTable::PerDay, row);
 }
@@ -65,6 +54,15 @@ Settings::Values IniValues(const FormFixture& f) {
     return Loaded(f.Home.DataFolder() + QStringLiteral("/Fendaro.ini"));
 }
 
+// Whether the settings file is there: removed before a step, it shows whether that step wrote it.
+bool IniExists(const FormFixture& f) {
+    return QFile::exists(f.Home.DataFolder() + QStringLiteral("/Fendaro.ini"));
+}
+
+void RemoveIni(const FormFixture& f) {
+    QVERIFY(QFile::remove(f.Home.DataFolder() + QStringLiteral("/Fendaro.ini")));
+}
+
 } // namespace
 
 class TestEnergyForm : public QObject {
@@ -74,6 +72,7 @@ private slots:
         FormFixture f;
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
         TFendaroMainForm& form = f.StartShown();
+        QSignalSpy calculations(&form.Personal(), &PersonalData::Calculated);
         QVERIFY(form.CalculateBMRPanel->isVisible());
         QVERIFY(form.MaleRadioButton->isChecked());
 
@@ -81,15 +80,15 @@ private slots:
         TypeInto(form.HeightEdit, QStringLiteral("180"));
         TypeInto(form.WeightEdit, QStringLiteral("80"));
         ChooseItem(form.ActivityComboBox, 2);
-        QCOMPARE(form.ActivityType, 2);
-        QCOMPARE(form.CompletedCalculationCount(), 1); // choosing the activity computes at once
+        QCOMPARE(form.Personal().ActivityType(), 2);
+        QCOMPARE(calculations.size(), 1); // choosing the activity computes at once
         form.ProductStringGrid->SetRow(1);
         QTest::mouseClick(form.CalculateBMRButton, Qt::LeftButton);
         QCOMPARE(form.ProductStringGrid->Row(), 1); // refilling the column keeps the selection
-        QCOMPARE(form.CompletedCalculationCount(), 2);
+        QCOMPARE(calculations.size(), 2);
 
-        QCOMPARE(form.BasalMetabolicRate, 1780.0);
-        QCOMPARE(form.CaloriesPerDayToMaintainYourWeight, 2448.0);
+        QCOMPARE(form.Personal().BasalMetabolicRate(), 1780.0);
+        QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), 2448.0);
         QCOMPARE(form.YouNeedCaloriesPerDayText->text(),
                  QStringLiteral("You need 2448 kilocalories per day to maintain your weight\n"
                                 "(calculated by Mifflin - St Jeor equation)"));
@@ -99,7 +98,7 @@ private slots:
         QCOMPARE(Column5(form, 0), QStringLiteral("4 kg 708 g"));
         QCOMPARE(Column5(form, 1), QStringLiteral("979 g"));
         QCOMPARE(Column5(form, 2), QStringLiteral("unlimited"));
-        QCOMPARE(form.FirstRunOfProgram, 0);
+        QCOMPARE(form.Personal().FirstRunOfProgram(), 0);
         QVERIFY(form.CalculateBMRPanel->isVisible()); // only Close hides it
 
         // Only what differs from the defaults, in table order.
@@ -121,8 +120,8 @@ private slots:
         TypeInto(form.WeightEdit, QStringLiteral("59.5"));
         Click(form.FemaleRadioButton);
         ChooseItem(form.ActivityComboBox, 0);
-        QCOMPARE(form.BasalMetabolicRate, 1296.5);
-        QCOMPARE(form.CaloriesPerDayToMaintainYourWeight, 1296.0);
+        QCOMPARE(form.Personal().BasalMetabolicRate(), 1296.5);
+        QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), 1296.0);
         QVERIFY(
             form.YouNeedCaloriesPerDayText->text().startsWith(QStringLiteral("You need 1296 kilocalories")));
         const Settings::Values stored = IniValues(f);
@@ -140,8 +139,8 @@ private slots:
         for (Edit* field : {form.AgeEdit, form.HeightEdit, form.WeightEdit})
             TypeInto(field, QString());
         QTest::mouseClick(form.CalculateBMRButton, Qt::LeftButton);
-        QCOMPARE(form.BasalMetabolicRate, -161.0);
-        QCOMPARE(form.CaloriesPerDayToMaintainYourWeight, -193.0);
+        QCOMPARE(form.Personal().BasalMetabolicRate(), -161.0);
+        QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), -193.0);
         QVERIFY(
             form.YouNeedCaloriesPerDayText->text().startsWith(QStringLiteral("You need -193 kilocalories")));
         QCOMPARE(form.MaintainYourWeightEdit->text(), QStringLiteral("-193 kcalc (100 %)"));
@@ -161,7 +160,7 @@ private slots:
         TypeInto(form.HeightEdit, QString());
         TypeInto(form.WeightEdit, QString());
         QTest::mouseClick(form.CalculateBMRButton, Qt::LeftButton);
-        QCOMPARE(form.CaloriesPerDayToMaintainYourWeight, 0.0);
+        QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), 0.0);
         QCOMPARE(form.MaintainYourWeightEdit->text(), QStringLiteral("0 kcalc (100 %)"));
         QCOMPARE(form.Lose05kgPerWeekEdit->text(), QStringLiteral("-500 kcalc"));
         QCOMPARE(form.Lose1kgPerWeekEdit->text(), QStringLiteral("-1000 kcalc"));
@@ -212,7 +211,7 @@ private slots:
         TFendaroMainForm& form = f.StartShown();
         const QString prompt = form.YouNeedCaloriesPerDayText->text();
         QTest::mouseClick(form.CalculateBMRButton, Qt::LeftButton);
-        QCOMPARE(form.CaloriesPerDayToMaintainYourWeight, 1881.0);
+        QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), 1881.0);
         QCOMPARE(form.YouNeedCaloriesPerDayText->text(), prompt);
         QCOMPARE(form.MaintainYourWeightEdit->text(), QString());
         const Settings::Values stored = IniValues(f);
@@ -225,28 +224,31 @@ private slots:
         FormFixture f;
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
         TFendaroMainForm& form = f.StartShown();
-        QCOMPARE(form.CompletedCalculationCount(), 0);
-        QCOMPARE(form.SaveIniFileCount(), 0);
+        QSignalSpy calculations(&form.Personal(), &PersonalData::Calculated);
+        QCOMPARE(calculations.size(), 0);
+        QVERIFY(!IniExists(f)); // start-up writes nothing
 
         Click(form.FemaleRadioButton);
         QVERIFY(form.FemaleRadioButton->isChecked());
-        QCOMPARE(form.Gender, 2);
-        QCOMPARE(form.CompletedCalculationCount(), 1);
-        QCOMPARE(form.SaveIniFileCount(), 1);
+        QCOMPARE(form.Personal().Gender(), 2);
+        QCOMPARE(calculations.size(), 1);
         QCOMPARE(IniValues(f).Gender, 2);
         // Female 40/170/70, sedentary: 1401.5 * 1.2 = 1681.8.
-        QCOMPARE(form.CaloriesPerDayToMaintainYourWeight, 1682.0);
+        QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), 1682.0);
 
-        Click(form.FemaleRadioButton); // already checked: no change, nothing computed
-        QCOMPARE(form.CompletedCalculationCount(), 1);
+        RemoveIni(f);
+        Click(form.FemaleRadioButton); // already checked: no change, nothing computed or written
+        QCOMPARE(calculations.size(), 1);
+        QVERIFY(!IniExists(f));
 
         Click(form.MaleRadioButton);
         QVERIFY(form.MaleRadioButton->isChecked());
-        QCOMPARE(form.Gender, 1);
-        QCOMPARE(form.CompletedCalculationCount(), 2);
-        QCOMPARE(form.SaveIniFileCount(), 2);
-        QVERIFY(IniText(f).contains(QStringLiteral("\ngender=1\n")));
-        QCOMPARE(form.CaloriesPerDayToMaintainYourWeight, 1881.0); // 1567.5 * 1.2
+        QCOMPARE(form.Personal().Gender(), 1);
+        QCOMPARE(calculations.size(), 2);
+        QVERIFY(IniExists(f));
+        QCOMPARE(IniValues(f).Gender, 1);
+        QCOMPARE(IniValues(f).CaloriesPerDayToMaintainYourWeight, 1881.0);
+        QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), 1881.0); // 1567.5 * 1.2
     }
 
     void activityChoiceComputesOnceAndLanguageChangeLeavesIt() {
@@ -254,21 +256,20 @@ private slots:
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
         f.WriteTable(QStringLiteral("Fendaro_ru.txt"), {QStringLiteral("Яблоко;52;0.3;0.2;13.8;")});
         TFendaroMainForm& form = f.StartShown();
+        QSignalSpy calculations(&form.Personal(), &PersonalData::Calculated);
         ChooseItem(form.ActivityComboBox, 3);
-        QCOMPARE(form.ActivityType, 3);
-        QCOMPARE(form.CompletedCalculationCount(), 1);
-        QCOMPARE(form.SaveIniFileCount(), 1);
+        QCOMPARE(form.Personal().ActivityType(), 3);
+        QCOMPARE(calculations.size(), 1);
         QCOMPARE(IniValues(f).ActivityType, 3);
-        const QByteArray stored = f.Home.ReadDataFile(QStringLiteral("Fendaro.ini"));
+        RemoveIni(f);
 
         // The list is refilled in the new language; that is no choice of the user.
         ChooseItem(form.LanguageComboBox, 1);
         QCOMPARE(form.Language, 2);
-        QCOMPARE(form.ActivityType, 3);
+        QCOMPARE(form.Personal().ActivityType(), 3);
         QCOMPARE(form.ActivityComboBox->currentIndex(), 3);
-        QCOMPARE(form.CompletedCalculationCount(), 1);
-        QCOMPARE(form.SaveIniFileCount(), 1);
-        QCOMPARE(f.Home.ReadDataFile(QStringLiteral("Fendaro.ini")), stored);
+        QCOMPARE(calculations.size(), 1);
+        QVERIFY(!IniExists(f));
         // The column follows the new table; the target boxes keep their words until the next calculation.
         QCOMPARE(Column5(form, 0), QStringLiteral("4 кг 673 г"));
         QCOMPARE(form.MaintainYourWeightEdit->text(), QStringLiteral("2430 kcalc (100 %)"));
@@ -279,14 +280,15 @@ private slots:
         FormFixture f;
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
         TFendaroMainForm& form = f.StartShown();
+        QSignalSpy calculations(&form.Personal(), &PersonalData::Calculated);
         const QString prompt = form.YouNeedCaloriesPerDayText->text();
         ChooseItem(form.ActivityComboBox, 1);
-        QCOMPARE(form.ActivityType, 1);
-        QCOMPARE(form.CompletedCalculationCount(), 0);
-        QCOMPARE(form.SaveIniFileCount(), 0);
+        QCOMPARE(form.Personal().ActivityType(), 1);
+        QCOMPARE(calculations.size(), 0);
+        QVERIFY(!IniExists(f));
         QCOMPARE(form.YouNeedCaloriesPerDayText->text(), prompt);
         ChooseItem(form.ActivityComboBox, 2); // another one still counts
-        QCOMPARE(form.CompletedCalculationCount(), 1);
+        QCOMPARE(calculations.size(), 1);
     }
 
     // One wheel notch over a closed list changes it only when the list has the keyboard
@@ -306,6 +308,7 @@ private slots:
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
         f.WriteTable(QStringLiteral("Fendaro_ru.txt"), {QStringLiteral("Яблоко;52;0.3;0.2;13.8;")});
         TFendaroMainForm& form = f.StartShown();
+        QSignalSpy calculations(&form.Personal(), &PersonalData::Calculated);
         QComboBox* list = languageList ? form.LanguageComboBox : form.ActivityComboBox;
         if (focused) {
             list->setFocus();
@@ -321,8 +324,8 @@ private slots:
         const int before = languageList ? 0 : 1;
         QCOMPARE(list->currentIndex(), focused ? before + 1 : before);
         QCOMPARE(form.Language, languageList && focused ? 2 : 1);
-        QCOMPARE(form.ActivityType, !languageList && focused ? 2 : 1);
-        QCOMPARE(form.CompletedCalculationCount(), !languageList && focused ? 1 : 0);
+        QCOMPARE(form.Personal().ActivityType(), !languageList && focused ? 2 : 1);
+        QCOMPARE(calculations.size(), !languageList && focused ? 1 : 0);
         QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0),
                  languageList && focused ? QStringLiteral("Яблоко") : QStringLiteral("Apple"));
     }
@@ -336,8 +339,8 @@ private slots:
         // A fractional need from a hand-edited file prints with its decimals.
         QCOMPARE(form.MaintainYourWeightEdit->text(), QStringLiteral("2000.4 kcalc (100 %)"));
         QTest::mouseClick(form.CalculateBMRButton, Qt::LeftButton);
-        QCOMPARE(form.ActivityType, -1);
-        QCOMPARE(form.CaloriesPerDayToMaintainYourWeight, 2000.0);
+        QCOMPARE(form.Personal().ActivityType(), -1);
+        QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), 2000.0);
         QVERIFY(
             form.YouNeedCaloriesPerDayText->text().startsWith(QStringLiteral("You need 2000 kilocalories")));
         QCOMPARE(form.Lose05kgPerWeekEdit->text(), QStringLiteral("1500 kcalc (75%)"));
@@ -355,13 +358,14 @@ private slots:
         FormFixture f;
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
         TFendaroMainForm& form = f.StartShown(deviceKind);
+        QSignalSpy calculations(&form.Personal(), &PersonalData::Calculated);
         form.WeightEdit->setFocus();
         TypeInto(form.WeightEdit, QStringLiteral("90"));
         QTest::mouseClick(form.CloseBMRButton, Qt::LeftButton);
-        QCOMPARE(form.CompletedCalculationCount(), 1);
-        QCOMPARE(form.WeightInKg, 90.0);
+        QCOMPARE(calculations.size(), 1);
+        QCOMPARE(form.Personal().WeightInKg(), 90.0);
         QVERIFY(!form.CalculateBMRPanel->isVisible());
-        QCOMPARE(form.FirstRunOfProgram, 0);
+        QCOMPARE(form.Personal().FirstRunOfProgram(), 0);
         QCOMPARE(IniValues(f).WeightInKg, 90.0);
         if (deviceKind == DevicePhone)
             QVERIFY(!form.SearchEdit->hasFocus());
@@ -371,13 +375,14 @@ private slots:
         // The button beside the table opens the panel again, and does nothing more.
         QTest::mouseClick(form.CalculateCaloriesButton, Qt::LeftButton);
         QVERIFY(form.CalculateBMRPanel->isVisible());
-        QCOMPARE(form.CompletedCalculationCount(), 1);
+        QCOMPARE(calculations.size(), 1);
     }
 
     void noGenderStopsButCloseStillEndsTheFirstRun() {
         FormFixture f;
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
         TFendaroMainForm& form = f.StartShown();
+        QSignalSpy calculations(&form.Personal(), &PersonalData::Calculated);
         const QString prompt = form.YouNeedCaloriesPerDayText->text();
         for (QRadioButton* b : {form.MaleRadioButton, form.FemaleRadioButton}) {
             const QSignalBlocker block(b);
@@ -386,16 +391,16 @@ private slots:
         }
         TypeInto(form.AgeEdit, QStringLiteral("33"));
         QTest::mouseClick(form.CalculateBMRButton, Qt::LeftButton);
-        QCOMPARE(form.AgeInYears, 33.0); // read before the stop
-        QCOMPARE(form.CompletedCalculationCount(), 0);
-        QCOMPARE(form.SaveIniFileCount(), 0);
+        QCOMPARE(form.Personal().AgeInYears(), 33.0); // read before the stop
+        QCOMPARE(calculations.size(), 0);
+        QVERIFY(!IniExists(f));
         QCOMPARE(form.YouNeedCaloriesPerDayText->text(), prompt);
-        QCOMPARE(form.FirstRunOfProgram, 1);
+        QCOMPARE(form.Personal().FirstRunOfProgram(), 1);
 
         QTest::mouseClick(form.CloseBMRButton, Qt::LeftButton);
-        QCOMPARE(form.FirstRunOfProgram, 0);
+        QCOMPARE(form.Personal().FirstRunOfProgram(), 0);
         QVERIFY(!form.CalculateBMRPanel->isVisible());
-        QCOMPARE(form.SaveIniFileCount(), 0);
+        QVERIFY(!IniExists(f)); // stored at the close
         form.close();
         QCOMPARE(IniText(f), QStringLiteral("[Calories]\nfirst_run_of_program=0\nage_in_years=33\n"));
     }
@@ -405,6 +410,7 @@ private slots:
         f.WriteIni("[Calories]\nfirst_run_of_program=0\n");
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
         TFendaroMainForm& form = f.StartShown();
+        QSignalSpy calculations(&form.Personal(), &PersonalData::Calculated);
         StringGrid* grid = form.ProductStringGrid;
         const QString before = Column5(form, 0);
         QCOMPARE(before, QStringLiteral("3 kg 846 g"));
@@ -419,7 +425,7 @@ private slots:
         for (int c = 1; c <= 4; ++c)
             QVERIFY(grid->isColumnHidden(c));
         QCOMPARE(Column5(form, 0), before);
-        QCOMPARE(form.CompletedCalculationCount(), 0);
+        QCOMPARE(calculations.size(), 0);
     }
 
     void startsFromTheStoredValues() {
@@ -429,6 +435,7 @@ private slots:
                    "calories_per_day_to_maintain_your_weight=2448\n");
         f.WriteTable(QStringLiteral("Fendaro_lt.txt"), {QStringLiteral("Obuolys;52;0.3;0.2;13.8;")});
         TFendaroMainForm& form = f.StartShown();
+        QSignalSpy calculations(&form.Personal(), &PersonalData::Calculated);
         QCOMPARE(form.Language, 3);
         QCOMPARE(form.AgeEdit->text(), QStringLiteral("30.5"));
         QCOMPARE(form.HeightEdit->text(), QStringLiteral("162"));
@@ -441,13 +448,12 @@ private slots:
         QCOMPARE(form.Lose1kgPerWeekEdit->text(), QStringLiteral("1448 kcalc (59%)"));
         QCOMPARE(Column5(form, 0), QStringLiteral("4 kg 708 g"));
         // Start-up neither computes nor writes.
-        QCOMPARE(form.CompletedCalculationCount(), 0);
-        QCOMPARE(form.SaveIniFileCount(), 0);
+        QCOMPARE(calculations.size(), 0);
+        const QByteArray before = f.Home.ReadDataFile(QStringLiteral("Fendaro.ini"));
+        QVERIFY(before.startsWith("; kept\n"));
 
         // Closing with nothing changed leaves the file byte for byte.
-        const QByteArray before = f.Home.ReadDataFile(QStringLiteral("Fendaro.ini"));
         form.close();
-        QCOMPARE(form.SaveIniFileCount(), 1);
         QCOMPARE(f.Home.ReadDataFile(QStringLiteral("Fendaro.ini")), before);
     }
 
@@ -467,7 +473,8 @@ private slots:
         const Settings::Values stored = IniValues(f);
         QCOMPARE(stored.FirstRunOfProgram, 0);
         QCOMPARE(stored.WeightInKg, 75.0);
-        QCOMPARE(stored.CaloriesPerDayToMaintainYourWeight, form.CaloriesPerDayToMaintainYourWeight);
+        QCOMPARE(stored.CaloriesPerDayToMaintainYourWeight,
+                 form.Personal().CaloriesPerDayToMaintainYourWeight());
         // The file was no clean text: said once at start, and its original is kept beside it.
         QCOMPARE(f.Dlg.Messages.size(), 1);
         QVERIFY(f.Dlg.Messages.first().contains(QStringLiteral("Fendaro.ini.bak")));
@@ -488,7 +495,7 @@ private slots:
             f.Form.reset();
         }
         TFendaroMainForm& again = f.StartShown();
-        QCOMPARE(again.ProductNameListColumnWidth, 333);
+        QCOMPARE(again.Personal().ProductNameListColumnWidth(), 333);
         QCOMPARE(again.ProductStringGrid->columnWidth(ProductTable::Name), 333);
     }
 
@@ -498,8 +505,9 @@ private slots:
         // A folder where the settings file belongs: it can be neither read nor replaced.
         QVERIFY(QDir().mkpath(f.Home.DataFolder() + QStringLiteral("/Fendaro.ini")));
         TFendaroMainForm& form = f.StartShown();
+        QSignalSpy calculations(&form.Personal(), &PersonalData::Calculated);
         QTest::mouseClick(form.CalculateBMRButton, Qt::LeftButton);
-        QCOMPARE(form.CompletedCalculationCount(), 1);
+        QCOMPARE(calculations.size(), 1);
         QCOMPARE(f.Dlg.Messages.size(), 1);
         QVERIFY(f.Dlg.Messages.first().startsWith(QStringLiteral("Unable to save the settings file\n")));
         QVERIFY(f.Dlg.Messages.first().contains(form.IniFilePath));
@@ -516,11 +524,11 @@ private slots:
         blocker.close();
         qputenv("XDG_DATA_HOME", QFile::encodeName(blocker.fileName()));
         TFendaroMainForm& form = f.StartShown();
+        QSignalSpy calculations(&form.Personal(), &PersonalData::Calculated);
         QVERIFY(form.IniFilePath.isEmpty());
         QCOMPARE(form.AgeEdit->text(), QStringLiteral("40"));
         QTest::mouseClick(form.CalculateBMRButton, Qt::LeftButton);
-        QCOMPARE(form.CompletedCalculationCount(), 1);
-        QCOMPARE(form.SaveIniFileCount(), 1);
+        QCOMPARE(calculations.size(), 1);
         // Said once, with the folder, not at every change.
         QCOMPARE(f.Dlg.Messages.size(), 1);
         QVERIFY(f.Dlg.Messages.first().startsWith(
@@ -528,7 +536,6 @@ private slots:
         QVERIFY(f.Dlg.Messages.first().contains(QStringLiteral("Quorvent")));
         QTest::mouseClick(form.CalculateBMRButton, Qt::LeftButton);
         form.close();
-        QCOMPARE(form.SaveIniFileCount(), 3);
         QCOMPARE(f.Dlg.Messages.size(), 1);
     }
 };

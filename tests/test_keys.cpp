@@ -5,6 +5,7 @@
 #include "FendaroMainForm.h"
 #include "KeyRules.h"
 #include "MealList.h"
+#include "PersonalData.h"
 #include "ProductTable.h"
 #include "StringGrid.h"
 #include "TestSupport.h"
@@ -387,13 +388,13 @@ private slots:
             const QSignalBlocker block(form.MaleRadioButton);
             form.MaleRadioButton->setChecked(true);
         }
-        form.ActivityType = 2;
+        ChooseItem(form.ActivityComboBox, 2);
         Edit* edit = Field(form, field);
         QVERIFY(FocusField(form, edit, edit->text()));
         Press(Qt::Key_A, Qt::ControlModifier);
         Type(typed);
         Press(Qt::Key_Return);
-        QCOMPARE(form.CaloriesPerDayToMaintainYourWeight, need.toDouble());
+        QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), need.toDouble());
         QVERIFY2(form.YouNeedCaloriesPerDayText->text().startsWith(QStringLiteral("You need ") + need),
                  qPrintable(form.YouNeedCaloriesPerDayText->text()));
         QVERIFY(f.Home.ReadDataFile(QStringLiteral("Fendaro.ini"))
@@ -524,8 +525,8 @@ private slots:
         QVERIFY(FocusField(form, form.WeightEdit, QStringLiteral("80")));
         Press(Qt::Key_Escape);
         QVERIFY(!form.CalculateBMRPanel->isVisible());
-        QCOMPARE(form.FirstRunOfProgram, 0);
-        QCOMPARE(form.WeightInKg, 80.0); // Close computes with the fields as they stand
+        QCOMPARE(form.Personal().FirstRunOfProgram(), 0);
+        QCOMPARE(form.Personal().WeightInKg(), 80.0); // Close computes with the fields as they stand
         QVERIFY(form.SearchEdit->hasFocus());
     }
 

@@ -2,6 +2,7 @@
 // language list, and what a switch keeps and writes.
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "PersonalData.h"
 #include "ProductTable.h"
 #include "SearchMatch.h"
 #include "StringGrid.h"
@@ -347,8 +348,9 @@ private slots:
         form.HeightEdit->setText(QStringLiteral("181"));
         form.WeightEdit->setText(QStringLiteral("77.5"));
         form.FemaleRadioButton->setChecked(true);
-        form.ActivityType = 4;
-        form.ActivityComboBox->setCurrentIndex(4);
+        // Chosen with the keyboard, from the default (1) to 4; each step is computed and stored.
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(form.ActivityComboBox, Qt::Key_Down);
         form.OutputText->setText(QStringLiteral("You will lose 0.1 kg per week"));
         form.YouNeedCaloriesPerDayText->setText(QStringLiteral("You need 2500 kcal per day"));
         form.TotalCaloriesEdit->setText(QStringLiteral("78"));
@@ -363,7 +365,7 @@ private slots:
         QCOMPARE(form.WeightEdit->text(), QStringLiteral("77.5"));
         QVERIFY(form.FemaleRadioButton->isChecked());
         QCOMPARE(form.TotalCaloriesEdit->text(), QStringLiteral("78"));
-        QCOMPARE(form.ActivityType, 4);
+        QCOMPARE(form.Personal().ActivityType(), 4);
         QCOMPARE(form.ActivityComboBox->currentIndex(), 4);
         QCOMPARE(form.ActivityComboBox->currentText(),
                  QStringLiteral("Очень активный – физические упражнения 6-7 раз в неделю "));

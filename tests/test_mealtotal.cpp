@@ -2,6 +2,7 @@
 #include "Edit.h"
 #include "FendaroMainForm.h"
 #include "MealList.h"
+#include "PersonalData.h"
 #include "SmallWidgets.h"
 #include "StringGrid.h"
 #include "TestSupport.h"
@@ -46,7 +47,7 @@ private slots:
     void lunchOfTwoRowsInWindow() {
         FormFixture f;
         auto& form = StartWithProducts(f);
-        QCOMPARE(form.CaloriesPerDayToMaintainYourWeight, 2000.0);
+        QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), 2000.0);
         AddGrams(form, 1, QStringLiteral("0"), QStringLiteral("100")); // 450
         AddGrams(form, 0, QStringLiteral("0"), QStringLiteral("100")); // 1025.5
         QCOMPARE(form.TotalCalories, 1475.5);
@@ -144,8 +145,10 @@ private slots:
 
     void zeroNeedShowsSensibleValues() {
         FormFixture f;
-        auto& form = StartWithProducts(f);
-        form.CaloriesPerDayToMaintainYourWeight = 0;
+        f.WriteTable(QStringLiteral("Fendaro_en.txt"), Products);
+        f.WriteIni("[Calories]\nfirst_run_of_program=0\ncalories_per_day_to_maintain_your_weight=0\n");
+        auto& form = f.StartShown();
+        QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), 0.0);
         AddGrams(form, 1, QStringLiteral("0"), QStringLiteral("100"));
         // Any intake uses up a need of 0 entirely.
         QCOMPARE(form.TotalCaloriesPercentLabel->text(), QStringLiteral("100 %"));

@@ -3,6 +3,7 @@
 #include "Edit.h"
 #include "FendaroMainForm.h"
 #include "MealList.h"
+#include "PersonalData.h"
 #include "ProductTable.h"
 #include "SmallWidgets.h"
 #include "StringGrid.h"
@@ -44,7 +45,7 @@ private slots:
     void firstStartOpensThePersonalDataPanel() {
         FormFixture f;
         TFendaroMainForm& form = f.StartShown();
-        QCOMPARE(form.FirstRunOfProgram, 1);
+        QCOMPARE(form.Personal().FirstRunOfProgram(), 1);
         QVERIFY(form.CalculateBMRPanel->isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), form.AgeEdit);
         QCOMPARE(form.AgeEdit->text(), QStringLiteral("40"));
@@ -52,10 +53,10 @@ private slots:
         QCOMPARE(form.WeightEdit->text(), QStringLiteral("70"));
         QVERIFY(form.MaleRadioButton->isChecked());
         QVERIFY(!form.FemaleRadioButton->isChecked());
-        QCOMPARE(form.ActivityType, 1);
+        QCOMPARE(form.Personal().ActivityType(), 1);
         QCOMPARE(form.Language, 1);
-        QCOMPARE(form.CaloriesPerDayToMaintainYourWeight, 2000.0);
-        QCOMPARE(form.ProductNameListColumnWidth, 250);
+        QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), 2000.0);
+        QCOMPARE(form.Personal().ProductNameListColumnWidth(), 250);
         QCOMPARE(form.DeviceKind, 1);
         QCOMPARE(form.LanguageComboBox->count(), 3);
         QCOMPARE(form.LanguageComboBox->itemText(0), QStringLiteral("English"));
@@ -85,9 +86,9 @@ private slots:
         QTest::keyClicks(form.AgeEdit, QStringLiteral("35"));
         QTest::keyClick(form.AgeEdit, Qt::Key_Return);
         QCOMPARE(form.AgeEdit->text(), QStringLiteral("35"));
-        QCOMPARE(form.AgeInYears, 35.0);
+        QCOMPARE(form.Personal().AgeInYears(), 35.0);
         // Male, 170 cm, 70 kg, 35 years, sedentary: (700 + 1062.5 - 175 + 5) x 1.2.
-        QCOMPARE(form.CaloriesPerDayToMaintainYourWeight, 1911.0);
+        QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), 1911.0);
 
         QTRY_COMPARE(QApplication::focusWidget(), form.AgeEdit);
         form.AgeEdit->setCursorPosition(1);
@@ -107,7 +108,7 @@ private slots:
         FormFixture f;
         f.WriteIni("[Calories]\nfirst_run_of_program=0\n");
         TFendaroMainForm& form = f.StartShown();
-        QCOMPARE(form.FirstRunOfProgram, 0);
+        QCOMPARE(form.Personal().FirstRunOfProgram(), 0);
         QVERIFY(form.CalculateBMRPanel->isHidden());
         QTRY_COMPARE(QApplication::focusWidget(), form.SearchEdit);
     }
@@ -144,10 +145,10 @@ private slots:
         QCOMPARE(form.WeightEdit->text(), QStringLiteral("82.25"));
         // The change handlers of the gender buttons and the lists did not run: no
         // calculation took place and the settings file was not written.
-        QCOMPARE(form.Gender, 2);
-        QCOMPARE(form.ActivityType, 3);
-        QCOMPARE(form.BasalMetabolicRate, 0.0);
-        QCOMPARE(form.CaloriesPerDayToMaintainYourWeight, 2000.0);
+        QCOMPARE(form.Personal().Gender(), 2);
+        QCOMPARE(form.Personal().ActivityType(), 3);
+        QCOMPARE(form.Personal().BasalMetabolicRate(), 0.0);
+        QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), 2000.0);
         QCOMPARE(f.Home.ReadDataFile(QStringLiteral("Fendaro.ini")), ini);
     }
 
@@ -282,7 +283,7 @@ private slots:
         QVERIFY(!form.DebugText->isHidden());
         QCOMPARE(form.DebugText->text(), QStringLiteral("Error: Unable to find product list file file\n"));
         // Defaults, as with no settings file.
-        QCOMPARE(form.FirstRunOfProgram, 1);
+        QCOMPARE(form.Personal().FirstRunOfProgram(), 1);
         QCOMPARE(form.Language, 1);
     }
 
@@ -291,7 +292,8 @@ private slots:
         f.WriteIni("[Calories]\nfirst_run_of_program=0\n");
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), SmallTable);
         TFendaroMainForm& form = f.StartShown();
-        form.WeightInKg = 81;
+        // The user widens the name column; its width is stored when the window closes.
+        form.ProductStringGrid->setColumnWidth(ProductTable::Name, 321);
         form.ProductStringGrid->SetCell(ProductTable::Kcal, 0, QStringLiteral("53"));
         form.ProductListTableChanged = true;
         // The table cannot be written: a folder has taken its place. While its
@@ -309,7 +311,7 @@ private slots:
 
         QCOMPARE(f.Dlg.Messages.size(), 1);
         QVERIFY(f.Dlg.Messages.first().contains(table)); // names the file
-        QVERIFY(iniWhenTableWritten.contains("weight_in_kg=81"));
+        QVERIFY(iniWhenTableWritten.contains("product_name_list_column_width=321"));
         QCOMPARE(f.Dlg.Questions.size(), 1);
         QVERIFY(form.isVisible());
         QVERIFY(form.ProductListTableChanged); // the edit is still there to be saved

@@ -1,0 +1,61 @@
+#include "PersonalData.h"
+
+#include "NumberText.h"
+
+#include <QHash>
+
+#include <cmath>
+#include <memory>
+
+PersonalData::Outcome PersonalData::Calculate(const QString& age, const QString& height,
+                                              const QString& weight, std::optional<Energy::Sex> sex) {
+    m_values.AgeInYears = NumberText::TextToFloat(age, 0);
+    m_values.HeightInCm = NumberText::TextToFloat(height, 0);
+    m_values.WeightInKg = NumberText::TextToFloat(weight, 0);
+    if (!sex)
+        return Outcome::NoSex;
+    const double rate =
+        Energy::BasalMetabolicRate(m_values.WeightInKg, m_values.HeightInCm, m_values.AgeInYears, *sex);
+    const double need =
+        Energy::DailyNeed(rate, m_values.ActivityType, m_values.CaloriesPerDayToMaintainYourWeight);
+    // Huge entries overflow: such a result would be stored as a text that reads back as
+    // the default. It is refused, and nothing changes.
+    if (!std::isfinite(rate) || !std::isfinite(need))
+        return Outcome::NotFinite;
+    m_basalMetabolicRate = rate;
+    m_values.CaloriesPerDayToMaintainYourWeight = need;
+    emit Calculated();
+    return Outcome::Computed;
+}
+
+QString PersonalData::NeedText(const Energy::YouNeedWords& words) const {
+    return Energy::YouNeedCaloriesPerDayText(m_values.CaloriesPerDayToMaintainYourWeight, words);
+}
+
+Energy::DailyTargetTexts PersonalData::Targets(const Energy::TargetWords& words) const {
+    return Energy::DailyTargets(m_values.CaloriesPerDayToMaintainYourWeight, words);
+}
+
+QString PersonalData::PerDayText(double kcalPer100g, const Energy::PerDayWords& words) const {
+    return Energy::HowMuchPerDayYouCanEatText(m_values.CaloriesPerDayToMaintainYourWeight, kcalPer100g,
+                                              words);
+}
+
+TextTable::Rule PersonalData::PerDayRule(const Energy::PerDayWords& words) const {
+    // The text is made only when a cell is shown or read. A catalogue holds few distinct
+    // kcal values: each is converted once and its text shared; bounded, so all-distinct
+    // values cannot grow it.
+    constexpr qsizetype MemoLimit = 1 << 12;
+    auto memo = std::make_shared<QHash<QString, QString>>();
+    return TextTable::Rule(
+        [need = m_values.CaloriesPerDayToMaintainYourWeight, words, memo](QStringView kcalText) {
+            const QString key = kcalText.toString();
+            const auto known = memo->constFind(key);
+            if (known != memo->cend())
+                return *known;
+            QString text = Energy::HowMuchPerDayYouCanEatText(need, NumberText::TextToFloat(key, 0), words);
+            if (memo->size() < MemoLimit)
+                memo->insert(key, text);
+            return text;
+        });
+}

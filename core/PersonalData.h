@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Energy.h"
+#include "Settings.h"
+#include "TextTable.h"
+
+#include <QObject>
+
+#include <optional>
+
+// The values kept in the settings file (personal data, activity, language, the name
+// column's width, the first-run flag) and the daily need computed from them: the one
+// place they live while the program runs. The window shows them and reports the
+// user's changes here; the settings file is read into and written from this part.
+class PersonalData : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    const Settings::Values& Values() const { return m_values; }
+    // As read from the settings file: nothing is recomputed, no signal.
+    void SetValues(const Settings::Values& values) { m_values = values; }
+
+    int FirstRunOfProgram() const { return m_values.FirstRunOfProgram; }
+    int Language() const { return m_values.Language; }
+    int Gender() const { return m_values.Gender; }
+    int ActivityType() const { return m_values.ActivityType; }
+    double AgeInYears() const { return m_values.AgeInYears; }
+    double HeightInCm() const { return m_values.HeightInCm; }
+    double WeightInKg() const { return m_values.WeightInKg; }
+    int ProductNameListColumnWidth() const { return m_values.ProductNameListColumnWidth; }
+    double BasalMetabolicRate() const { return m_basalMetabolicRate; }
+    double CaloriesPerDayToMaintainYourWeight() const { return m_values.CaloriesPerDayToMaintainYourWeight; }
+
+    void SetFirstRunOfProgram(int value) { m_values.FirstRunOfProgram = value; }
+    void SetLanguage(int language) { m_values.Language = language; }
+    void SetGender(int gender) { m_values.Gender = gender; }
+    void SetActivityType(int activity) { m_values.ActivityType = activity; }
+    void SetProductNameListColumnWidth(int width) { m_values.ProductNameListColumnWidth = width; }
+
+    enum class Outcome {
+        NoSex,     // no sex chosen: nothing computed
+        NotFinite, // the entries overflow: nothing computed, the need stays
+        Computed,
+    };
+    // Age, height and weight from the fields' texts (an unreadable text counts as 0;
+    // they are kept even when nothing is computed), then the basal rate and the daily
+    // need with the activity. Emits Calculated when a need was computed.
+    Outcome Calculate(const QString& age, const QString& height, const QString& weight,
+                      std::optional<Energy::Sex> sex);
+
+    // The texts of the daily need and the three targets, in the words of one language.
+    QString NeedText(const Energy::YouNeedWords& words) const;
+    Energy::DailyTargetTexts Targets(const Energy::TargetWords& words) const;
+    // How much of a product of this energy fits into the day, as the per-day column says it.
+    QString PerDayText(double kcalPer100g, const Energy::PerDayWords& words) const;
+    // The per-day column's rule: a row's text from its kcal cell, for the need as it is now.
+    TextTable::Rule PerDayRule(const Energy::PerDayWords& words) const;
+
+signals:
+    // A daily need was computed (it may equal the previous one).
+    void Calculated();
+
+private:
+    Settings::Values m_values;
+    double m_basalMetabolicRate = 0;
+};
