@@ -30,7 +30,7 @@ class Switch;
 class AnchorLayout;
 class DataFolderLock;
 class HistoryView;
-class QUndoStack;
+class MealDay;
 class PersonalData;
 
 // Device classes: on a phone no handler moves the keyboard focus.
@@ -164,7 +164,6 @@ public:
     QString LithuanianProductListFilePath;
     QString IniFilePath;
     QString DataFolderPath;
-    QString DiaryFolderPath;
     QString BundleFolderPath;
     int ProductKilograms = 0;
     int ProductGrams = 0;
@@ -229,10 +228,9 @@ public:
     void MenuItemUndoClick(QObject* sender);
     void MenuItemRedoClick(QObject* sender);
     void MenuItemHistoryClick(QObject* sender);
-    QUndoStack* MealUndoStack() const { return m_mealUndo; }
+    // The day's meal list: its rows, sums, diary file and undo history.
+    const MealDay& Meals() const { return *m_meals; }
     HistoryView* History() const { return m_history; }
-    // The day the diary is kept for (today by the clock at the last change).
-    QDate DiaryDay() const { return m_diaryDay; }
     // Appends rows to today's list as one step that can be undone (the history's copy command).
     void AppendMealRowsFromHistory(const QStringList& lines);
 
@@ -334,27 +332,14 @@ private:
     // -- end meal list section --
 
     // -- diary section (MainFormDiary.cpp) --
-    friend class MealChange;
-    void SetUpDiary();                              // undo actions and keys, the nutrients line
-    void ApplyDiaryTexts();                         // their texts in the current language
-    void LoadTodaysDiary();                         // start-up: today's file appended as the user would
-    void AppendMealLines(const QStringList& lines); // the rows of ".cal" lines after the list's own
-    void
-    AppendMealRows(QList<QStringList> rows); // rows of ".cal" fields after the list's own, in one insertion
-    void StoreDiary();                       // today's file and daily need, after every change
-    void StoreDiaryNeed();                   // the daily need changed: today's file keeps it beside
+    void SetUpDiary();      // the meal list's part, undo actions and keys, the nutrients line
+    void ApplyDiaryTexts(); // their texts in the current language
+    void LoadTodaysDiary(); // start-up: today's file appended as the user would
     void UpdateDayNutrients();
-    QDate Today() const;
-    bool StartNewDayIfDue(); // after midnight: the list starts empty, once
     bool IsInsideDataFolder(const QString& path) const;
-    bool IsTodaysDiaryFile(const QString& path) const;
-    std::function<QDate()> m_clock;
-    QDate m_diaryDay;
-    QUndoStack* m_mealUndo = nullptr;
+    MealDay* m_meals = nullptr;
     HistoryView* m_history = nullptr;
     QObject* m_undoKeys = nullptr;
-    bool m_diaryBlocked = false;         // today's file could not be read: never written over
-    bool m_diaryFailureReported = false; // one message per run of failed writes
     // -- end diary section --
 
     // -- catalogue and search section (MainFormCatalogue.cpp, MainFormSearch.cpp) --

@@ -5,6 +5,7 @@
 #include "EnergyTexts.h"
 #include "FendaroMainForm.h"
 #include "FileTexts.h"
+#include "MealDay.h"
 #include "NumberText.h"
 #include "PersonalData.h"
 #include "ProductTable.h"
@@ -40,7 +41,7 @@ void TFendaroMainForm::NeedCalculated() {
     CalculateCaloriesOfMaintainYourWeight();
     m_personal->SetFirstRunOfProgram(0);
     SaveIniFile();
-    StoreDiaryNeed();
+    m_meals->StoreNeed();
     CalculateTableHowMuchPerDayYouCanEat();
 }
 

@@ -2,7 +2,7 @@
 #include "Dialogs.h"
 #include "DiaryTexts.h"
 #include "FendaroMainForm.h"
-#include "MealChange.h"
+#include "MealDay.h"
 #include "MealFile.h"
 #include "MealList.h"
 #include "MealTexts.h"
@@ -15,9 +15,7 @@
 #include <QStandardPaths>
 
 void TFendaroMainForm::SaveSelectedProductListTable() {
-    const StringGrid* meal = SelectedProductstListStringGrid;
-    const int rows = meal->RowCount();
-    if (rows == 0)
+    if (m_meals->RowCount() == 0)
         return;
     // A name with the day, so lists kept day by day need no typing.
     const QString suggested =
@@ -27,17 +25,7 @@ void TFendaroMainForm::SaveSelectedProductListTable() {
     if (chosen.isEmpty())
         return;
 
-    QList<QStringList> cells;
-    cells.reserve(rows);
-    for (int r = 0; r < rows; ++r) {
-        QStringList row;
-        for (int c = 0; c < MealList::CalFileFields; ++c)
-            row.append(meal->Cell(c, r));
-        cells.append(row);
-    }
-    // The nutrient columns are the diary's: a list of the user's keeps the five fields.
-    MealFile file(MealList::CalFileFields);
-    file.SetRows(std::move(cells));
+    MealFile file = m_meals->CalFile();
 
     // The dialog asked about the name the user typed; a different name written
     // in its place would otherwise be replaced without a word.
@@ -65,10 +53,10 @@ void TFendaroMainForm::LoadSelectedProductListTable() {
     WorkingFilePath = chosen;
     RememberMealFileFolder(chosen);
     // Today's own file is already in the list; twice is rarely meant.
-    if (IsTodaysDiaryFile(WorkingFilePath) &&
+    if (m_meals->IsTodaysFile(WorkingFilePath) &&
         !Dlg().Confirm(MealTexts::Always(DiaryTexts::AppendTodayQuestion, Language)))
         return;
-    const MealChange change(*this);
+    const MealDay::Change change(*m_meals);
 
     // A list of the user's has five fields a line; one kept by the diary eight.
     MealFile file(MealList::ColumnCount);
@@ -82,7 +70,7 @@ void TFendaroMainForm::LoadSelectedProductListTable() {
     } else {
         Dlg().Message(QString::fromUtf8(MealTexts::UnableToFindFile) + u'\n' + WorkingFilePath);
     }
-    AppendMealRows(file.Rows());
+    m_meals->AppendRows(file.Rows());
     CalculateTotalCalories();
 }
 

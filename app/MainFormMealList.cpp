@@ -4,7 +4,7 @@
 #include "Diary.h"
 #include "Edit.h"
 #include "FendaroMainForm.h"
-#include "MealChange.h"
+#include "MealDay.h"
 #include "MealList.h"
 #include "MealTexts.h"
 #include "NumberText.h"
@@ -49,7 +49,7 @@ void TFendaroMainForm::ProductStringGridSelectCell(QObject*, int, int row, bool&
 }
 
 void TFendaroMainForm::AddProductButtonClick(QObject*) {
-    const MealChange change(*this);
+    const MealDay::Change change(*m_meals);
     ProductKilograms = NumberText::TextToInt(ProductKgEdit->text(), 0);
     ProductGrams = NumberText::TextToInt(ProductGEdit->text(), 0);
 
@@ -104,7 +104,7 @@ void TFendaroMainForm::AddProductButtonClick(QObject*) {
     for (const auto& [mealColumn, productColumn] : nutrients)
         row[mealColumn] = NumberText::FloatToText(
             Diary::NutrientGrams(ProductStringGrid->Cell(productColumn, product), totalGrams));
-    SelectedProductstListStringGrid->Model()->AppendRow(row);
+    m_meals->AppendRow(row);
 
     CalculateTotalCalories();
     ResetWeightFields();
@@ -113,7 +113,7 @@ void TFendaroMainForm::AddProductButtonClick(QObject*) {
 }
 
 void TFendaroMainForm::DeleteProductButtonClick(QObject*) {
-    const MealChange change(*this);
+    const MealDay::Change change(*m_meals);
     StringGrid* meal = SelectedProductstListStringGrid;
     const int rows = meal->RowCount();
     if (rows == 0)
@@ -124,7 +124,7 @@ void TFendaroMainForm::DeleteProductButtonClick(QObject*) {
         return;
     }
     DeleteRowIndex = meal->Row();
-    meal->Model()->RemoveRow(DeleteRowIndex);
+    m_meals->RemoveRow(DeleteRowIndex);
     CalculateTotalCalories();
     meal->SetRow(-1);
     SearchEdit->setText(QString());
@@ -132,9 +132,8 @@ void TFendaroMainForm::DeleteProductButtonClick(QObject*) {
 }
 
 void TFendaroMainForm::ClearButtonClick(QObject*) {
-    const MealChange change(*this);
-    // Dropping the rows drops their cells too, so rows added later start empty.
-    SelectedProductstListStringGrid->SetRowCount(0);
+    const MealDay::Change change(*m_meals);
+    m_meals->Clear();
     TotalCalories = 0;
     TotalCaloriesPercentLabel->setText(QStringLiteral("0 %"));
     TotalCaloriesEdit->setText(QStringLiteral("0"));
@@ -181,13 +180,8 @@ int TFendaroMainForm::DesignColumnWidth(const StringGrid* grid, int column, int 
 }
 
 void TFendaroMainForm::CalculateTotalCalories() {
-    const StringGrid* meal = SelectedProductstListStringGrid;
-    const int rows = meal->RowCount();
-    QStringList kcal;
-    kcal.reserve(rows);
-    for (int r = 0; r < rows; ++r)
-        kcal.append(meal->Cell(MealList::Kcal, r));
-    TotalCalories = MealList::SumCalories(kcal);
+    const int rows = m_meals->RowCount();
+    TotalCalories = m_meals->TotalCalories();
     UpdateDayNutrients();
 
     const double need = m_personal->CaloriesPerDayToMaintainYourWeight();

@@ -7,6 +7,7 @@
 #include "Diary.h"
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "MealDay.h"
 #include "MealList.h"
 #include "NumberText.h"
 #include "PersonalData.h"
@@ -52,7 +53,7 @@ void SetFont(QWidget* w, qreal factor, bool bold) {
 } // namespace
 
 TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
-    : QWidget(owner), m_clock(options.Clock), m_lock(options.Lock), m_bundleOverride(options.BundleFolder) {
+    : QWidget(owner), m_lock(options.Lock), m_bundleOverride(options.BundleFolder) {
     FendaroMainForm = this;
     if (options.DialogsOverride) {
         m_dialogs = options.DialogsOverride;
@@ -69,6 +70,7 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
     SetUpGridColouring();
     SetUpCatalogueEditing();
     SetUpDiary();
+    m_meals->SetClock(options.Clock);
     ConnectProductStringGridSelectCell();
     // Labels show product names and file paths: plain text, never markup.
     for (QLabel* label : findChildren<QLabel*>())

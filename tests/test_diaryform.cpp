@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(again.DayNutrientsLabel->text(), QStringLiteral("P 5 · F 2 · C 52 g"));
         QCOMPARE(again.DayNutrientsLabel->accessibleName(),
                  QStringLiteral("Today: protein 5 g, fat 2 g, carbohydrate 52 g"));
-        QVERIFY(!again.MealUndoStack()->canUndo()); // restoring is not a step of the user's
+        QVERIFY(!again.MenuItemUndo->isEnabled()); // restoring is not a step of the user's
         QCOMPARE(ReadFile(DiaryPath(f, today)), TwoRowsFile);
         QVERIFY(f.Dlg.Messages.isEmpty());
     }
@@ -314,7 +314,7 @@ private slots:
         // Yesterday's steps are gone from the undo history.
         Undo();
         QCOMPARE(AllRows(form).size(), 0);
-        QVERIFY(!form.MealUndoStack()->canUndo());
+        QVERIFY(!form.MenuItemUndo->isEnabled());
         Undo();
         QCOMPARE(AllRows(form).size(), 0);
         QCOMPARE(ReadFile(DiaryPath(f, Sunday)), TwoRowsFile);

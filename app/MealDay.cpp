@@ -1,0 +1,258 @@
+#include "MealDay.h"
+
+#include "MealFile.h"
+#include "MealList.h"
+#include "NumberText.h"
+#include "StringGrid.h"
+#include "TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUndoStack>
+
+#include <vector>
+
+namespace {
+
+// One change of the meal list: the rows before and after it.
+class MealListCommand : public QUndoCommand {
+public:
+    MealListCommand(std::function<void(const QList<Diary::Row>&)> apply, QList<Diary::Row> before,
+                    QList<Diary::Row> after)
+        : m_apply(std::move(apply)), m_before(std::move(before)), m_after(std::move(after)) {}
+    void undo() override { m_apply(m_before); }
+    void redo() override {
+        // The handler has already made the change when the step is recorded.
+        if (m_done) {
+            m_done = false;
+            return;
+        }
+        m_apply(m_after);
+    }
+
+private:
+    std::function<void(const QList<Diary::Row>&)> m_apply;
+    QList<Diary::Row> m_before;
+    QList<Diary::Row> m_after;
+    bool m_done = true;
+};
+
+} // namespace
+
+MealDay::MealDay(StringGridModel* rows, QObject* parent)
+    : QObject(parent), m_rows(rows), m_undo(new QUndoStack(this)) {}
+
+int MealDay::RowCount() const {
+    return m_rows->RowCount();
+}
+
+QString MealDay::Cell(int column, int row) const {
+    return m_rows->Cell(column, row);
+}
+
+QList<Diary::Row> MealDay::Rows() const {
+    QList<Diary::Row> rows;
+    const int count = m_rows->RowCount();
+    const int columns = qMin(m_rows->ColumnCount(), Diary::RowFields);
+    rows.reserve(count);
+    for (int r = 0; r < count; ++r) {
+        Diary::Row row;
+        for (int c = 0; c < columns; ++c)
+            row[size_t(c)] = m_rows->Cell(c, r);
+        rows.append(row);
+    }
+    return rows;
+}
+
+void MealDay::SetRows(const QList<Diary::Row>& rows) {
+    const int columns = m_rows->ColumnCount();
+    std::vector<QString> cells;
+    cells.reserve(size_t(rows.size()) * size_t(columns));
+    for (const Diary::Row& row : rows)
+        for (int c = 0; c < columns; ++c)
+            cells.push_back(c < Diary::RowFields ? row[size_t(c)] : QString());
+    m_rows->SetAllCells(std::move(cells));
+}
+
+void MealDay::AppendRow(const QStringList& cells) {
+    m_rows->AppendRow(cells);
+}
+
+void MealDay::AppendRows(QList<QStringList> rows) {
+    for (QStringList& fields : rows) {
+        // Text after the fifth ";" of a user's file is not ours to keep unless it is a nutrient amount.
+        for (int c = MealList::Protein; c <= MealList::Carbohydrate && c < fields.size(); ++c) {
+            double grams = 0;
+            if (!NumberText::TryTextToFloat(fields.at(c), grams))
+                fields[c].clear();
+        }
+    }
+    // The grid counts rows in an int; rows beyond that are not shown.
+    m_rows->AppendRows(rows);
+}
+
+void MealDay::AppendLines(const QStringList& calLines) {
+    QList<QStringList> rows;
+    rows.reserve(calLines.size());
+    for (const QString& line : calLines)
+        rows.append(MealFile::SplitLine(line, MealList::ColumnCount));
+    AppendRows(std::move(rows));
+}
+
+void MealDay::RemoveRow(int row) {
+    m_rows->RemoveRow(row);
+}
+
+void MealDay::Clear() {
+    // Dropping the rows drops their cells too, so rows added later start empty.
+    m_rows->SetRowCount(0);
+}
+
+double MealDay::TotalCalories() const {
+    const int rows = m_rows->RowCount();
+    QStringList kcal;
+    kcal.reserve(rows);
+    for (int r = 0; r < rows; ++r)
+        kcal.append(m_rows->Cell(MealList::Kcal, r));
+    return MealList::SumCalories(kcal);
+}
+
+Diary::Nutrients MealDay::Nutrients() const {
+    return Diary::SumNutrients(Rows());
+}
+
+MealFile MealDay::CalFile() const {
+    const int rows = m_rows->RowCount();
+    QList<QStringList> cells;
+    cells.reserve(rows);
+    for (int r = 0; r < rows; ++r) {
+        QStringList row;
+        for (int c = 0; c < MealList::CalFileFields; ++c)
+            row.append(m_rows->Cell(c, r));
+        cells.append(row);
+    }
+    // The nutrient columns are the diary's: a list of the user's keeps the five fields.
+    MealFile file(MealList::CalFileFields);
+    file.SetRows(std::move(cells));
+    return file;
+}
+
+MealDay::Change::Change(MealDay& day) : m_day(day) {
+    m_day.StartNewDayIfDue();
+    m_before = m_day.Rows();
+}
+
+MealDay::Change::~Change() {
+    QList<Diary::Row> after = m_day.Rows();
+    if (after == m_before)
+        return;
+    MealDay* day = &m_day;
+    auto apply = [day](const QList<Diary::Row>& rows) {
+        day->SetRows(rows);
+        emit day->RowsReplaced();
+        day->Store();
+    };
+    m_day.m_undo->push(new MealListCommand(apply, std::move(m_before), std::move(after)));
+    m_day.Store();
+}
+
+void MealDay::Undo() {
+    // A step of yesterday must not come back into today's list.
+    if (StartNewDayIfDue())
+        return;
+    m_undo->undo();
+}
+
+void MealDay::Redo() {
+    if (StartNewDayIfDue())
+        return;
+    m_undo->redo();
+}
+
+QDate MealDay::Today() const {
+    return m_clock ? m_clock() : QDate::currentDate();
+}
+
+QString MealDay::TodaysFilePath() const {
+    return QDir(m_folder).filePath(Diary::DayFileName(m_day));
+}
+
+MealDay::LoadResult MealDay::LoadToday() {
+    m_day = Today();
+    LoadResult result;
+    result.Path = TodaysFilePath();
+    if (!QFileInfo::exists(result.Path))
+        return result;
+    QList<Diary::Row> rows;
+    int damaged = 0;
+    if (!Diary::ReadDay(result.Path, rows, &damaged, &result.Error)) {
+        m_blocked = true;
+        result.Outcome = Loaded::Unreadable;
+    } else if (damaged != 0) {
+        // Kept as it is under another name; the day starts anew beside it.
+        const QString aside = Diary::AsidePath(m_folder, m_day);
+        if (QFile::rename(result.Path, aside)) {
+            result.Outcome = Loaded::KeptAside;
+            result.Path = aside;
+        } else {
+            m_blocked = true;
+            result.Outcome = Loaded::LeftAlone;
+        }
+    } else {
+        QList<QStringList> fields;
+        fields.reserve(rows.size());
+        for (const Diary::Row& row : std::as_const(rows))
+            fields.append(Diary::FieldsOf(row));
+        AppendRows(std::move(fields));
+        result.Outcome = Loaded::Appended;
+    }
+    return result;
+}
+
+bool MealDay::StartNewDayIfDue() {
+    const QDate today = Today();
+    if (!m_day.isValid() || today == m_day)
+        return false;
+    // Yesterday's rows are in yesterday's file already; they are not carried over.
+    m_day = today;
+    m_blocked = false;
+    m_failureReported = false;
+    m_undo->clear();
+    m_rows->SetRowCount(0);
+    emit RowsReplaced();
+    emit NewDayStarted();
+    return true;
+}
+
+void MealDay::Store() {
+    if (!m_blocked && !m_folder.isEmpty() && m_day.isValid()) {
+        QString error;
+        if (Diary::WriteDay(m_folder, m_day, Rows(), m_need ? m_need() : 0, &error)) {
+            m_failureReported = false;
+        } else if (!m_failureReported) {
+            m_failureReported = true;
+            emit StoreFailed(TodaysFilePath(), error);
+        }
+    }
+    emit Stored();
+}
+
+void MealDay::StoreNeed() {
+    // Only a day that has a diary file keeps a need; the next change writes both anyway.
+    if (m_blocked || m_folder.isEmpty() || !m_day.isValid())
+        return;
+    if (!QFileInfo(TodaysFilePath()).isFile())
+        return;
+    const QDir dir(m_folder);
+    TextFile::WriteLines(dir.filePath(Diary::NeedFileName(m_day)),
+                         {NumberText::FloatToText(m_need ? m_need() : 0)}, nullptr, false);
+}
+
+bool MealDay::IsTodaysFile(const QString& path) const {
+    if (m_folder.isEmpty() || !m_day.isValid())
+        return false;
+    const QFileInfo today(TodaysFilePath());
+    const QFileInfo chosen(path);
+    return today.exists() && chosen.exists() && today.canonicalFilePath() == chosen.canonicalFilePath();
+}

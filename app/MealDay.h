@@ -1,0 +1,119 @@
+#pragma once
+
+#include "Diary.h"
+
+#include <QDate>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+
+class MealFile;
+class QUndoStack;
+class StringGridModel;
+
+// The day's meal list: its rows (the meal grid's model), their sums, today's diary
+// file and the undo history of the list. It knows no window: changes come in as calls,
+// and what the window must show or say goes out as signals.
+class MealDay : public QObject {
+    Q_OBJECT
+public:
+    // The rows live in this model, shown by the meal grid; it has the meal list's columns.
+    MealDay(StringGridModel* rows, QObject* parent = nullptr);
+
+    int RowCount() const;
+    QList<Diary::Row> Rows() const;
+    QString Cell(int column, int row) const;
+
+    // A row as the user adds it (MealList::Column order).
+    void AppendRow(const QStringList& cells);
+    // Rows of ".cal" fields after the list's own, in one insertion. Text after the
+    // fifth field is kept only where it is a nutrient amount.
+    void AppendRows(QList<QStringList> rows);
+    void AppendLines(const QStringList& calLines);
+    void RemoveRow(int row);
+    void Clear();
+
+    // The kcal cells summed (TotalCalories) and the nutrient fields summed.
+    double TotalCalories() const;
+    Diary::Nutrients Nutrients() const;
+    // The rows as a user's ".cal" file keeps them: the five shown fields.
+    MealFile CalFile() const;
+
+    // Brackets every change of the list. On entry a new day, if one has begun, empties
+    // the list; on leaving, a list that changed becomes one step of the undo history and
+    // is stored in today's diary file.
+    class Change {
+    public:
+        explicit Change(MealDay& day);
+        ~Change();
+        Change(const Change&) = delete;
+        Change& operator=(const Change&) = delete;
+
+    private:
+        MealDay& m_day;
+        QList<Diary::Row> m_before;
+    };
+
+    QUndoStack* UndoStack() const { return m_undo; }
+    // Both first start a new day if one has begun, and then do nothing else.
+    void Undo();
+    void Redo();
+
+    // Where the day files are kept; empty keeps none.
+    void SetDiaryFolder(const QString& folder) { m_folder = folder; }
+    QString DiaryFolder() const { return m_folder; }
+    // Today's date; an empty clock reads the system's.
+    void SetClock(std::function<QDate()> clock) { m_clock = std::move(clock); }
+    QDate Today() const;
+    // The day the list is kept for: today at the last change.
+    QDate Day() const { return m_day; }
+    // The daily need stored beside the day's file.
+    void SetNeedSource(std::function<double()> need) { m_need = std::move(need); }
+
+    enum class Loaded {
+        NoFile,     // nothing kept for today yet
+        Appended,   // today's rows were appended
+        Unreadable, // the file cannot be read: it is never written over today
+        KeptAside,  // damaged: renamed to Path, the day starts anew
+        LeftAlone,  // damaged and could not be renamed: never written over today
+    };
+    struct LoadResult {
+        Loaded Outcome = Loaded::NoFile;
+        QString Path; // today's file, or where a damaged one was put
+        QString Error;
+    };
+    // Start-up: today's file appended after the list's own rows; no undo step.
+    LoadResult LoadToday();
+    // After midnight the list starts empty and the history is cleared, once.
+    bool StartNewDayIfDue();
+    // Today's file and need, after every change.
+    void Store();
+    // The daily need changed: a day that has a file keeps the new need beside it.
+    void StoreNeed();
+    bool IsTodaysFile(const QString& path) const;
+    QString TodaysFilePath() const;
+
+signals:
+    // The rows were replaced as a whole (undo, redo, a new day): the totals are to be shown again.
+    void RowsReplaced();
+    // A new day began and emptied the list.
+    void NewDayStarted();
+    // Storing was tried after a change (whether or not it could be written).
+    void Stored();
+    // Today's file could not be written; said once per run of failures.
+    void StoreFailed(const QString& path, const QString& error);
+
+private:
+    void SetRows(const QList<Diary::Row>& rows);
+
+    StringGridModel* m_rows;
+    QUndoStack* m_undo;
+    QString m_folder;
+    std::function<QDate()> m_clock;
+    std::function<double()> m_need;
+    QDate m_day;
+    bool m_blocked = false;         // today's file could not be read: never written over
+    bool m_failureReported = false; // one message per run of failed writes
+};

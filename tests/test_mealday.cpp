@@ -1,0 +1,216 @@
+// The day's meal list without a window: its steps, today's diary file and the day change.
+#include "MealDay.h"
+#include "MealFile.h"
+#include "StringGrid.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(MealDay::Loaded)
+
+namespace {
+
+// Texts from ";"-separated fields.
+QStringList L(const char* fields) {
+    return QString::fromUtf8(fields).split(u';');
+}
+
+const QStringList Apple = L("Apple;200 g;52;200;104;0.6;0.4;27.6");
+const QStringList Bread = L("Bread;50 g;250;50;125;4;1.5;24");
+
+// The meal grid's model with its eight columns, and the day kept in a temporary folder.
+struct Fixture {
+    QTemporaryDir Folder;
+    StringGridModel Model;
+    QDate Date{2026, 12, 13};
+    MealDay Day{&Model};
+
+    Fixture() {
+        for (int c = 0; c < MealList::ColumnCount; ++c)
+            Model.AddColumn();
+        Day.SetDiaryFolder(Folder.path());
+        Day.SetClock([this] { return Date; });
+        Day.SetNeedSource([] { return 2000.0; });
+    }
+    QString DayFile() const { return QDir(Folder.path()).filePath(Diary::DayFileName(Date)); }
+    QList<Diary::Row> Stored() const {
+        QList<Diary::Row> rows;
+        return Diary::ReadDay(DayFile(), rows) ? rows : QList<Diary::Row>{};
+    }
+    QStringList Names() const {
+        QStringList names;
+        for (const Diary::Row& row : Day.Rows())
+            names.append(row[Diary::Name]);
+        return names;
+    }
+};
+
+} // namespace
+
+class TestMealDay : public QObject {
+    Q_OBJECT
+private slots:
+    // Each change is one undo step and is in today's file at once; undo and redo are stored too.
+    void changesAreStepsAndStored() {
+        Fixture f;
+        QCOMPARE(f.Day.LoadToday().Outcome, MealDay::Loaded::NoFile);
+        QSignalSpy replaced(&f.Day, &MealDay::RowsReplaced);
+        {
+            const MealDay::Change change(f.Day);
+            f.Day.AppendRow(Apple);
+        }
+        {
+            const MealDay::Change change(f.Day);
+            f.Day.AppendRow(Bread);
+        }
+        {
+            const MealDay::Change change(f.Day); // nothing changed: no step, nothing written
+        }
+        QCOMPARE(f.Day.UndoStack()->count(), 2);
+        QCOMPARE(f.Stored(), f.Day.Rows());
+        QCOMPARE(f.Day.TotalCalories(), 229.0);
+        QCOMPARE(f.Day.Nutrients().Protein, 4.6);
+        QFile need(QDir(f.Folder.path()).filePath(Diary::NeedFileName(f.Date)));
+        QVERIFY(need.open(QIODevice::ReadOnly));
+        QVERIFY(need.readAll().contains("2000"));
+
+        {
+            const MealDay::Change change(f.Day);
+            f.Day.RemoveRow(0);
+        }
+        QCOMPARE(f.Names(), L("Bread"));
+        f.Day.Undo();
+        QCOMPARE(f.Names(), L("Apple;Bread"));
+        QCOMPARE(f.Stored(), f.Day.Rows());
+        QCOMPARE(replaced.size(), 1);
+        {
+            const MealDay::Change change(f.Day);
+            f.Day.Clear();
+        }
+        QCOMPARE(f.Day.RowCount(), 0);
+        QVERIFY(f.Stored().isEmpty());
+        f.Day.Undo();
+        f.Day.Undo();
+        QCOMPARE(f.Names(), L("Apple"));
+        f.Day.Redo();
+        QCOMPARE(f.Names(), L("Apple;Bread"));
+        QCOMPARE(f.Stored(), f.Day.Rows());
+    }
+
+    // After midnight the first change starts an empty list for the new day, once, and
+    // yesterday's steps cannot bring yesterday's rows back.
+    void newDayStartsEmpty() {
+        Fixture f;
+        f.Day.LoadToday();
+        {
+            const MealDay::Change change(f.Day);
+            f.Day.AppendRow(Apple);
+        }
+        const QString yesterday = f.DayFile();
+        QSignalSpy started(&f.Day, &MealDay::NewDayStarted);
+        f.Date = f.Date.addDays(1);
+        f.Day.Undo(); // starts the day instead of undoing
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(f.Day.RowCount(), 0);
+        QVERIFY(!f.Day.UndoStack()->canUndo());
+        {
+            const MealDay::Change change(f.Day);
+            f.Day.AppendRow(Bread);
+        }
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(f.Day.Day(), f.Date);
+        QCOMPARE(f.Stored(), f.Day.Rows());
+        QList<Diary::Row> kept;
+        QVERIFY(Diary::ReadDay(yesterday, kept));
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept.first()[Diary::Name], QStringLiteral("Apple"));
+    }
+
+    void loadToday_data() {
+        QTest::addColumn<QByteArray>("content"); // empty: a folder takes the file's place
+        QTest::addColumn<MealDay::Loaded>("outcome");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("sound") << QByteArray("\xEF\xBB\xBF"
+                                             "Apple;200 g;52;200;104;0.6;0.4;27.6;\n")
+                               << MealDay::Loaded::Appended << 1;
+        QTest::newRow("damaged") << QByteArray("Apple;200 g;fifty;") << MealDay::Loaded::KeptAside << 0;
+        QTest::newRow("unreadable") << QByteArray() << MealDay::Loaded::Unreadable << 0;
+    }
+    // A file that cannot be taken as today's is never written over that day.
+    void loadToday() {
+        QFETCH(QByteArray, content);
+        QFETCH(MealDay::Loaded, outcome);
+        QFETCH(int, rows);
+        Fixture f;
+        if (content.isEmpty()) {
+            QVERIFY(QDir().mkpath(f.DayFile()));
+        } else {
+            QFile file(f.DayFile());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        const MealDay::LoadResult loaded = f.Day.LoadToday();
+        QCOMPARE(loaded.Outcome, outcome);
+        QCOMPARE(f.Day.RowCount(), rows);
+        QVERIFY(!f.Day.UndoStack()->canUndo()); // restoring is not a step of the user's
+        {
+            const MealDay::Change change(f.Day);
+            f.Day.AppendRow(Bread);
+        }
+        if (outcome == MealDay::Loaded::Unreadable) {
+            QVERIFY(QFileInfo(f.DayFile()).isDir());
+            return;
+        }
+        QCOMPARE(f.Stored(), f.Day.Rows());
+        if (outcome == MealDay::Loaded::KeptAside) {
+            QVERIFY(loaded.Path != f.DayFile());
+            QFile aside(loaded.Path);
+            QVERIFY(aside.open(QIODevice::ReadOnly));
+            QCOMPARE(aside.readAll(), content);
+        }
+    }
+
+    // A failed write is said once per run of failures; the list stays as it is.
+    void failedStoreSaidOnce() {
+        Fixture f;
+        f.Day.LoadToday();
+        QSignalSpy failed(&f.Day, &MealDay::StoreFailed);
+        QFile blocker(f.Folder.filePath(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        f.Day.SetDiaryFolder(blocker.fileName() + QStringLiteral("/diary"));
+        for (const QStringList& row : {Apple, Bread}) {
+            const MealDay::Change change(f.Day);
+            f.Day.AppendRow(row);
+        }
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(f.Day.RowCount(), 2);
+        f.Day.SetDiaryFolder(f.Folder.path());
+        f.Day.Undo();
+        QCOMPARE(f.Stored(), f.Day.Rows());
+        f.Day.SetDiaryFolder(blocker.fileName() + QStringLiteral("/diary"));
+        f.Day.Undo();
+        QCOMPARE(failed.size(), 2);
+    }
+
+    // Lines from a file: nutrient fields are kept only as numbers; a user's file keeps five fields.
+    void appendedLinesAndTheUsersFile() {
+        Fixture f;
+        f.Day.AppendLines(
+            {QStringLiteral("Apple;200 g;52;200;104;0.6;x;27.6;note;"), QStringLiteral("Tea;")});
+        QCOMPARE(f.Day.Cell(MealList::Protein, 0), QStringLiteral("0.6"));
+        QCOMPARE(f.Day.Cell(MealList::Fat, 0), QString());
+        QCOMPARE(f.Day.Cell(MealList::Carbohydrate, 0), QStringLiteral("27.6"));
+        QCOMPARE(f.Day.Cell(MealList::Weight, 1), QString());
+        const MealFile file = f.Day.CalFile();
+        QCOMPARE(file.FieldCount(), MealList::CalFileFields);
+        QCOMPARE(file.Rows().first(), L("Apple;200 g;52;200;104"));
+    }
+};
+
+QTEST_MAIN(TestMealDay)
+#include "test_mealday.moc"
