@@ -3,11 +3,14 @@
 
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "SmallWidgets.h"
 #include "StringGrid.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <QTest>
@@ -122,4 +125,47 @@ void ChooseItem(QComboBox* box, int index) {
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
     QTRY_VERIFY(!view->isVisible());
     QCOMPARE(box->currentIndex(), index);
+}
+
+bool ChooseLanguage(TFendaroMainForm& form, int index) {
+    QComboBox* combo = form.LanguageComboBox;
+    if (index < 0 || index >= combo->count())
+        return false;
+    if (index == 0)
+        QTest::keyClick(combo, Qt::Key_Home);
+    else if (index == combo->count() - 1)
+        QTest::keyClick(combo, Qt::Key_End);
+    else {
+        if (combo->currentIndex() < 0)
+            QTest::keyClick(combo, Qt::Key_Down); // from no item to the first
+        if (combo->currentIndex() < index)
+            QTest::keyClick(combo, Qt::Key_Down);
+        else if (combo->currentIndex() > index)
+            QTest::keyClick(combo, Qt::Key_Up);
+    }
+    return combo->currentIndex() == index;
+}
+
+void EditProductCell(TFendaroMainForm& form, int column, int row, const QString& text) {
+    StringGrid* grid = form.ProductStringGrid;
+    // The numbers are shown with the details switch.
+    if (grid->isColumnHidden(column))
+        QTest::mouseClick(form.KgKcalSwitch, Qt::LeftButton);
+    QVERIFY(!grid->isColumnHidden(column));
+    ClickRow(grid, row);
+    form.MenuItemEditProduct->trigger();
+    const QPoint at = grid->visualRect(grid->model()->index(row, column)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
+        if (!e->isHidden())
+            editor = e;
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The table commits from the event loop.
+    QTRY_COMPARE(grid->Cell(column, row), text);
+    QTRY_VERIFY(grid->ReadOnly());
 }

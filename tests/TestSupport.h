@@ -97,6 +97,14 @@ struct FormFixture {
 void TypeInto(Edit* edit, const QString& text);
 // Opens a list and clicks its item, as a user picks one.
 void ChooseItem(QComboBox* box, int index);
+// Picks a language in the window's list with the keyboard: Home is the first item, End the
+// last, an arrow the one in between. False when the list does not show it afterwards (a refused
+// switch puts the shown language back).
+bool ChooseLanguage(TFendaroMainForm& form, int index);
+// Changes one cell of the product table as a user does: clicks the row, chooses "Edit product",
+// double-clicks the cell and types the text over it, then Enter. A number column is shown first
+// with the details switch.
+void EditProductCell(TFendaroMainForm& form, int column, int row, const QString& text);
 // A left click in the middle of the first cell of a row.
 void ClickRow(StringGrid* grid, int row);
 // Chooses a product row by clicking, types kg, grams and quantity, clicks "Add product".

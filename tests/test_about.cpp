@@ -65,18 +65,6 @@ TFendaroMainForm& StartIn(FormFixture& f, int language) {
     return f.Start();
 }
 
-// The language list, worked with the keyboard: Home is English, End Lithuanian.
-void ChooseLanguage(TFendaroMainForm& form, int language) {
-    QComboBox* combo = form.LanguageComboBox;
-    if (language == 1)
-        QTest::keyClick(combo, Qt::Key_Home);
-    else if (language == 3)
-        QTest::keyClick(combo, Qt::Key_End);
-    else
-        QTest::keyClick(combo, combo->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
-    QCOMPARE(form.Language, language);
-}
-
 QStringList AboutLinesShown(const TFendaroMainForm& form) {
     return form.AboutMemo->toPlainText().split(u'\n');
 }
@@ -124,7 +112,7 @@ private slots:
         FormFixture f;
         TFendaroMainForm& form = StartIn(f, 1);
         if (language != 1)
-            ChooseLanguage(form, language);
+            QVERIFY(ChooseLanguage(form, language - 1));
         const QStringList shown = AboutLinesShown(form);
         QCOMPARE(shown.size(), 8);
         for (int i = 0; i < 7; ++i)
@@ -159,7 +147,7 @@ private slots:
         FormFixture f;
         TFendaroMainForm& form = StartIn(f, 1);
         if (language != 1)
-            ChooseLanguage(form, language);
+            QVERIFY(ChooseLanguage(form, language - 1));
         VerifyClosed(form, language);
 
         ClickAbout(form);
@@ -178,7 +166,7 @@ private slots:
         TFendaroMainForm& form = StartIn(f, 1);
         ClickAbout(form);
 
-        ChooseLanguage(form, 3);
+        QVERIFY(ChooseLanguage(form, 2));
         VerifyOpen(form);
         QCOMPARE(AboutLinesShown(form).value(3), QString::fromUtf8(ExpectedLines[2][3]));
         // The button takes the new language's word in place of "Ok" and still closes.
@@ -187,7 +175,7 @@ private slots:
         VerifyClosed(form, 3);
 
         ClickAbout(form);
-        ChooseLanguage(form, 2);
+        QVERIFY(ChooseLanguage(form, 1));
         VerifyOpen(form);
         QCOMPARE(AboutLinesShown(form).value(1), QString::fromUtf8(ExpectedLines[1][1]));
         ClickAbout(form);

@@ -150,10 +150,8 @@ private slots:
         FormFixture f;
         f.WriteIni(KnownUser);
         auto& form = f.StartShown();
-        if (language != 1) {
-            form.LanguageComboBox->setCurrentIndex(language - 1);
-            form.LanguageComboBoxChange(form.LanguageComboBox);
-        }
+        if (language != 1)
+            QVERIFY(ChooseLanguage(form, language - 1));
         QCOMPARE(NameOf(form.ProductStringGrid), productTable);
         QCOMPARE(NameOf(form.ProductGEdit), grams);
         QCOMPARE(form.LanguageComboBox->accessibleName(), languageList);

@@ -20,16 +20,6 @@
 
 namespace {
 
-// Picks a language from the list with the keyboard, as a user does.
-void ChooseLanguage(TFendaroMainForm& form, int index) {
-    QComboBox* combo = form.LanguageComboBox;
-    combo->setFocus();
-    QTest::keyClick(combo, Qt::Key_Home);
-    for (int i = 0; i < index; ++i)
-        QTest::keyClick(combo, Qt::Key_Down);
-    QCOMPARE(combo->currentIndex(), index);
-}
-
 TFendaroMainForm& StartInEnglish(FormFixture& f) {
     f.WriteIni("[Calories]\nfirst_run_of_program=0\nlanguage=1\n");
     f.WriteTable(QStringLiteral("Fendaro_en.txt"), {QStringLiteral("Apple;52;0.3;0.2;13.8;")});
@@ -89,14 +79,14 @@ private slots:
         FormFixture f;
         auto& form = StartInEnglish(f);
         QtDialogs dialogs(&form);
-        ChooseLanguage(form, index);
+        QVERIFY(ChooseLanguage(form, index));
         auto box = dialogs.QuestionBox(QStringLiteral("?"));
         QTEST(box->button(QMessageBox::Yes)->text(), "yes");
         QTEST(box->button(QMessageBox::No)->text(), "no");
         QCOMPARE(box->escapeButton(), box->button(QMessageBox::No));
         QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
 
-        ChooseLanguage(form, 0);
+        QVERIFY(ChooseLanguage(form, 0));
         box = dialogs.QuestionBox(QStringLiteral("?"));
         QCOMPARE(box->button(QMessageBox::Yes)->text(), QStringLiteral("&Yes"));
         QCOMPARE(box->button(QMessageBox::No)->text(), QStringLiteral("&No"));
@@ -118,7 +108,7 @@ private slots:
         QFETCH(int, index);
         FormFixture f;
         auto& form = StartInEnglish(f);
-        ChooseLanguage(form, index);
+        QVERIFY(ChooseLanguage(form, index));
         QTemporaryDir folder;
         const QString suggested = folder.filePath(QStringLiteral("2026-12-13.cal"));
         const auto dialog =

@@ -118,20 +118,6 @@ TFendaroMainForm& StartIn(FormFixture& f, int language) {
     return f.Start();
 }
 
-// Picks a language from the list with the keyboard, as a user does: Home and
-// End jump to the first and last item, the arrows move one step.
-void ChooseLanguage(TFendaroMainForm& form, int index) {
-    QComboBox* combo = form.LanguageComboBox;
-    if (index == 0)
-        QTest::keyClick(combo, Qt::Key_Home);
-    else if (index == 2)
-        QTest::keyClick(combo, Qt::Key_End);
-    else if (combo->currentIndex() < index)
-        QTest::keyClick(combo, Qt::Key_Down);
-    else if (combo->currentIndex() > index)
-        QTest::keyClick(combo, Qt::Key_Up);
-}
-
 QString ShownText(TFendaroMainForm& form, const QString& where) {
     const QString kind = where.section(u'/', 0, 0);
     const int index = where.section(u'/', 1, 1).toInt();
@@ -178,11 +164,11 @@ private slots:
             m_windows[size_t(i)] = std::make_unique<FormFixture>();
             TFendaroMainForm& form = StartIn(*m_windows[size_t(i)], 1);
             if (i == 0) {
-                ChooseLanguage(form, 1);
-                ChooseLanguage(form, 2);
-                ChooseLanguage(form, 0);
+                QVERIFY(ChooseLanguage(form, 1));
+                QVERIFY(ChooseLanguage(form, 2));
+                QVERIFY(ChooseLanguage(form, 0));
             } else {
-                ChooseLanguage(form, i);
+                QVERIFY(ChooseLanguage(form, i));
             }
             QCOMPARE(form.Language, i + 1);
         }
@@ -355,7 +341,7 @@ private slots:
         form.YouNeedCaloriesPerDayText->setText(QStringLiteral("You need 2500 kcal per day"));
         form.TotalCaloriesEdit->setText(QStringLiteral("78"));
 
-        ChooseLanguage(form, 1);
+        QVERIFY(ChooseLanguage(form, 1));
 
         QCOMPARE(meals->RowCount(), 1);
         for (int c = 0; c < 5; ++c)
@@ -379,11 +365,10 @@ private slots:
     void editedTableIsWrittenBeforeTheNextIsLoaded() {
         FormFixture f;
         TFendaroMainForm& form = StartIn(f, 1);
-        form.ProductStringGrid->SetCell(ProductTable::Kcal, 0, QStringLiteral("60"));
-        form.ProductListTableChanged = true;
+        EditProductCell(form, ProductTable::Kcal, 0, QStringLiteral("60"));
         const QByteArray russianBefore = FileBytes(f, "Fendaro_ru.txt");
 
-        ChooseLanguage(form, 1);
+        QVERIFY(ChooseLanguage(form, 1));
 
         QVERIFY(!form.ProductListTableChanged);
         QCOMPARE(FileBytes(f, "Fendaro_en.txt"), QByteArray("\xEF\xBB\xBF"
@@ -391,7 +376,7 @@ private slots:
         QCOMPARE(FileBytes(f, "Fendaro_ru.txt"), russianBefore); // the new language's table is only read
         QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0), QStringLiteral("Хлеб"));
 
-        ChooseLanguage(form, 0);
+        QVERIFY(ChooseLanguage(form, 0));
         QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0), QStringLiteral("Apple"));
         QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Kcal, 0), QStringLiteral("60"));
     }
@@ -404,9 +389,9 @@ private slots:
         for (const char* name : files)
             before.append(FileBytes(f, name));
 
-        ChooseLanguage(form, 1);
-        ChooseLanguage(form, 2);
-        ChooseLanguage(form, 0);
+        QVERIFY(ChooseLanguage(form, 1));
+        QVERIFY(ChooseLanguage(form, 2));
+        QVERIFY(ChooseLanguage(form, 0));
 
         for (int i = 0; i < 3; ++i)
             QCOMPARE(FileBytes(f, files[i]), before[i]);
@@ -416,18 +401,19 @@ private slots:
     void choosingTheShownLanguageAgainChangesNothing() {
         FormFixture f;
         TFendaroMainForm& form = StartIn(f, 1);
-        form.ProductStringGrid->SetCell(ProductTable::Name, 0, QStringLiteral("Apple pie"));
-        form.ProductListTableChanged = true;
+        EditProductCell(form, ProductTable::Name, 0, QStringLiteral("Apple pie"));
         form.OutputText->setText(QStringLiteral("You will lose 0.1 kg per week"));
 
-        // What the list's popup reports when the user clicks the item already shown.
-        emit form.LanguageComboBox->activated(0);
+        // The user clicks the item already shown.
+        ChooseItem(form.LanguageComboBox, 0);
 
         QCOMPARE(form.Language, 1);
         QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0),
                  QStringLiteral("Apple pie")); // not reloaded
         QCOMPARE(form.OutputText->text(), QStringLiteral("You will lose 0.1 kg per week"));
-        QVERIFY(form.ProductListTableChanged); // still written when the window closes
+        // Still written when the window closes.
+        QVERIFY(form.close());
+        QVERIFY(FileBytes(f, "Fendaro_en.txt").contains("Apple pie;52;"));
     }
 
     void failedWriteKeepsTheLanguageAndTheEdits() {
@@ -437,10 +423,9 @@ private slots:
         const QString englishPath = QDir(f.Home.DataFolder()).filePath(QStringLiteral("Fendaro_en.txt"));
         QVERIFY(QFile::remove(englishPath));
         QVERIFY(QDir().mkdir(englishPath));
-        form.ProductStringGrid->SetCell(ProductTable::Kcal, 0, QStringLiteral("60"));
-        form.ProductListTableChanged = true;
+        EditProductCell(form, ProductTable::Kcal, 0, QStringLiteral("60"));
 
-        ChooseLanguage(form, 1);
+        QVERIFY(!ChooseLanguage(form, 1));
 
         QCOMPARE(f.Dlg.Messages.size(), 1);
         QCOMPARE(form.Language, 1);
@@ -452,7 +437,7 @@ private slots:
 
         // Once the place is free again the same choice goes through.
         QVERIFY(QDir().rmdir(englishPath));
-        ChooseLanguage(form, 1);
+        QVERIFY(ChooseLanguage(form, 1));
         QCOMPARE(form.Language, 2);
         QVERIFY(FileBytes(f, "Fendaro_en.txt").contains("Apple;60;"));
     }
@@ -468,7 +453,7 @@ private slots:
         QCOMPARE(form.AboutMemo->toPlainText(), QString());
         QCOMPARE(form.ActivityComboBox->count(), 0);
 
-        ChooseLanguage(form, 0);
+        QVERIFY(ChooseLanguage(form, 0));
         QCOMPARE(form.Language, 1);
         QCOMPARE(form.MenuItemLoadSelectedProductsList->text(),
                  QStringLiteral("Add product list which was saved earlier"));
