@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -55,6 +56,11 @@ void FormFixture::WriteTable(const QString& fileName, const QStringList& lines) 
     for (const QString& line : lines)
         bytes += line.toUtf8() + '\n';
     Home.WriteDataFile(fileName, bytes);
+}
+
+void FormFixture::WriteTables(const QStringList& lines) const {
+    for (const char* name : {"Fendaro_en.txt", "Fendaro_ru.txt", "Fendaro_lt.txt"})
+        WriteTable(QString::fromLatin1(name), lines);
 }
 
 TFendaroMainForm* FormFixture::TryStart(int deviceKind) {
@@ -168,4 +174,14 @@ void EditProductCell(TFendaroMainForm& form, int column, int row, const QString&
     // The table commits from the event loop.
     QTRY_COMPARE(grid->Cell(column, row), text);
     QTRY_VERIFY(grid->ReadOnly());
+}
+
+void AddNewProduct(TFendaroMainForm& form, const QString& name, const QString& kcal) {
+    form.MenuItemAddNewProduct->trigger();
+    QVERIFY(!form.AddNewProductPanel->isHidden());
+    TypeInto(form.AddNewProductNameEdit, name);
+    TypeInto(form.AddNewProductkcalEdit, kcal);
+    TypeInto(form.AddNewProductGramsEdit, QStringLiteral("100"));
+    QTest::mouseClick(form.AddNewProductButton, Qt::LeftButton);
+    QVERIFY(form.AddNewProductPanel->isHidden());
 }

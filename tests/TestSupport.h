@@ -83,6 +83,8 @@ struct FormFixture {
     }
     // A product table of the data folder: lines without BOM, LF-terminated.
     void WriteTable(const QString& fileName, const QStringList& lines) const;
+    // The same lines as the table of each of the three languages, so a switch finds them again.
+    void WriteTables(const QStringList& lines) const;
     // Builds the window (first run unless the settings say otherwise). The bundle is the shipped data.
     // A window built before is destroyed first. The new one holds the data folder's lock.
     TFendaroMainForm& Start(int deviceKind = 1);
@@ -105,6 +107,8 @@ bool ChooseLanguage(TFendaroMainForm& form, int index);
 // double-clicks the cell and types the text over it, then Enter. A number column is shown first
 // with the details switch.
 void EditProductCell(TFendaroMainForm& form, int column, int row, const QString& text);
+// Adds a product to the table through the "Add new product" panel: name and kcal per 100 g.
+void AddNewProduct(TFendaroMainForm& form, const QString& name, const QString& kcal);
 // A left click in the middle of the first cell of a row.
 void ClickRow(StringGrid* grid, int row);
 // Chooses a product row by clicking, types kg, grams and quantity, clicks "Add product".

@@ -28,7 +28,7 @@ const QString Filter = QStringLiteral("Product list files (*.cal)|*.cal");
 
 TFendaroMainForm& StartWithProducts(FormFixture& f) {
     f.WriteIni("[Calories]\nfirst_run_of_program=0\n");
-    f.WriteTable(QStringLiteral("Fendaro_en.txt"), Products);
+    f.WriteTables(Products);
     return f.StartShown();
 }
 
@@ -186,9 +186,9 @@ private slots:
     void russianRowsKeepTheirWordsThroughAFile() {
         FormFixture f;
         auto& form = StartWithProducts(f);
-        form.Language = 2;
+        QVERIFY(ChooseLanguage(form, 1));
         AddProduct(form, 0, QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("1"));
-        form.Language = 1;
+        QVERIFY(ChooseLanguage(form, 0));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("ru.cal"));
         Save(f, path);
@@ -281,7 +281,7 @@ private slots:
         FormFixture f;
         auto& form = StartWithProducts(f);
         AddThreeRows(form);
-        form.Language = language;
+        QVERIFY(ChooseLanguage(form, language - 1));
         QTemporaryDir dir;
         const QString target = dir.filePath(QStringLiteral("lunch.cal"));
         WriteFile(target, "old\n");

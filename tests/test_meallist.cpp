@@ -10,9 +10,11 @@
 #include "TestSupport.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -26,8 +28,18 @@ const QStringList Products = {
 
 TFendaroMainForm& StartWithProducts(FormFixture& f, int deviceKind = DeviceDesktop) {
     f.WriteIni("[Calories]\nfirst_run_of_program=0\n");
-    f.WriteTable(QStringLiteral("Fendaro_en.txt"), Products);
+    f.WriteTables(Products);
     return f.StartShown(deviceKind);
+}
+
+// A language no list item stands for comes only from a hand-edited settings file. No table
+// belongs to it, so the products are added through the panel.
+TFendaroMainForm& StartInUnknownLanguage(FormFixture& f, int language) {
+    f.WriteIni("[Calories]\nfirst_run_of_program=0\nlanguage=" + QByteArray::number(language) + "\n");
+    f.WriteTables(Products);
+    TFendaroMainForm& form = f.StartShown();
+    AddNewProduct(form, QStringLiteral("Apple"), QStringLiteral("52"));
+    return form;
 }
 
 // UTF-8 literals to a list of texts.
@@ -166,17 +178,22 @@ private slots:
     void unitWordsFollowLanguageOfTheMoment() {
         FormFixture f;
         auto& form = StartWithProducts(f);
-        form.Language = 2;
+        QVERIFY(ChooseLanguage(form, 1));
         AddProduct(form, 0, QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("1"));
-        form.Language = 3;
-        AddProduct(form, 0, QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("1"));
-        form.Language = 7;
+        QVERIFY(ChooseLanguage(form, 2));
         AddProduct(form, 0, QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("1"));
         QCOMPARE(form.SelectedProductstListStringGrid->Cell(MealList::Weight, 0), QStringLiteral("1 кг 5 г"));
         QCOMPARE(form.SelectedProductstListStringGrid->Cell(MealList::Weight, 1), QStringLiteral("1 kg 5 g"));
+
         // An unknown language writes no weight text, but the row and its numbers are there.
-        QCOMPARE(form.SelectedProductstListStringGrid->Cell(MealList::Weight, 2), QString());
-        QCOMPARE(form.SelectedProductstListStringGrid->Cell(MealList::Grams, 2), QStringLiteral("1005"));
+        FormFixture g;
+        auto& unknown = StartInUnknownLanguage(g, 7);
+        AddProduct(unknown, 0, QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("1"));
+        StringGrid* meal = unknown.SelectedProductstListStringGrid;
+        QCOMPARE(meal->RowCount(), 1);
+        QCOMPARE(meal->Cell(MealList::Name, 0), QStringLiteral("Apple"));
+        QCOMPARE(meal->Cell(MealList::Weight, 0), QString());
+        QCOMPARE(meal->Cell(MealList::Grams, 0), QStringLiteral("1005"));
     }
 
     void addRefusals_data() {
@@ -262,8 +279,10 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, focus);
         FormFixture f;
-        auto& form = StartWithProducts(f);
-        form.Language = language;
+        auto& form =
+            language >= 1 && language <= 3 ? StartWithProducts(f) : StartInUnknownLanguage(f, language);
+        if (language > 1)
+            QVERIFY(ChooseLanguage(form, language - 1));
         if (chooseProduct)
             ClickRow(form.ProductStringGrid, 0);
         QCOMPARE(form.ProductStringGrid->Row(), chooseProduct ? 0 : -1);
@@ -334,10 +353,42 @@ private slots:
         QTest::mouseClick(form.DeleteProductButton, Qt::LeftButton);
         QCOMPARE(meal->RowCount(), 1);
         QCOMPARE(MealRow(form, 0)[0], QStringLiteral("Bread"));
-        // A row appended afterwards starts from empty cells.
-        form.Language = 0;
+    }
+
+    // A row appended after a delete or a clear starts from empty cells: in a language without
+    // weight words nothing may be left of the rows that were there (read from a file, with words).
+    void rowAfterDeleteOrClearStartsEmpty_data() {
+        QTest::addColumn<bool>("clear");
+        QTest::addColumn<int>("row");
+        QTest::newRow("after deleting the first row") << false << 1;
+        QTest::newRow("after a clear") << true << 0;
+    }
+    void rowAfterDeleteOrClearStartsEmpty() {
+        QFETCH(bool, clear);
+        QFETCH(int, row);
+        FormFixture f;
+        auto& form = StartInUnknownLanguage(f, 0);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("meals.cal"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Bread;100 g;250;100;250;\nCheese;1 kg 100 g;402.5;1100;4427.5;\n");
+        file.close();
+        f.Dlg.OpenAnswers << path;
+        form.MenuItemLoadSelectedProductsList->trigger();
+        StringGrid* meal = form.SelectedProductstListStringGrid;
+        QCOMPARE(meal->RowCount(), 2);
+        if (clear) {
+            QTest::mouseClick(form.ClearButton, Qt::LeftButton);
+        } else {
+            ClickRow(meal, 0);
+            QTest::mouseClick(form.DeleteProductButton, Qt::LeftButton);
+        }
+        QCOMPARE(meal->RowCount(), row);
         AddProduct(form, 0, QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("1"));
-        QCOMPARE(MealRow(form, 1), Cells({"Apple", "", "52", "10", "5.2"}));
+        QCOMPARE(meal->RowCount(), row + 1);
+        QCOMPARE(MealRow(form, row), Cells({"Apple", "", "52", "10", "5.2"}));
+        QVERIFY(f.Dlg.Messages.isEmpty());
     }
 
     void deleteOnlyRowAndEmptyList() {
@@ -360,7 +411,7 @@ private slots:
         FormFixture f;
         auto& form = StartWithProducts(f);
         AddProduct(form, 1, QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("1"));
-        form.Language = 2;
+        QVERIFY(ChooseLanguage(form, 1));
         QTest::mouseClick(form.DeleteProductButton, Qt::LeftButton);
         QCOMPARE(f.Dlg.Messages, QStringList{QStringLiteral("Выберите продукт для удаления.")});
         QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 1);
@@ -380,11 +431,12 @@ private slots:
         QFETCH(int, rows);
         FormFixture f;
         auto& form = StartWithProducts(f);
+        if (language > 1)
+            QVERIFY(ChooseLanguage(form, language - 1));
         for (int p = 0; p < rows; ++p)
             AddProduct(form, p, QStringLiteral("3"), QStringLiteral("100"), QStringLiteral("1"));
         if (rows > 0)
             ClickRow(form.SelectedProductstListStringGrid, 0);
-        form.Language = language;
         TypeInto(form.ProductKgEdit, QStringLiteral("4"));
         TypeInto(form.ProductGEdit, QStringLiteral("12"));
         TypeInto(form.QuantityEdit, QStringLiteral("2.5"));
@@ -407,10 +459,6 @@ private slots:
         QCOMPARE(form.SearchEdit->text(), QString());
         QTRY_VERIFY(form.SearchEdit->hasFocus());
         QVERIFY(f.Dlg.Messages.isEmpty() && f.Dlg.Questions.isEmpty());
-        // Rows added after a clear start from empty cells.
-        form.Language = 0;
-        AddProduct(form, 0, QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("1"));
-        QCOMPARE(MealRow(form, 0), Cells({"Apple", "", "52", "10", "5.2"}));
     }
 
     void selectedRowIsPaintedYellow() {
@@ -427,10 +475,10 @@ private slots:
         QCOMPARE(PaintedRowColour(products, 1, column), yellow);
         QVERIFY(PaintedRowColour(products, 0, column) != yellow);
 
-        // Code moving the selection (as the search does) moves the yellow too.
-        form.DisconnectProductStringGridSelectCell();
-        products->SetRow(2);
-        form.ConnectProductStringGridSelectCell();
+        // The search moving the selection moves the yellow too.
+        form.SearchEdit->setFocus();
+        QTest::keyClicks(form.SearchEdit, QStringLiteral("che"));
+        QCOMPARE(products->Row(), 2);
         QCOMPARE(PaintedRowColour(products, 2, column), yellow);
         QVERIFY(PaintedRowColour(products, 1, column) != yellow);
         auto* delegate = qobject_cast<SelectedRowDelegate*>(products->itemDelegate());

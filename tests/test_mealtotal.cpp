@@ -23,7 +23,7 @@ const QStringList Products = {
 
 TFendaroMainForm& StartWithProducts(FormFixture& f) {
     f.WriteIni("[Calories]\nfirst_run_of_program=0\n");
-    f.WriteTable(QStringLiteral("Fendaro_en.txt"), Products);
+    f.WriteTables(Products);
     return f.StartShown();
 }
 
@@ -121,7 +121,8 @@ private slots:
         QFETCH(QString, g);
         FormFixture f;
         auto& form = StartWithProducts(f);
-        form.Language = language;
+        if (language > 1)
+            QVERIFY(ChooseLanguage(form, language - 1));
         AddGrams(form, product, kg, g);
         QTEST(form.OutputText->text(), "forecast");
         ClickRow(form.SelectedProductstListStringGrid, 0);
@@ -130,11 +131,14 @@ private slots:
     }
 
     void unknownLanguageLeavesForecastLine() {
+        // Only a hand-edited settings file names such a language; no table belongs to it.
         FormFixture f;
-        auto& form = StartWithProducts(f);
-        form.Language = 9;
+        f.WriteIni("[Calories]\nfirst_run_of_program=0\nlanguage=9\n");
+        f.WriteTables(Products);
+        auto& form = f.StartShown();
+        AddNewProduct(form, QStringLiteral("Small"), QStringLiteral("450"));
         form.OutputText->setText(QStringLiteral("earlier"));
-        AddGrams(form, 1, QStringLiteral("0"), QStringLiteral("100"));
+        AddGrams(form, 0, QStringLiteral("0"), QStringLiteral("100"));
         QCOMPARE(form.OutputText->text(), QStringLiteral("earlier"));
         // The numbers are written all the same.
         QCOMPARE(form.TotalCaloriesEdit->text(), QStringLiteral("450"));
