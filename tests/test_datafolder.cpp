@@ -112,8 +112,8 @@ private slots:
         QVERIFY(!QFile::exists(table + QStringLiteral(".bak")));
 
         // Switching away and back reads it again without a second word.
-        form.LanguageComboBox->setCurrentIndex(0);
-        form.LanguageComboBox->setCurrentIndex(1);
+        QVERIFY(ChooseLanguage(form, 0));
+        QVERIFY(ChooseLanguage(form, 1));
         QCOMPARE(f.Dlg.Messages.size(), 1);
 
         // The first save keeps the original bytes.

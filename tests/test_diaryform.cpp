@@ -557,8 +557,7 @@ private slots:
         const int other = language == 1 ? 2 : 1;
         f.WriteTable(other == 1 ? QStringLiteral("Fendaro_en.txt") : QStringLiteral("Fendaro_ru.txt"),
                      Products);
-        form.LanguageComboBox->setCurrentIndex(other - 1);
-        emit form.LanguageComboBox->activated(other - 1);
+        QVERIFY(ChooseLanguage(form, other - 1));
         QVERIFY(form.MenuItemHistory->text() != history);
         QVERIFY(form.DayNutrientsLabel->text() != nutrients);
         QVERIFY(form.History()->windowTitle() != history);

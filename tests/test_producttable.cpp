@@ -157,11 +157,12 @@ private slots:
 
     void loadIsOneModelReset() {
         FormFixture f;
-        TFendaroMainForm& form = StartWithTable(f, "B;1;\nA;2;\nC;3;\n");
+        f.Home.WriteDataFile(QStringLiteral("Fendaro_ru.txt"), "B;1;\nA;2;\nC;3;\n");
+        TFendaroMainForm& form = StartWithTable(f, "Tea;1;\n");
         QSignalSpy resets(form.ProductStringGrid->Model(), &QAbstractItemModel::modelReset);
         QSignalSpy inserts(form.ProductStringGrid->Model(), &QAbstractItemModel::rowsInserted);
         QSignalSpy changes(form.ProductStringGrid->Model(), &QAbstractItemModel::dataChanged);
-        form.LoadProductListTable();
+        QVERIFY(ChooseLanguage(form, 1)); // the Russian table is loaded
         QCOMPARE(resets.size(), 1);
         QCOMPARE(inserts.size(), 0);
         QCOMPARE(form.ProductStringGrid->RowCount(), 3);
@@ -176,13 +177,15 @@ private slots:
 
     void tableMissingAtLoadTime() {
         FormFixture f;
+        f.Home.WriteDataFile(QStringLiteral("Fendaro_ru.txt"), "Яблоко;52;\n");
         TFendaroMainForm& form = StartWithTable(f, "Apple;52;\n");
         QCOMPARE(form.ProductStringGrid->RowCount(), 1);
-        QVERIFY(QFile::remove(form.EnglishProductListFilePath));
-        form.LoadProductListTable();
+        const QString russian = QDir(f.Home.DataFolder()).filePath(QStringLiteral("Fendaro_ru.txt"));
+        QVERIFY(QFile::remove(russian));
+        QVERIFY(ChooseLanguage(form, 1));
         QVERIFY(!form.DebugText->isHidden());
-        QCOMPARE(form.DebugText->text(), QStringLiteral("Error: Unable to find product list file file\n") +
-                                             form.EnglishProductListFilePath);
+        QCOMPARE(form.DebugText->text(),
+                 QStringLiteral("Error: Unable to find product list file file\n") + russian);
         QCOMPARE(form.ProductStringGrid->RowCount(), 0);
         QVERIFY(form.ProductNamesLowerCase.isEmpty());
     }
@@ -210,9 +213,9 @@ private slots:
         f.WriteIni("[Calories]\nfirst_run_of_program=0\nlanguage=" + language + "\n");
         TFendaroMainForm& form = f.Start();
         QCOMPARE(form.LanguageComboBox->currentIndex(), -1);
-        form.ProductListTableChanged = true;
-        form.LanguageComboBox->setCurrentIndex(0);
-        emit form.LanguageComboBox->activated(0);
+        AddNewProduct(form, QStringLiteral("Tea"), QStringLiteral("1"));
+        QCOMPARE(form.ProductStringGrid->RowCount(), 1);
+        QVERIFY(ChooseLanguage(form, 0));
         QCOMPARE(form.Language, 1);
         QVERIFY(form.ProductStringGrid->RowCount() > 0);
         QVERIFY(f.Dlg.Messages.isEmpty());
@@ -224,8 +227,7 @@ private slots:
         FormFixture f;
         const QByteArray original("Pear;57;0.4;0.1;15.2\r\napple;52;0.3;0.2;13.8;x\r\n");
         TFendaroMainForm& form = StartWithTable(f, original);
-        form.SaveProductListTable();
-        form.close();
+        QVERIFY(form.close());
         QCOMPARE(f.Home.ReadDataFile(QStringLiteral("Fendaro_en.txt")), original);
         QVERIFY(f.Dlg.Messages.isEmpty());
     }
@@ -233,29 +235,16 @@ private slots:
     void writtenTableHasBomAndLineFeeds() {
         FormFixture f;
         TFendaroMainForm& form = StartWithTable(f, "Pear;57;0.4;0.1;15.2;\r\nÄpfel;52;0.3;0.2;13.8;\r\n");
-        form.ProductStringGrid->SetCell(ProductTable::PerDay, 0, QStringLiteral("never stored"));
-        form.ProductListTableChanged = true;
-        form.SaveProductListTable();
-        QVERIFY(!form.ProductListTableChanged);
+        EditProductCell(form, ProductTable::Kcal, 1, QStringLiteral("58"));
+        QVERIFY(!form.ProductStringGrid->Cell(ProductTable::PerDay, 0).isEmpty()); // never stored
+        const Rows before = GridRows(form);
+        QVERIFY(form.close());
+        QVERIFY(f.Dlg.Questions.isEmpty() && f.Dlg.Messages.isEmpty());
         QCOMPARE(f.Home.ReadDataFile(QStringLiteral("Fendaro_en.txt")),
                  QByteArray("\xEF\xBB\xBF"
-                            "Äpfel;52;0.3;0.2;13.8;\nPear;57;0.4;0.1;15.2;\n"));
-        // Read back, the same rows.
-        const Rows before = GridRows(form);
-        form.LoadProductListTable();
-        QCOMPARE(GridRows(form), before);
-    }
-
-    void nameWithSeparatorShiftsTheFieldsOnTheNextLoad() {
-        FormFixture f;
-        TFendaroMainForm& form = StartWithTable(f, "Tea;1;0;0;0.3;\n");
-        form.ProductStringGrid->SetCell(ProductTable::Name, 0, QStringLiteral("Tea; green"));
-        form.ProductListTableChanged = true;
-        form.SaveProductListTable();
-        QCOMPARE(f.Home.ReadDataFile(QStringLiteral("Fendaro_en.txt")),
-                 QByteArray("\xEF\xBB\xBFTea; green;1;0;0;0.3;\n"));
-        form.LoadProductListTable();
-        QCOMPARE(GridRows(form), Rows{Row("Tea", " green", "1", "0", "0")});
+                            "Äpfel;52;0.3;0.2;13.8;\nPear;58;0.4;0.1;15.2;\n"));
+        // Read back at the next start, the same rows.
+        QCOMPARE(GridRows(f.Start()), before);
     }
 
     void failedWriteIsReportedAndKeptForLater() {
@@ -264,21 +253,21 @@ private slots:
         const QString path = form.EnglishProductListFilePath;
         QVERIFY(QFile::remove(path));
         QVERIFY(QDir().mkdir(path)); // a folder in the file's place
-        form.ProductStringGrid->SetCell(ProductTable::Kcal, 0, QStringLiteral("2"));
-        form.ProductListTableChanged = true;
-        form.SaveProductListTable();
+        EditProductCell(form, ProductTable::Kcal, 0, QStringLiteral("2"));
+        QVERIFY(!form.close()); // the user keeps the window when asked whether to drop the edit
         QCOMPARE(f.Dlg.Messages.size(), 1);
         const QStringList message = f.Dlg.Messages.first().split(u'\n');
         QCOMPARE(message.size(), 3);
         QCOMPARE(message.at(0), QStringLiteral("Unable to save the product list table to the file"));
         QCOMPARE(message.at(1), path);
         QVERIFY(!message.at(2).isEmpty()); // the system's reason
-        QVERIFY(form.ProductListTableChanged);
+        QCOMPARE(f.Dlg.Questions.size(), 1);
 
         // Once the place is free the next save goes through.
         QVERIFY(QDir().rmdir(path));
-        form.SaveProductListTable();
-        QVERIFY(!form.ProductListTableChanged);
+        QVERIFY(form.close());
+        QCOMPARE(f.Dlg.Messages.size(), 1);
+        QCOMPARE(f.Dlg.Questions.size(), 1);
         QCOMPARE(f.Home.ReadDataFile(QStringLiteral("Fendaro_en.txt")),
                  QByteArray("\xEF\xBB\xBFTea;2;0;0;0.3;\n"));
     }
@@ -287,15 +276,16 @@ private slots:
         FormFixture f;
         f.WriteTable(QStringLiteral("Fendaro_ru.txt"), {QStringLiteral("Чай;1;0;0;0.3;")});
         TFendaroMainForm& form = StartWithTable(f, "Tea;1;0;0;0.3;\n");
-        form.ProductStringGrid->SetCell(ProductTable::Kcal, 0, QStringLiteral("2"));
-        form.ProductListTableChanged = true;
+        EditProductCell(form, ProductTable::Kcal, 0, QStringLiteral("2"));
         QTest::keyClick(form.LanguageComboBox, Qt::Key_Down); // English -> Русский
         QCOMPARE(form.Language, 2);
         // The English file holds the English edit, so it was written before the Russian load.
         QCOMPARE(f.Home.ReadDataFile(QStringLiteral("Fendaro_en.txt")),
                  QByteArray("\xEF\xBB\xBFTea;2;0;0;0.3;\n"));
         QCOMPARE(GridRows(form), Rows{Row("Чай", "1", "0", "0", "0.3")});
-        QVERIFY(!form.ProductListTableChanged);
+        // The edit went with the English table: the Russian one is not written on closing.
+        QVERIFY(form.close());
+        QCOMPARE(f.Home.ReadDataFile(QStringLiteral("Fendaro_ru.txt")), QByteArray("Чай;1;0;0;0.3;\n"));
     }
 
     // ---- Folders ----

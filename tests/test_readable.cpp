@@ -173,9 +173,10 @@ private slots:
         }
 
         // The About text shows whole, without scrolling.
-        form.CancelAddProductButtonClick(nullptr);
-        form.CloseBMRButtonClick(nullptr);
-        form.AboutButtonClick(nullptr);
+        QTest::mouseClick(form.CancelAddProductButton, Qt::LeftButton);
+        QTest::mouseClick(form.CloseBMRButton, Qt::LeftButton);
+        QVERIFY(form.AddNewProductPanel->isHidden() && form.CalculateBMRPanel->isHidden());
+        QTest::mouseClick(form.AboutButton, Qt::LeftButton);
         QCoreApplication::processEvents();
         QVERIFY(form.AboutMemo->isVisible());
         QCOMPARE(form.AboutMemo->verticalScrollBar()->maximum(), 0);

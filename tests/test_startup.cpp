@@ -292,10 +292,9 @@ private slots:
         f.WriteIni("[Calories]\nfirst_run_of_program=0\n");
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), SmallTable);
         TFendaroMainForm& form = f.StartShown();
+        EditProductCell(form, ProductTable::Kcal, 0, QStringLiteral("53"));
         // The user widens the name column; its width is stored when the window closes.
         form.ProductStringGrid->setColumnWidth(ProductTable::Name, 321);
-        form.ProductStringGrid->SetCell(ProductTable::Kcal, 0, QStringLiteral("53"));
-        form.ProductListTableChanged = true;
         // The table cannot be written: a folder has taken its place. While its
         // message is up, the settings must already be stored.
         const QString table = DataFile(f, "Fendaro_en.txt");
@@ -314,9 +313,8 @@ private slots:
         QVERIFY(iniWhenTableWritten.contains("product_name_list_column_width=321"));
         QCOMPARE(f.Dlg.Questions.size(), 1);
         QVERIFY(form.isVisible());
-        QVERIFY(form.ProductListTableChanged); // the edit is still there to be saved
 
-        // Once the file can be written again, closing stores the edit.
+        // The edit is still there: once the file can be written again, closing stores it.
         QVERIFY(QDir().rmdir(table));
         QVERIFY(form.close());
         QCOMPARE(f.Dlg.Questions.size(), 1);
@@ -328,7 +326,7 @@ private slots:
         f.WriteIni("[Calories]\nfirst_run_of_program=0\nlanguage=2\n");
         f.WriteTable(QStringLiteral("Fendaro_ru.txt"), SmallTable);
         TFendaroMainForm& form = f.StartShown();
-        form.ProductListTableChanged = true;
+        EditProductCell(form, ProductTable::Kcal, 0, QStringLiteral("53"));
         const QString table = DataFile(f, "Fendaro_ru.txt");
         QVERIFY(QFile::remove(table));
         QVERIFY(QDir().mkdir(table));
@@ -344,11 +342,9 @@ private slots:
         f.WriteIni("[Calories]\nfirst_run_of_program=0\n");
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), SmallTable);
         TFendaroMainForm& form = f.StartShown();
-        form.ProductStringGrid->SetCell(ProductTable::Kcal, 0, QStringLiteral("53"));
-        form.ProductListTableChanged = true;
-        form.close();
-        QVERIFY(f.Dlg.Messages.isEmpty());
-        QVERIFY(!form.ProductListTableChanged);
+        EditProductCell(form, ProductTable::Kcal, 0, QStringLiteral("53"));
+        QVERIFY(form.close());
+        QVERIFY(f.Dlg.Messages.isEmpty() && f.Dlg.Questions.isEmpty());
         QCOMPARE(f.Home.ReadDataFile(QStringLiteral("Fendaro_en.txt")),
                  QByteArray("\xEF\xBB\xBF"
                             "apple;53;0.3;0.2;13.8;\nPear;57;0.4;0.1;15.2;\n"));

@@ -150,6 +150,29 @@ private slots:
         QVERIFY(!ProductTableFile::Bytes(table).contains("unlimited"));
     }
 
+    // The writer stores a name as it stands: a separator in it moves the other fields on the next read.
+    void productTableNameWithSeparatorShiftsTheFields() {
+        TextTable table(ProductTable::ColumnCount);
+        table.InsertRows(0, 1);
+        const char16_t* const cells[] = {u"Tea; green", u"1", u"0", u"0", u"0.3"};
+        for (int c = 0; c < 5; ++c)
+            table.SetText(c, 0, cells[c]);
+        const QString path = m_dir.filePath(QStringLiteral("separator.txt"));
+        ProductTableFile file;
+        QVERIFY2(file.write(path, table), qPrintable(file.errorString()));
+        QCOMPARE(Bytes(path), QByteArray("\xEF\xBB\xBFTea; green;1;0;0;0.3;\n"));
+        QVERIFY2(file.read(path, ProductTable::ColumnCount, QLocale(QLocale::English)),
+                 qPrintable(file.errorString()));
+        ProductTable::CompactRows rows = file.TakeRows();
+        TextTable back(ProductTable::ColumnCount);
+        back.Assign(std::move(rows.Text), std::move(rows.Cells), std::move(rows.Order));
+        QCOMPARE(back.Rows(), 1);
+        QStringList fields;
+        for (int c = 0; c < 5; ++c)
+            fields.append(back.Text(c, 0));
+        QCOMPARE(fields, R({"Tea", " green", "1", "0", "0"}));
+    }
+
     void productTableErrors() {
         ProductTableFile file;
         QVERIFY(!file.read(m_dir.filePath(QStringLiteral("absent.txt")), ProductTable::ColumnCount));
