@@ -3,6 +3,7 @@
 
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "InterfaceTexts.h"
 #include "SmallWidgets.h"
 #include "StringGrid.h"
 
@@ -150,6 +151,16 @@ bool ChooseLanguage(TFendaroMainForm& form, int index) {
             QTest::keyClick(combo, Qt::Key_Up);
     }
     return combo->currentIndex() == index;
+}
+
+int ShownLanguage(const TFendaroMainForm& form) {
+    const int language = form.LanguageComboBox->currentIndex() + 1;
+    if (language == 0)
+        return 0;
+    for (const InterfaceTextRow& row : InterfaceTextTable)
+        if (row.Kind == InterfaceTextKind::Caption)
+            return form.windowTitle() == row.Text(language) ? language : -1;
+    return -1;
 }
 
 void EditProductCell(TFendaroMainForm& form, int column, int row, const QString& text) {

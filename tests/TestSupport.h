@@ -103,6 +103,10 @@ void ChooseItem(QComboBox* box, int index);
 // last, an arrow the one in between. False when the list does not show it afterwards (a refused
 // switch puts the shown language back).
 bool ChooseLanguage(TFendaroMainForm& form, int index);
+// The language the window speaks as the user sees it, numbered as in the settings file (1 to 3):
+// the item the list shows, when the window's title is in that language too. 0 when the list
+// shows no item, -1 when the title disagrees with the list.
+int ShownLanguage(const TFendaroMainForm& form);
 // Changes one cell of the product table as a user does: clicks the row, chooses "Edit product",
 // double-clicks the cell and types the text over it, then Enter. A number column is shown first
 // with the details switch.

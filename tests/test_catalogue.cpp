@@ -200,9 +200,9 @@ private slots:
         QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 3), QStringLiteral("Aardvark jerky"));
         form.LanguageComboBox->setFocus();
         QTest::keyClick(form.LanguageComboBox, Qt::Key_Down);
-        QCOMPARE(form.Language, 2);
+        QCOMPARE(ShownLanguage(form), 2);
         QTest::keyClick(form.LanguageComboBox, Qt::Key_Up);
-        QCOMPARE(form.Language, 1);
+        QCOMPARE(ShownLanguage(form), 1);
         QCOMPARE(form.ProductStringGrid->RowCount(), 4);
         QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0), QStringLiteral("Aardvark jerky"));
         QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Kcal, 0), QStringLiteral("300"));

@@ -186,7 +186,7 @@ private slots:
         f.WriteIni("[Calories]\nlanguage=2\n");
         f.WriteTable(QStringLiteral("Fendaro_ru.txt"), {QStringLiteral("Яблоко;52;0.3;0.2;13.8;")});
         TFendaroMainForm& form = f.StartShown();
-        QCOMPARE(form.Language, 2);
+        QCOMPARE(ShownLanguage(form), 2);
         QCOMPARE(form.LanguageComboBox->currentIndex(), 1);
         QCOMPARE(form.MaintainYourWeightEdit->text(), QStringLiteral("2000 ккал (100 %)"));
         QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0), QStringLiteral("Яблоко"));
@@ -265,7 +265,7 @@ private slots:
 
         // The list is refilled in the new language; that is no choice of the user.
         ChooseItem(form.LanguageComboBox, 1);
-        QCOMPARE(form.Language, 2);
+        QCOMPARE(ShownLanguage(form), 2);
         QCOMPARE(form.Personal().ActivityType(), 3);
         QCOMPARE(form.ActivityComboBox->currentIndex(), 3);
         QCOMPARE(calculations.size(), 1);
@@ -323,7 +323,7 @@ private slots:
 
         const int before = languageList ? 0 : 1;
         QCOMPARE(list->currentIndex(), focused ? before + 1 : before);
-        QCOMPARE(form.Language, languageList && focused ? 2 : 1);
+        QCOMPARE(ShownLanguage(form), languageList && focused ? 2 : 1);
         QCOMPARE(form.Personal().ActivityType(), !languageList && focused ? 2 : 1);
         QCOMPARE(calculations.size(), !languageList && focused ? 1 : 0);
         QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0),
@@ -436,7 +436,7 @@ private slots:
         f.WriteTable(QStringLiteral("Fendaro_lt.txt"), {QStringLiteral("Obuolys;52;0.3;0.2;13.8;")});
         TFendaroMainForm& form = f.StartShown();
         QSignalSpy calculations(&form.Personal(), &PersonalData::Calculated);
-        QCOMPARE(form.Language, 3);
+        QCOMPARE(ShownLanguage(form), 3);
         QCOMPARE(form.AgeEdit->text(), QStringLiteral("30.5"));
         QCOMPARE(form.HeightEdit->text(), QStringLiteral("162"));
         QCOMPARE(form.WeightEdit->text(), QStringLiteral("59.5"));
@@ -463,7 +463,7 @@ private slots:
             "\xff\x00[Calories\x80]\nlanguage=\x01\nweight_in_kg=1e999\nage_in_years=nan\n\xc3", 60));
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
         TFendaroMainForm& form = f.StartShown();
-        QCOMPARE(form.Language, 1);
+        QCOMPARE(ShownLanguage(form), 1);
         QCOMPARE(form.AgeEdit->text(), QStringLiteral("40"));
         QCOMPARE(form.WeightEdit->text(), QStringLiteral("70"));
         QCOMPARE(form.HeightEdit->text(), QStringLiteral("170"));

@@ -331,7 +331,7 @@ private slots:
         FormFixture f;
         f.WriteIni(NotFirstRun);
         TFendaroMainForm& form = f.StartShown();
-        form.FormClose(&form); // detaches the handler
+        QVERIFY(form.close()); // detaches the handler
         form.FormVirtualKeyboardShown(&form, true, KeyboardFrom(form, 300));
         QVERIFY(form.NeedOffset);
         QCOMPARE(form.FendaroScrollBoxContent->height(), 700);

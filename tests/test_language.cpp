@@ -170,7 +170,7 @@ private slots:
             } else {
                 QVERIFY(ChooseLanguage(form, i));
             }
-            QCOMPARE(form.Language, i + 1);
+            QCOMPARE(ShownLanguage(form), i + 1);
         }
     }
 
@@ -313,7 +313,7 @@ private slots:
         QFETCH(QString, firstProduct);
         FormFixture f;
         TFendaroMainForm& form = StartIn(f, language);
-        QCOMPARE(form.Language, language);
+        QCOMPARE(ShownLanguage(form), language);
         QCOMPARE(form.LanguageComboBox->currentText(), listItem);
         QCOMPARE(form.AboutButton->text(), aboutWord);
         QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0), firstProduct);
@@ -407,7 +407,7 @@ private slots:
         // The user clicks the item already shown.
         ChooseItem(form.LanguageComboBox, 0);
 
-        QCOMPARE(form.Language, 1);
+        QCOMPARE(ShownLanguage(form), 1);
         QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0),
                  QStringLiteral("Apple pie")); // not reloaded
         QCOMPARE(form.OutputText->text(), QStringLiteral("You will lose 0.1 kg per week"));
@@ -428,7 +428,7 @@ private slots:
         QVERIFY(!ChooseLanguage(form, 1));
 
         QCOMPARE(f.Dlg.Messages.size(), 1);
-        QCOMPARE(form.Language, 1);
+        QCOMPARE(ShownLanguage(form), 1);
         QCOMPARE(form.LanguageComboBox->currentIndex(), 0);
         QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0), QStringLiteral("Apple"));
         QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Kcal, 0), QStringLiteral("60"));
@@ -438,14 +438,14 @@ private slots:
         // Once the place is free again the same choice goes through.
         QVERIFY(QDir().rmdir(englishPath));
         QVERIFY(ChooseLanguage(form, 1));
-        QCOMPARE(form.Language, 2);
+        QCOMPARE(ShownLanguage(form), 2);
         QVERIFY(FileBytes(f, "Fendaro_en.txt").contains("Apple;60;"));
     }
 
     void unknownStoredLanguageSetsNoText() {
         FormFixture f;
         TFendaroMainForm& form = StartIn(f, 7);
-        QCOMPARE(form.Language, 7);
+        QCOMPARE(ShownLanguage(form), 0);
         QCOMPARE(form.LanguageComboBox->currentIndex(), -1);
         // The layout's own texts stay where the table would have put its own.
         QCOMPARE(form.MenuItemLoadSelectedProductsList->text(),
@@ -454,7 +454,7 @@ private slots:
         QCOMPARE(form.ActivityComboBox->count(), 0);
 
         QVERIFY(ChooseLanguage(form, 0));
-        QCOMPARE(form.Language, 1);
+        QCOMPARE(ShownLanguage(form), 1);
         QCOMPARE(form.MenuItemLoadSelectedProductsList->text(),
                  QStringLiteral("Add product list which was saved earlier"));
         QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0), QStringLiteral("Apple"));

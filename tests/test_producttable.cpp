@@ -216,7 +216,7 @@ private slots:
         AddNewProduct(form, QStringLiteral("Tea"), QStringLiteral("1"));
         QCOMPARE(form.ProductStringGrid->RowCount(), 1);
         QVERIFY(ChooseLanguage(form, 0));
-        QCOMPARE(form.Language, 1);
+        QCOMPARE(ShownLanguage(form), 1);
         QVERIFY(form.ProductStringGrid->RowCount() > 0);
         QVERIFY(f.Dlg.Messages.isEmpty());
     }
@@ -278,7 +278,7 @@ private slots:
         TFendaroMainForm& form = StartWithTable(f, "Tea;1;0;0;0.3;\n");
         EditProductCell(form, ProductTable::Kcal, 0, QStringLiteral("2"));
         QTest::keyClick(form.LanguageComboBox, Qt::Key_Down); // English -> Русский
-        QCOMPARE(form.Language, 2);
+        QCOMPARE(ShownLanguage(form), 2);
         // The English file holds the English edit, so it was written before the Russian load.
         QCOMPARE(f.Home.ReadDataFile(QStringLiteral("Fendaro_en.txt")),
                  QByteArray("\xEF\xBB\xBFTea;2;0;0;0.3;\n"));

@@ -54,7 +54,7 @@ private slots:
         QVERIFY(form.MaleRadioButton->isChecked());
         QVERIFY(!form.FemaleRadioButton->isChecked());
         QCOMPARE(form.Personal().ActivityType(), 1);
-        QCOMPARE(form.Language, 1);
+        QCOMPARE(ShownLanguage(form), 1);
         QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), 2000.0);
         QCOMPARE(form.Personal().ProductNameListColumnWidth(), 250);
         QCOMPARE(form.DeviceKind, 1);
@@ -284,7 +284,7 @@ private slots:
         QCOMPARE(form.DebugText->text(), QStringLiteral("Error: Unable to find product list file file\n"));
         // Defaults, as with no settings file.
         QCOMPARE(form.Personal().FirstRunOfProgram(), 1);
-        QCOMPARE(form.Language, 1);
+        QCOMPARE(ShownLanguage(form), 1);
     }
 
     void closeWritesTheSettingsBeforeTheTable() {
