@@ -85,6 +85,12 @@ TFendaroMainForm& FormFixture::Start(int deviceKind) {
     return *Form;
 }
 
+QByteArray FormFixture::DataFileAfterClosing(const QString& fileName) {
+    if (!Form || !Form->close())
+        return QByteArrayLiteral("<the window did not close>");
+    return Home.ReadDataFile(fileName);
+}
+
 TFendaroMainForm& FormFixture::StartShown(int deviceKind) {
     Start(deviceKind);
     Form->show();

@@ -90,6 +90,9 @@ struct FormFixture {
     TFendaroMainForm& Start(int deviceKind = 1);
     // As Start, but null (and no window) when another program holds the data folder.
     TFendaroMainForm* TryStart(int deviceKind = 1);
+    // Closes the window as the user does and returns a file of the data folder as it is then:
+    // an edited product table is written on closing, an unchanged one never.
+    QByteArray DataFileAfterClosing(const QString& fileName);
     // Builds, shows and activates the window so focus changes are real.
     TFendaroMainForm& StartShown(int deviceKind = 1);
 };

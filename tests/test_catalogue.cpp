@@ -28,6 +28,18 @@ const QStringList Products = {
 
 const char* const TableFiles[] = {"", "Fendaro_en.txt", "Fendaro_ru.txt", "Fendaro_lt.txt"};
 
+// The table file as written before the start: the bytes an unchanged table keeps.
+QByteArray TableBytes(const QStringList& table) {
+    QByteArray bytes;
+    for (const QString& line : table)
+        bytes += line.toUtf8() + '\n';
+    return bytes;
+}
+
+QString TableFile(int language) {
+    return QString::fromLatin1(TableFiles[language]);
+}
+
 TFendaroMainForm& StartWithProducts(FormFixture& f, int language = 1, int deviceKind = DeviceDesktop,
                                     const QStringList& table = Products) {
     f.WriteIni("[Calories]\nfirst_run_of_program=0\nlanguage=" + QByteArray::number(language) +
@@ -109,7 +121,7 @@ private slots:
         QVERIFY(!form.AddNewProductPanel->isVisible());
         QCOMPARE(form.AddNewProductkcalEdit->text(), QStringLiteral("77"));
         QCOMPARE(form.ProductStringGrid->RowCount(), 3);
-        QVERIFY(!form.ProductListTableChanged);
+        QCOMPARE(f.DataFileAfterClosing(TableFile(1)), TableBytes(Products));
     }
 
     void addingAProduct_data() {
@@ -342,7 +354,7 @@ private slots:
         form.MenuItemDeleteSelectedProduct->trigger();
         QCOMPARE(f.Dlg.Questions.size(), 1);
         QCOMPARE(form.ProductStringGrid->RowCount(), 3);
-        QVERIFY(!form.ProductListTableChanged);
+        QCOMPARE(f.DataFileAfterClosing(TableFile(1)), TableBytes(Products));
     }
 
     void deleteWithoutSelection_data() {
@@ -368,7 +380,7 @@ private slots:
         QCOMPARE(f.Dlg.Questions, QStringList{question});
         QCOMPARE(f.Dlg.Messages, QStringList{message});
         QCOMPARE(form.ProductStringGrid->RowCount(), 3);
-        QVERIFY(!form.ProductListTableChanged);
+        QCOMPARE(f.DataFileAfterClosing(TableFile(language)), TableBytes(Products));
     }
 
     void deleteFromEmptyTable() {
@@ -379,7 +391,7 @@ private slots:
         QCOMPARE(f.Dlg.Questions.size(), 1);
         QVERIFY(f.Dlg.Messages.isEmpty());
         QCOMPARE(form.ProductStringGrid->RowCount(), 0);
-        QVERIFY(!form.ProductListTableChanged);
+        QCOMPARE(f.DataFileAfterClosing(TableFile(1)), QByteArray());
     }
 
     void deletingTheLastRowAndAll() {
@@ -499,7 +511,9 @@ private slots:
         QTRY_VERIFY(!form.ProductStringGridEditing);
         QCOMPARE(grid->Cell(ProductTable::Kcal, 0), QStringLiteral("520"));
         QCOMPARE(grid->Cell(ProductTable::PerDay, 0), perDay);
-        QVERIFY(form.ProductListTableChanged);
+        QVERIFY(f.DataFileAfterClosing(TableFile(1))
+                    .startsWith("\xEF\xBB\xBF"
+                                "Apple;520;0.3;0.2;13.8;\n"));
     }
 
     void inPlaceEditRefused_data() {
@@ -531,9 +545,9 @@ private slots:
         QTRY_COMPARE(f.Dlg.Messages, QStringList{message});
         QCOMPARE(Row(grid, 2), before);
         QVERIFY(NamesInStep(form));
-        QVERIFY(!form.ProductListTableChanged);
         QVERIFY(!form.ProductStringGridEditing);
         QVERIFY(grid->ReadOnly());
+        QCOMPARE(f.DataFileAfterClosing(TableFile(language)), TableBytes(Products));
     }
 
     void closingWhileEditingKeepsTheEdit() {

@@ -544,8 +544,9 @@ private slots:
         Press(Qt::Key_Escape);
         QVERIFY(!form.AddNewProductPanel->isVisible());
         QCOMPARE(form.ProductStringGrid->RowCount(), 1);
-        QVERIFY(!form.ProductListTableChanged);
         QVERIFY(!form.AddNewProductPanel->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(f.DataFileAfterClosing(QStringLiteral("Fendaro_en.txt")),
+                 QByteArray("Apple;52;0.3;0.2;14;\n"));
     }
 
     void enterPressesFocusedButton_data() {

@@ -72,8 +72,11 @@ private slots:
         QVERIFY(form.AddNewProductPanel->isHidden());
         QCOMPARE(form.KBBounds, QRectF(0, 0, 0, 0));
         QVERIFY(!form.PanelDragging);
-        QVERIFY(!form.ProductListTableChanged);
         QVERIFY(!form.ProductStringGridEditing);
+        // The copied table is unchanged: closing leaves it as it was copied.
+        const QByteArray copied = f.Home.ReadDataFile(QStringLiteral("Fendaro_en.txt"));
+        QVERIFY(!copied.isEmpty());
+        QCOMPARE(f.DataFileAfterClosing(QStringLiteral("Fendaro_en.txt")), copied);
     }
 
     // The panel opens with "40" selected, so a new user's "35" replaces it; coming back
