@@ -173,7 +173,6 @@ private slots:
                               QStringLiteral("2"), QStringLiteral("17"), perDay}));
         QCOMPARE(form.ProductStringGrid->Row(), 3);
         QVERIFY(NamesInStep(form));
-        QVERIFY(form.ProductListTableChanged);
         // The new row is chosen as a click would choose it; the handler is back for the user's clicks.
         QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Mango Lassi"));
         QVERIFY(form.ProductStringGridSelectCellConnected());
@@ -189,6 +188,10 @@ private slots:
         QCOMPARE(form.ProteinEdit->text(), QStringLiteral("3.5"));
         QCOMPARE(form.FatEdit->text(), QStringLiteral("2"));
         QCOMPARE(form.CarbohydrateEdit->text(), QStringLiteral("17"));
+        QVERIFY(
+            f.DataFileAfterClosing(TableFile(1))
+                .endsWith((QStringLiteral("\nMango Lassi;") + kcalPer100g + QStringLiteral(";3.5;2;17;\n"))
+                              .toUtf8()));
     }
 
     void addedProductIsWrittenOnlyOnClose() {
@@ -277,12 +280,12 @@ private slots:
         QCOMPARE(form.ProductStringGrid->RowCount(), 3);
         QCOMPARE(form.ProductStringGrid->Row(), 1);
         QVERIFY(NamesInStep(form));
-        QVERIFY(!form.ProductListTableChanged);
         QVERIFY(form.ProductStringGridSelectCellConnected());
         // The panel stays open with the typed texts, for the user to correct.
         QVERIFY(form.AddNewProductPanel->isVisible());
         QCOMPARE(form.AddNewProductNameEdit->text(), name);
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        QCOMPARE(f.DataFileAfterClosing(TableFile(language)), TableBytes(Products));
     }
 
     void pastedTextsInThePanel() {
@@ -332,7 +335,6 @@ private slots:
                      .isEmpty()); // the per-day text moved up with its row
         QVERIFY(NamesInStep(form));
         QCOMPARE(form.DeleteRowIndex, 1);
-        QVERIFY(form.ProductListTableChanged);
         QCOMPARE(QApplication::focusWidget(), form.ProductStringGrid);
 
         // The product that stood below is found where it stands now; the deleted one is gone.
@@ -344,6 +346,9 @@ private slots:
         QTest::keyClicks(form.SearchEdit, QStringLiteral("bread"));
         QCOMPARE(form.ProductStringGrid->Row(), -1);
         QCOMPARE(form.FoundPosition, 0);
+        QCOMPARE(f.DataFileAfterClosing(TableFile(language)),
+                 QByteArray("\xEF\xBB\xBF"
+                            "Apple;52;0.3;0.2;13.8;\nCheese;402.5;25;33;1.3;\n"));
     }
 
     void deleteAnsweredNo() {
@@ -478,7 +483,6 @@ private slots:
         QCOMPARE(grid->Cell(ProductTable::Name, 1), QStringLiteral("Rye BREAD"));
         QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Rye BREAD"));
         QVERIFY(grid->ReadOnly());
-        QVERIFY(form.ProductListTableChanged);
         QVERIFY(NamesInStep(form));
         QVERIFY(f.Dlg.Messages.isEmpty());
 
@@ -491,6 +495,7 @@ private slots:
         form.SearchEdit->setFocus();
         QTest::keyClicks(form.SearchEdit, QStringLiteral("rye b"));
         QCOMPARE(grid->Row(), 1);
+        QVERIFY(f.DataFileAfterClosing(TableFile(1)).contains("\nRye BREAD;250;8;3;49;\n"));
     }
 
     void inPlaceEditKeepsTheOldPerDayText() {

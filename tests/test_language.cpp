@@ -370,7 +370,6 @@ private slots:
 
         QVERIFY(ChooseLanguage(form, 1));
 
-        QVERIFY(!form.ProductListTableChanged);
         QCOMPARE(FileBytes(f, "Fendaro_en.txt"), QByteArray("\xEF\xBB\xBF"
                                                             "Apple;60;0.3;0.2;13.8;\nBread;265;9;3.2;49;\n"));
         QCOMPARE(FileBytes(f, "Fendaro_ru.txt"), russianBefore); // the new language's table is only read
@@ -379,6 +378,11 @@ private slots:
         QVERIFY(ChooseLanguage(form, 0));
         QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0), QStringLiteral("Apple"));
         QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Kcal, 0), QStringLiteral("60"));
+        // Written once is enough: closing writes neither table again.
+        const QByteArray english = FileBytes(f, "Fendaro_en.txt");
+        QVERIFY(form.close());
+        QCOMPARE(FileBytes(f, "Fendaro_en.txt"), english);
+        QCOMPARE(FileBytes(f, "Fendaro_ru.txt"), russianBefore);
     }
 
     void switchingWithoutEditsWritesNothing() {
@@ -432,10 +436,9 @@ private slots:
         QCOMPARE(form.LanguageComboBox->currentIndex(), 0);
         QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0), QStringLiteral("Apple"));
         QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Kcal, 0), QStringLiteral("60"));
-        QVERIFY(form.ProductListTableChanged);
         QCOMPARE(form.AboutButton->text(), QStringLiteral("About"));
 
-        // Once the place is free again the same choice goes through.
+        // The edit is kept: once the place is free again the same choice writes it and goes through.
         QVERIFY(QDir().rmdir(englishPath));
         QVERIFY(ChooseLanguage(form, 1));
         QCOMPARE(ShownLanguage(form), 2);
