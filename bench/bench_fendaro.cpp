@@ -9,12 +9,16 @@
 //   peak memory per row
 // Every measurement runs in a fresh child process (so the memory peak is its own),
 // several times; the medians are printed, and the growth from 100k to 1M rows.
+// Start-up is measured twice: the first one, which sorts the table and keeps its
+// order beside it, and the usual one, which finds that order kept.
 //
 //   QT_QPA_PLATFORM=offscreen bench_fendaro [--repeats N] [rows...]
 #include "Dialogs.h"
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "OrderCache.h"
 #include "ProductTable.h"
+#include "ProductTableFile.h"
 #include "SearchMatch.h"
 #include "StringGrid.h"
 #include "TextFile.h"
@@ -32,8 +36,10 @@
 #include <QSignalBlocker>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -129,8 +135,9 @@ PlainTable PlainLoad(const QString& path) {
     return {std::move(rows.Cells), std::move(rows.FoldedNames)};
 }
 
-// One measurement run in its own process: prints "name value" lines.
-int Child(int rows, int language, const QString& folder) {
+// One measurement run in its own process: prints "name value" lines. A first
+// start-up (no order kept beside the table) measures the start-up alone.
+int Child(int rows, int language, const QString& folder, bool firstStart) {
     const long baseKb = CurrentKilobytes();
     const QString data = QDir(folder).filePath(QStringLiteral("Quorvent/Fendaro"));
     const QString tablePath = QDir(data).filePath(ProductTable::FileName(language));
@@ -144,6 +151,11 @@ int Child(int rows, int language, const QString& folder) {
     TFendaroMainForm form(nullptr, options);
     form.show();
     Paint(form);
+    if (firstStart) {
+        Report("startup_first", Ms(timer));
+        Report("startup_first_peak_b_per_row", double(PeakKilobytes() - baseKb) * 1024.0 / rows);
+        return form.ProductStringGrid->RowCount() == rows ? 0 : 1;
+    }
     Report("startup", Ms(timer));
     Report("startup_peak_b_per_row", double(PeakKilobytes() - baseKb) * 1024.0 / rows);
     if (form.ProductStringGrid->RowCount() != rows) {
@@ -337,9 +349,10 @@ double Median(QList<double> values) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 5 && std::strcmp(argv[1], "--child") == 0) {
+    if ((argc == 5 || argc == 6) && std::strcmp(argv[1], "--child") == 0) {
         QApplication app(argc, argv);
-        return Child(std::atoi(argv[2]), std::atoi(argv[3]), QString::fromLocal8Bit(argv[4]));
+        return Child(std::atoi(argv[2]), std::atoi(argv[3]), QString::fromLocal8Bit(argv[4]),
+                     argc == 6 && std::strcmp(argv[5], "--first") == 0);
     }
     QCoreApplication app(argc, argv);
     int repeats = 3;
@@ -360,6 +373,7 @@ int main(int argc, char** argv) {
         const char* Goal;
     };
     const Line lines[] = {
+        {"first start-up to painted, ms", "startup_first", "plain_load", ""},
         {"start-up to painted, ms", "startup", "plain_load", "<= 1000"},
         {"search keystroke, ms", "search", "search_memmem", "<= 1.5x memmem"},
         {"  the buffer scan alone, ms", "search_scan", "search_memmem", ""},
@@ -371,6 +385,7 @@ int main(int argc, char** argv) {
         {"add a meal row, ms", "meal_row", "", "<= 20"},
         {"save the table, ms", "save", "plain_save", "<= 500"},
         {"language switch after an edit, ms", "switch", "plain_load", "<= 1000"},
+        {"peak memory at first start-up, B/row", "startup_first_peak_b_per_row", "", "<= 250"},
         {"peak memory at start-up, B/row", "startup_peak_b_per_row", "", "<= 250"},
         {"peak memory in the whole run, B/row", "peak_b_per_row", "", ""},
     };
@@ -380,11 +395,44 @@ int main(int argc, char** argv) {
         QTemporaryDir folder;
         const QString data = QDir(folder.path()).filePath(QStringLiteral("Quorvent/Fendaro"));
         QDir().mkpath(data);
+        // Every run starts from the generated tables, each with its time and with the
+        // order the first start-up keeps beside it; the first start-ups go without it.
+        struct timespec tableTime[4] = {};
+        QByteArray kept[4];
         for (int language = 1; language <= 3; ++language) {
-            QFile file(QDir(data).filePath(ProductTable::FileName(language)));
+            const QString path = QDir(data).filePath(ProductTable::FileName(language));
+            QFile file(path);
             if (!file.open(QIODevice::WriteOnly) || file.write(TableBytes(language, rows)) < 0)
                 return 1;
+            file.close();
+            struct stat st {};
+            if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+                return 1;
+            tableTime[language] = st.st_mtim;
+            // Sorted as the window sorts: in the system's locale.
+            ProductTableFile reader;
+            if (!reader.read(path, ProductTable::ColumnCount) ||
+                !TextFile::ReadBytes(OrderCache::PathFor(path), kept[language]))
+                std::fprintf(stderr, "no order was kept beside the table\n");
         }
+        const auto restore = [&](int skippedOrder) {
+            for (int language = 1; language <= 3; ++language) {
+                const QString path = QDir(data).filePath(ProductTable::FileName(language));
+                QFile table(path);
+                if (!table.open(QIODevice::WriteOnly) || table.write(TableBytes(language, rows)) < 0)
+                    return false;
+                table.close();
+                const struct timespec times[2] = {tableTime[language], tableTime[language]};
+                if (::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) != 0)
+                    return false;
+                QFile order(OrderCache::PathFor(path));
+                if (language == skippedOrder)
+                    order.remove();
+                else if (!order.open(QIODevice::WriteOnly) || order.write(kept[language]) < 0)
+                    return false;
+            }
+            return true;
+        };
         for (int language = 1; language <= 3; ++language) {
             QFile ini(QDir(data).filePath(QStringLiteral("Fendaro.ini")));
             if (!ini.open(QIODevice::WriteOnly))
@@ -393,20 +441,20 @@ int main(int argc, char** argv) {
                 QStringLiteral("[Calories]\nfirst_run_of_program=0\nlanguage=%1\n").arg(language).toUtf8());
             ini.close();
             QMap<QString, QList<double>> runs;
-            for (int repeat = 0; repeat < repeats; ++repeat) {
-                // The switch saved the edited table: every run starts from the generated one.
-                QFile table(QDir(data).filePath(ProductTable::FileName(language)));
-                if (!table.open(QIODevice::WriteOnly) || table.write(TableBytes(language, rows)) < 0)
+            for (int repeat = 0; repeat < 2 * repeats; ++repeat) {
+                const bool first = repeat < repeats;
+                if (!restore(first ? language : 0))
                     return 1;
-                table.close();
                 QProcess child;
                 QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
                 env.insert(QStringLiteral("XDG_DATA_HOME"), folder.path());
                 child.setProcessEnvironment(env);
                 child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-                child.start(QCoreApplication::applicationFilePath(),
-                            {QStringLiteral("--child"), QString::number(rows), QString::number(language),
-                             folder.path()});
+                QStringList arguments = {QStringLiteral("--child"), QString::number(rows),
+                                         QString::number(language), folder.path()};
+                if (first)
+                    arguments.append(QStringLiteral("--first"));
+                child.start(QCoreApplication::applicationFilePath(), arguments);
                 child.waitForFinished(-1);
                 const QStringList output = QString::fromUtf8(child.readAllStandardOutput()).split(u'\n');
                 for (const QString& row : output) {

@@ -6,6 +6,7 @@
 #include <QCollator>
 
 #include <unicode/ucol.h>
+#include <unicode/uversion.h>
 
 #include <algorithm>
 #include <climits>
@@ -190,9 +191,39 @@ struct EntryLess {
     }
 };
 
+// Whether order names each of lines lines exactly once.
+bool IsPermutation(const std::vector<quint32>& order, size_t lines) {
+    if (order.size() != lines)
+        return false;
+    std::vector<bool> seen(lines, false);
+    for (const quint32 line : order) {
+        if (line >= lines || seen[line])
+            return false;
+        seen[line] = true;
+    }
+    return true;
+}
+
 } // namespace
 
-bool TextToCompactRows(QString text, int columnsPerRow, CompactRows& rows, const QLocale& locale) {
+QByteArray CollationIdentity(const QLocale& locale) {
+    const QByteArray name = CollatorName(locale);
+    char icu[U_MAX_VERSION_STRING_LENGTH] = {};
+    UVersionInfo version{};
+    u_getVersion(version);
+    u_versionToString(version, icu);
+    char rules[U_MAX_VERSION_STRING_LENGTH] = {};
+    if (UCollator* collator = OpenCollator(name)) {
+        ucol_getVersion(collator, version);
+        u_versionToString(version, rules);
+        ucol_close(collator);
+    }
+    // The last part names the settings OpenCollator gives: change it with them.
+    return name + " icu " + icu + " collator " + rules + " secondary-normalized-1";
+}
+
+bool TextToCompactRows(QString text, int columnsPerRow, CompactRows& rows, const QLocale& locale,
+                       const std::vector<quint32>* knownOrder) {
     if (text.size() > TextTable::MaxTextSize)
         return false;
     const size_t columns = size_t(std::max(columnsPerRow, 0));
@@ -240,9 +271,18 @@ bool TextToCompactRows(QString text, int columnsPerRow, CompactRows& rows, const
         }
     }
 
-    // Sort keys and sorting, a run of lines per worker thread, then the runs merged.
     std::vector<quint32> order;
     order.reserve(lines.size() + spare);
+    if (knownOrder && IsPermutation(*knownOrder, lines.size())) {
+        order.assign(knownOrder->begin(), knownOrder->end());
+        rows.Text = std::move(text);
+        rows.Cells = std::move(cells);
+        rows.Order = std::move(order);
+        rows.Sorted = false;
+        rows.TookKnownOrder = true;
+        return true;
+    }
+    // Sort keys and sorting, a run of lines per worker thread, then the runs merged.
     order.resize(lines.size());
     const QByteArray collatorName = CollatorName(locale);
     const size_t threads =
@@ -303,6 +343,8 @@ bool TextToCompactRows(QString text, int columnsPerRow, CompactRows& rows, const
     rows.Text = std::move(text);
     rows.Cells = std::move(cells);
     rows.Order = std::move(order);
+    rows.Sorted = sorted;
+    rows.TookKnownOrder = false;
     return true;
 }
 

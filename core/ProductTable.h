@@ -40,9 +40,20 @@ struct CompactRows {
     QString Text;
     std::vector<TextTable::Span> Cells;
     std::vector<quint32> Order;
+    // How the order came about: by sorting, or taken from the known order.
+    bool Sorted = false;
+    bool TookKnownOrder = false;
 };
-// False, with nothing taken, for a text beyond what a TextTable can hold.
-bool TextToCompactRows(QString text, int columnsPerRow, CompactRows& rows, const QLocale& locale = QLocale());
+// False, with nothing taken, for a text beyond what a TextTable can hold. A known
+// order (from an earlier sort of the very same text) is taken instead of sorting when
+// it names every line exactly once; anything else is ignored and the lines are sorted.
+bool TextToCompactRows(QString text, int columnsPerRow, CompactRows& rows, const QLocale& locale = QLocale(),
+                       const std::vector<quint32>* knownOrder = nullptr);
+
+// What decides the sort order besides the text: the collator's locale and version,
+// the ICU version and the comparison's settings. An order kept from a sort is valid
+// only while this stays the same.
+QByteArray CollationIdentity(const QLocale& locale = QLocale());
 
 // One file line from the five cells of a row.
 QString RowToLine(const QString& name, const QString& kcal, const QString& protein, const QString& fat,

@@ -6,22 +6,34 @@
 
 #include <algorithm>
 
-bool ProductTableFile::read(const QString& path, int columnsPerRow, const QLocale& locale) {
+bool ProductTableFile::read(const QString& path, int columnsPerRow, const QLocale& locale,
+                            int keepOrderFromRows) {
     m_rows = ProductTable::CompactRows();
     m_error.clear();
     m_clean = true;
+    m_usedKeptOrder = false;
     if (!TextFile::fexists(path)) {
         m_error = QStringLiteral("No such file");
         return false;
     }
     QString text;
-    if (!TextFile::ReadText(path, text, &m_error, &m_clean))
+    OrderCache::Key key;
+    if (!TextFile::ReadText(path, text, &m_error, &m_clean, &key.File))
         return false;
-    if (!ProductTable::TextToCompactRows(std::move(text), columnsPerRow, m_rows, locale)) {
+    std::vector<quint32> kept;
+    if (keepOrderFromRows >= 0) {
+        key.Collation = ProductTable::CollationIdentity(locale);
+        OrderCache::Load(path, key, kept);
+    }
+    if (!ProductTable::TextToCompactRows(std::move(text), columnsPerRow, m_rows, locale,
+                                         kept.empty() ? nullptr : &kept)) {
         m_error = QStringLiteral("The file is too large");
         m_rows = ProductTable::CompactRows();
         return false;
     }
+    m_usedKeptOrder = m_rows.TookKnownOrder;
+    if (keepOrderFromRows >= 0 && m_rows.Sorted && m_rows.Order.size() >= size_t(keepOrderFromRows))
+        OrderCache::Store(path, key, m_rows.Order, m_rows.Order.size());
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OrderCache.h"
 #include "ProductTable.h"
 #include "TextTable.h"
 
@@ -14,8 +15,13 @@ public:
     // Reads the file into rows of columnsPerRow cells (the five fields first, any
     // further columns empty), ordered as SortLines orders them. False, with no rows
     // and the reason in errorString(), when there is no file, it cannot be read, or
-    // it is larger than a table can hold.
-    bool read(const QString& path, int columnsPerRow, const QLocale& locale = QLocale());
+    // it is larger than a table can hold. The order kept beside the file (OrderCache)
+    // is taken when it fits; after a sort of at least keepOrderFromRows rows it is
+    // stored for the next read (never, for a negative count).
+    bool read(const QString& path, int columnsPerRow, const QLocale& locale = QLocale(),
+              int keepOrderFromRows = OrderCache::MinRows);
+    // Whether the last read took the kept order instead of sorting.
+    bool UsedKeptOrder() const { return m_usedKeptOrder; }
     // The rows of the last read, for TextTable::Assign; taken, not copied.
     ProductTable::CompactRows TakeRows() { return std::move(m_rows); }
     // Whether the last read found valid text (see TextFile::Decode).
@@ -33,4 +39,5 @@ private:
     ProductTable::CompactRows m_rows;
     QString m_error;
     bool m_clean = true;
+    bool m_usedKeptOrder = false;
 };

@@ -6,6 +6,9 @@
 #include <QHash>
 #include <QMutex>
 #include <QStringDecoder>
+#include <QtEndian>
+
+#include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -262,7 +265,74 @@ bool fexists(const QString& path) {
 #endif
 }
 
-bool ReadBytes(const QString& path, QByteArray& bytes, QString* error) {
+quint64 ContentHash(QByteArrayView bytes) {
+    // Four independent multiply-rotate lanes over 32-byte blocks, then the tail: a few
+    // gigabytes a second, and every byte and the length change the result.
+    constexpr quint64 P1 = 0x9E3779B185EBCA87ull;
+    constexpr quint64 P2 = 0xC2B2AE3D27D4EB4Full;
+    constexpr quint64 P3 = 0x165667B19E3779F9ull;
+    constexpr quint64 P4 = 0x85EBCA77C2B2AE63ull;
+    constexpr quint64 P5 = 0x27D4EB2F165667C5ull;
+    const auto rotl = [](quint64 x, int r) { return (x << r) | (x >> (64 - r)); };
+    const auto load64 = [](const char* p) {
+        quint64 v;
+        std::memcpy(&v, p, sizeof v);
+        return qFromLittleEndian(v);
+    };
+    const auto round = [&](quint64 acc, quint64 input) { return rotl(acc + input * P2, 31) * P1; };
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    quint64 h;
+    if (bytes.size() >= 32) {
+        quint64 v1 = P1 + P2, v2 = P2, v3 = 0, v4 = 0 - P1;
+        for (; end - p >= 32; p += 32) {
+            v1 = round(v1, load64(p));
+            v2 = round(v2, load64(p + 8));
+            v3 = round(v3, load64(p + 16));
+            v4 = round(v4, load64(p + 24));
+        }
+        h = rotl(v1, 1) + rotl(v2, 7) + rotl(v3, 12) + rotl(v4, 18);
+        for (const quint64 v : {v1, v2, v3, v4})
+            h = (h ^ round(0, v)) * P1 + P4;
+    } else {
+        h = P5;
+    }
+    h += quint64(bytes.size());
+    for (; end - p >= 8; p += 8)
+        h = rotl(h ^ round(0, load64(p)), 27) * P1 + P4;
+    for (; p < end; ++p)
+        h = rotl(h ^ (quint64(uchar(*p)) * P5), 11) * P1;
+    h ^= h >> 33;
+    h *= P2;
+    h ^= h >> 29;
+    h *= P3;
+    h ^= h >> 32;
+    return h;
+}
+
+bool CurrentState(const QString& path, ReadState& state) {
+    if (path.isEmpty())
+        return false;
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    state.Size = qint64(st.st_size);
+    state.ModifiedSeconds = qint64(st.st_mtim.tv_sec);
+    state.ModifiedNanoseconds = qint64(st.st_mtim.tv_nsec);
+#else
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return false;
+    state.Size = info.size();
+    const qint64 ms = info.lastModified(QTimeZone::UTC).toMSecsSinceEpoch();
+    state.ModifiedSeconds = ms / 1000;
+    state.ModifiedNanoseconds = ms % 1000 * 1000000;
+#endif
+    return true;
+}
+
+bool ReadBytes(const QString& path, QByteArray& bytes, QString* error, ReadState* state) {
     if (path.isEmpty()) {
         SetError(error, QStringLiteral("No file name"));
         return false;
@@ -291,6 +361,11 @@ bool ReadBytes(const QString& path, QByteArray& bytes, QString* error) {
     }
     ::close(fd);
     bytes = std::move(content);
+    if (state) {
+        state->Size = qint64(st.st_size);
+        state->ModifiedSeconds = qint64(st.st_mtim.tv_sec);
+        state->ModifiedNanoseconds = qint64(st.st_mtim.tv_nsec);
+    }
     return true;
 #else
     if (!QFileInfo(path).isFile()) {
@@ -308,6 +383,8 @@ bool ReadBytes(const QString& path, QByteArray& bytes, QString* error) {
         return false;
     }
     bytes = std::move(content);
+    if (state)
+        CurrentState(path, *state);
     return true;
 #endif
 }
@@ -320,10 +397,12 @@ bool ReadLines(const QString& path, QStringList& lines, QString* error, bool* cl
     return true;
 }
 
-bool ReadText(const QString& path, QString& text, QString* error, bool* clean) {
+bool ReadText(const QString& path, QString& text, QString* error, bool* clean, ReadState* state) {
     QByteArray bytes;
-    if (!ReadBytes(path, bytes, error))
+    if (!ReadBytes(path, bytes, error, state))
         return false;
+    if (state)
+        state->Hash = ContentHash(bytes);
     bool decodedCleanly = true;
     text = Decode(bytes, &decodedCleanly);
     bytes = QByteArray(); // the text alone is kept from here on

@@ -20,10 +20,23 @@ QStringList SplitLines(const QString& text);
 // Pipes, devices and sockets do not count: opening or reading them could block.
 bool fexists(const QString& path);
 
+// What a read saw: the file's size and modification time when it was opened, and,
+// from ReadText, a hash of the bytes read (see ContentHash).
+struct ReadState {
+    qint64 Size = -1;
+    qint64 ModifiedSeconds = 0;
+    qint64 ModifiedNanoseconds = 0;
+    quint64 Hash = 0;
+};
+
+// A fast 64-bit hash of bytes, the same on every run and machine; for telling whether
+// a file still holds what it held, not for security.
+quint64 ContentHash(QByteArrayView bytes);
+
 // The whole content of a regular file. Never blocks on a pipe or a device: anything
 // but a regular file fails, as does a link loop. On failure returns false with the
 // system's reason and leaves bytes as they were.
-bool ReadBytes(const QString& path, QByteArray& bytes, QString* error = nullptr);
+bool ReadBytes(const QString& path, QByteArray& bytes, QString* error = nullptr, ReadState* state = nullptr);
 
 // Reads and decodes the whole file. On failure returns false with a reason.
 // A file that did not decode cleanly (clean = false) is kept as it was: its original
@@ -31,7 +44,8 @@ bool ReadBytes(const QString& path, QByteArray& bytes, QString* error = nullptr)
 bool ReadLines(const QString& path, QStringList& lines, QString* error = nullptr, bool* clean = nullptr);
 
 // The same as one text, for a caller that splits the lines itself.
-bool ReadText(const QString& path, QString& text, QString* error = nullptr, bool* clean = nullptr);
+bool ReadText(const QString& path, QString& text, QString* error = nullptr, bool* clean = nullptr,
+              ReadState* state = nullptr);
 
 // Where the original bytes of a file that did not read cleanly are kept before it is
 // first overwritten: beside it, "<name>.bak" or the first free "<name>.bakN".
@@ -52,6 +66,9 @@ bool WriteLines(const QString& path, const QStringList& lines, QString* error = 
 
 // The UTF-8 byte-order mark WriteLines starts a file with.
 inline constexpr char Utf8ByteOrderMark[] = "\xEF\xBB\xBF";
+
+// The size and modification time of the file at path now (no hash); false when there is none.
+bool CurrentState(const QString& path, ReadState& state);
 
 // What identifies a file's present state on disk (identity, size, modification time);
 // empty when there is no such file. A save by any program changes it.

@@ -1,7 +1,61 @@
-// The product table file: the order of its lines.
+// The product table file: the order of its lines, and the order kept beside it.
+#include "OrderCache.h"
 #include "ProductTable.h"
+#include "ProductTableFile.h"
 
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <fcntl.h>
+
+namespace {
+
+// Names with shared words, case variants and exact repeats, so ties and near-ties
+// decide much of the order.
+QByteArray RandomTable(QRandomGenerator& random, int rows, const QStringList& words) {
+    QByteArray bytes("\xEF\xBB\xBF");
+    for (int r = 0; r < rows; ++r) {
+        QString name;
+        for (int w = 0, n = 1 + int(random.bounded(3)); w < n; ++w) {
+            QString word = words.at(int(random.bounded(words.size())));
+            if (random.bounded(3) == 0)
+                word[0] = word[0].toUpper();
+            name += (w ? QStringLiteral(" ") : QString()) + word;
+        }
+        bytes += (name + QStringLiteral(";%1;1;2;3;\n").arg(random.bounded(5))).toUtf8();
+    }
+    return bytes;
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// The rows as the table shows them: each row's five cells, in row order.
+QStringList ShownRows(ProductTableFile& file) {
+    ProductTable::CompactRows rows = file.TakeRows();
+    TextTable table(ProductTable::ColumnCount);
+    table.Assign(std::move(rows.Text), std::move(rows.Cells), std::move(rows.Order));
+    QStringList shown;
+    for (int r = 0; r < table.Rows(); ++r) {
+        QString row;
+        for (int c = 0; c < ProductTable::FieldCount; ++c)
+            row += table.Text(c, r) + u'|';
+        shown.append(row);
+    }
+    return shown;
+}
+
+const QStringList EnglishWords = {QStringLiteral("apple"), QStringLiteral("bread"),  QStringLiteral("Cheese"),
+                                  QStringLiteral("egg"),   QStringLiteral("éclair"), QStringLiteral("oat")};
+const QStringList RussianWords = {QStringLiteral("яблоко"), QStringLiteral("ёж"),  QStringLiteral("ежевика"),
+                                  QStringLiteral("хлеб"),   QStringLiteral("мёд"), QStringLiteral("мед")};
+const QStringList LithuanianWords = {QStringLiteral("ąžuolas"), QStringLiteral("yra"),
+                                     QStringLiteral("ilgas"),   QStringLiteral("jogurtas"),
+                                     QStringLiteral("sūris"),   QStringLiteral("suris")};
+
+} // namespace
 
 class TestProductTableFile : public QObject {
     Q_OBJECT
@@ -39,6 +93,130 @@ private slots:
         QFETCH(QStringList, sorted);
         ProductTable::SortLines(lines, locale);
         QCOMPARE(lines, sorted);
+    }
+
+    // A read that takes the kept order shows exactly what a read that sorts shows.
+    void keptOrderShowsTheSameRows_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("English") << QLocale(QLocale::English) << EnglishWords;
+        QTest::newRow("Russian") << QLocale(QLocale::Russian) << RussianWords;
+        QTest::newRow("Lithuanian") << QLocale(QLocale::Lithuanian) << LithuanianWords;
+    }
+    void keptOrderShowsTheSameRows() {
+        QFETCH(QLocale, locale);
+        QFETCH(QStringList, words);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Fendaro_xx.txt"));
+        QRandomGenerator random(uint(locale.language()));
+        QVERIFY(WriteFile(path, RandomTable(random, 3000, words)));
+
+        ProductTableFile file;
+        QVERIFY(file.read(path, ProductTable::ColumnCount, locale, -1));
+        const QStringList sorted = ShownRows(file);
+        QVERIFY(!QFileInfo::exists(OrderCache::PathFor(path)));
+
+        QVERIFY(file.read(path, ProductTable::ColumnCount, locale, 1));
+        QVERIFY(!file.UsedKeptOrder());
+        QCOMPARE(ShownRows(file), sorted);
+        QVERIFY(QFileInfo::exists(OrderCache::PathFor(path)));
+
+        QVERIFY(file.read(path, ProductTable::ColumnCount, locale, 1));
+        QVERIFY(file.UsedKeptOrder());
+        QCOMPARE(ShownRows(file), sorted);
+        QVERIFY(file.ReadCleanly());
+    }
+
+    // Whatever is wrong with the kept order, the read sorts, shows the sorted rows and
+    // keeps a fresh order that the next read takes.
+    void unfitKeptOrderIsIgnored_data() {
+        QTest::addColumn<QString>("fault");
+        for (const char* fault :
+             {"same size and time, other bytes", "table saved again", "other locale", "truncated",
+              "an entry changed", "not a permutation", "one row short", "garbage", "empty"})
+            QTest::newRow(fault) << QString::fromLatin1(fault);
+    }
+    void unfitKeptOrderIsIgnored() {
+        QFETCH(QString, fault);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Fendaro_ru.txt"));
+        const QString kept = OrderCache::PathFor(path);
+        const QLocale russian(QLocale::Russian);
+        QRandomGenerator random(7);
+        QByteArray bytes = RandomTable(random, 2000, RussianWords);
+        QVERIFY(WriteFile(path, bytes));
+        ProductTableFile file;
+        QVERIFY(file.read(path, ProductTable::ColumnCount, russian, 1));
+        QVERIFY(QFileInfo::exists(kept));
+
+        QLocale locale = russian;
+        QFile keptFile(kept);
+        QVERIFY(keptFile.open(QIODevice::ReadOnly));
+        QByteArray keptBytes = keptFile.readAll();
+        keptFile.close();
+        if (fault == QLatin1String("same size and time, other bytes")) {
+            // Two names trade their first letters: same size; the time is set back.
+            struct stat before {};
+            QVERIFY(::stat(QFile::encodeName(path).constData(), &before) == 0);
+            const qsizetype first = bytes.indexOf('\n') + 1;
+            const qsizetype second = bytes.indexOf('\n', first) + 1;
+            std::swap(bytes[first], bytes[second]);
+            std::swap(bytes[first + 1], bytes[second + 1]);
+            QVERIFY(bytes[first] != bytes[second] || bytes[first + 1] != bytes[second + 1]);
+            QVERIFY(WriteFile(path, bytes));
+            const struct timespec times[2] = {before.st_atim, before.st_mtim};
+            QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0);
+        } else if (fault == QLatin1String("table saved again")) {
+            QTest::qWait(20);
+            QVERIFY(WriteFile(path, bytes));
+        } else if (fault == QLatin1String("other locale")) {
+            locale = QLocale(QLocale::English);
+        } else if (fault == QLatin1String("truncated")) {
+            QVERIFY(WriteFile(kept, keptBytes.chopped(6)));
+        } else if (fault == QLatin1String("an entry changed")) {
+            keptBytes[keptBytes.size() - 3] = char(keptBytes[keptBytes.size() - 3] ^ 1);
+            QVERIFY(WriteFile(kept, keptBytes));
+        } else if (fault == QLatin1String("not a permutation") || fault == QLatin1String("one row short")) {
+            // A well-formed file for the very same table: only the entries are wrong.
+            OrderCache::Key key;
+            QString text;
+            QVERIFY(TextFile::ReadText(path, text, nullptr, nullptr, &key.File));
+            key.Collation = ProductTable::CollationIdentity(russian);
+            std::vector<quint32> order(2000);
+            std::iota(order.begin(), order.end(), 0u);
+            if (fault == QLatin1String("one row short"))
+                order.pop_back();
+            else
+                order[5] = order[6];
+            QVERIFY(OrderCache::Store(path, key, order, order.size()));
+        } else if (fault == QLatin1String("garbage")) {
+            QVERIFY(WriteFile(kept, QByteArray(keptBytes.size(), 'x')));
+        } else {
+            QVERIFY(WriteFile(kept, QByteArray()));
+        }
+
+        ProductTableFile fresh;
+        QVERIFY(fresh.read(path, ProductTable::ColumnCount, locale, -1));
+        const QStringList sorted = ShownRows(fresh);
+        QVERIFY(file.read(path, ProductTable::ColumnCount, locale, 1));
+        QVERIFY(!file.UsedKeptOrder());
+        QCOMPARE(ShownRows(file), sorted);
+        QVERIFY(file.read(path, ProductTable::ColumnCount, locale, 1));
+        QVERIFY(file.UsedKeptOrder());
+        QCOMPARE(ShownRows(file), sorted);
+    }
+
+    // A table that sorts in a moment leaves no file behind.
+    void smallTableKeepsNoOrder() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Fendaro_en.txt"));
+        QRandomGenerator random(3);
+        QVERIFY(WriteFile(path, RandomTable(random, 300, EnglishWords)));
+        ProductTableFile file;
+        QVERIFY(file.read(path, ProductTable::ColumnCount, QLocale(QLocale::English)));
+        QVERIFY(!QFileInfo::exists(OrderCache::PathFor(path)));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("Fendaro_en.txt")});
     }
 };
 

@@ -1,0 +1,157 @@
+#include "OrderCache.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#else
+#include <QSaveFile>
+#endif
+
+namespace OrderCache {
+
+namespace {
+
+// The format's name and version: a change of layout changes the last byte.
+constexpr char Magic[16] = {'F', 'e', 'n', 'd', 'a', 'r', 'o', ' ', 'o', 'r', 'd', 'e', 'r', '\n', 0, 1};
+// Beyond this a collation name is not ours.
+constexpr quint32 MaxCollationSize = 4096;
+
+void Put64(QByteArray& out, quint64 v) {
+    v = qToLittleEndian(v);
+    out.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+void Put32(QByteArray& out, quint32 v) {
+    v = qToLittleEndian(v);
+    out.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+// Reads fixed-size values from the front of a byte view; fails once past its end.
+struct Reader {
+    QByteArrayView Rest;
+    bool Ok = true;
+    template <typename T> T Take() {
+        T v{};
+        if (!Ok || Rest.size() < qsizetype(sizeof(T))) {
+            Ok = false;
+            return v;
+        }
+        std::memcpy(&v, Rest.data(), sizeof(T));
+        Rest = Rest.sliced(sizeof(T));
+        return qFromLittleEndian(v);
+    }
+    QByteArrayView Bytes(qsizetype n) {
+        if (!Ok || n < 0 || Rest.size() < n) {
+            Ok = false;
+            return {};
+        }
+        const QByteArrayView taken = Rest.first(n);
+        Rest = Rest.sliced(n);
+        return taken;
+    }
+};
+
+QByteArray Header(const Key& key, quint32 rows) {
+    QByteArray out(Magic, sizeof Magic);
+    Put64(out, quint64(key.File.Size));
+    Put64(out, quint64(key.File.ModifiedSeconds));
+    Put64(out, quint64(key.File.ModifiedNanoseconds));
+    Put64(out, key.File.Hash);
+    Put32(out, rows);
+    Put32(out, quint32(key.Collation.size()));
+    out.append(key.Collation);
+    return out;
+}
+
+bool Replace(const QString& path, const QByteArray& bytes) {
+#ifdef Q_OS_UNIX
+    // A new file renamed over the name: a link standing there is replaced, never followed.
+    QByteArray temporary = QFile::encodeName(path) + QByteArray(".XXXXXX");
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        data += n;
+        left -= n;
+    }
+    const bool written = ::close(fd) == 0 && left == 0;
+    if (!written || ::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
+        ::unlink(temporary.constData());
+        return false;
+    }
+    return true;
+#else
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+#endif
+}
+
+} // namespace
+
+QString PathFor(const QString& tablePath) {
+    const QFileInfo table(tablePath);
+    return table.dir().filePath(u'.' + table.fileName() + QStringLiteral(".order"));
+}
+
+bool Load(const QString& tablePath, const Key& key, std::vector<quint32>& order) {
+    order.clear();
+    if (tablePath.isEmpty() || key.File.Size < 0)
+        return false;
+    QByteArray bytes;
+    if (!TextFile::ReadBytes(PathFor(tablePath), bytes))
+        return false;
+    Reader in{bytes};
+    if (in.Bytes(sizeof Magic) != QByteArrayView(Magic, sizeof Magic))
+        return false;
+    const qint64 size = qint64(in.Take<quint64>());
+    const qint64 seconds = qint64(in.Take<quint64>());
+    const qint64 nanoseconds = qint64(in.Take<quint64>());
+    const quint64 hash = in.Take<quint64>();
+    const quint32 rows = in.Take<quint32>();
+    const quint32 collationSize = in.Take<quint32>();
+    if (!in.Ok || collationSize > MaxCollationSize)
+        return false;
+    const QByteArrayView collation = in.Bytes(qsizetype(collationSize));
+    const quint64 orderHash = in.Take<quint64>();
+    if (!in.Ok || size != key.File.Size || seconds != key.File.ModifiedSeconds ||
+        nanoseconds != key.File.ModifiedNanoseconds || hash != key.File.Hash || collation != key.Collation)
+        return false;
+    const QByteArrayView entries = in.Bytes(qsizetype(rows) * qsizetype(sizeof(quint32)));
+    if (!in.Ok || !in.Rest.isEmpty() || TextFile::ContentHash(entries) != orderHash)
+        return false;
+    order.resize(rows);
+    std::memcpy(order.data(), entries.data(), size_t(entries.size()));
+    for (quint32& line : order)
+        line = qFromLittleEndian(line);
+    return true;
+}
+
+bool Store(const QString& tablePath, const Key& key, const std::vector<quint32>& order, size_t rows) {
+    if (tablePath.isEmpty() || key.File.Size < 0 || rows > order.size() || rows > 0xFFFFFFFFu)
+        return false;
+    QByteArray entries(qsizetype(rows * sizeof(quint32)), Qt::Uninitialized);
+    for (size_t i = 0; i < rows; ++i) {
+        const quint32 line = qToLittleEndian(order[i]);
+        std::memcpy(entries.data() + i * sizeof line, &line, sizeof line);
+    }
+    QByteArray bytes = Header(key, quint32(rows));
+    Put64(bytes, TextFile::ContentHash(entries));
+    bytes.append(entries);
+    return Replace(PathFor(tablePath), bytes);
+}
+
+} // namespace OrderCache
