@@ -1,7 +1,5 @@
 #pragma once
 
-#include "SearchMatch.h"
-
 #include <QDate>
 #include <QPointer>
 #include <QRectF>
@@ -32,6 +30,7 @@ class DataFolderLock;
 class HistoryView;
 class MealDay;
 class PersonalData;
+class ProductCatalogue;
 
 // Device classes: on a phone no handler moves the keyboard focus.
 enum DeviceKindValue { DeviceOther = 0, DeviceDesktop = 1, DeviceTablet = 2, DevicePhone = 3 };
@@ -152,9 +151,6 @@ public:
     bool PanelDragging = false;
     float PanelDragStartX = 0;
     float PanelDragStartY = 0;
-    // Entry i is the name of product row i folded for the search (lower case, no marks),
-    // all in one buffer.
-    SearchMatch::FoldedNames ProductNamesLowerCase;
     QString WorkingLine;
     QString WorkingCell;
     int SeparatorPosition = 0;
@@ -168,7 +164,6 @@ public:
     int ProductKilograms = 0;
     int ProductGrams = 0;
     double TotalCalories = 0;
-    bool ProductListTableChanged = false;
     bool ProductStringGridEditing = false;
     bool AboutTextShown = false;
     double KilogramsPart = 0;
@@ -180,6 +175,8 @@ public:
     Dialogs& Dlg() const { return *m_dialogs; }
     // The settings values and the daily need (read only: the user changes them through the window).
     const PersonalData& Personal() const { return *m_personal; }
+    // The product table, its search names and its file.
+    const ProductCatalogue& Products() const { return *m_products; }
 
     // ---- Start-up and lifecycle (MainFormStartup.cpp) ----
     void FormShow(QObject* sender);
@@ -359,6 +356,7 @@ private:
     // Nothing chosen, and the details line says that no product contains the typed text.
     void ShowNoProductFound();
     bool m_editRefused = false; // the edited text was refused; its message is still to come
+    ProductCatalogue* m_products = nullptr;
     // -- end catalogue and search section --
 
     // -- keys section (MainFormKeys.cpp) --
@@ -395,14 +393,9 @@ public:
 private:
     // Tells once per file that it did not read cleanly and where its original is kept.
     void TellNotReadCleanly(const QString& path);
-    // Remembers the loaded product table as it was on disk, to notice another program's change.
-    void RememberProductTableOnDisk(const QString& path);
-    bool ProductTableChangedOnDisk(const QString& path) const;
     std::shared_ptr<DataFolderLock> m_lock;
     QStringList m_toldNotClean;
     bool m_toldSettingsUnstorable = false;
-    QString m_loadedTablePath;
-    QByteArray m_loadedTableStamp; // size and modification time as loaded
     // -- end files section --
 
     std::unique_ptr<Dialogs> m_ownDialogs;

@@ -7,6 +7,7 @@
 #include "FendaroMainForm.h"
 #include "NumberText.h"
 #include "PersonalData.h"
+#include "ProductCatalogue.h"
 #include "ProductCellDelegate.h"
 #include "ProductTable.h"
 #include "SearchMatch.h"
@@ -100,10 +101,7 @@ void TFendaroMainForm::AddNewProductButtonClick(QObject*) {
     const double kcalPer100g = NumberText::TextToFloat(cells[ProductTable::Kcal], 0);
     if (const auto words = EnergyTexts::PerDayWordsFor(Language))
         cells[ProductTable::PerDay] = m_personal->PerDayText(kcalPer100g, *words);
-    ProductStringGrid->Model()->AppendRow(cells);
-    // Entry i belongs to row i, whatever happened before.
-    ProductNamesLowerCase.resize(row);
-    ProductNamesLowerCase.AppendName(ProductStringGrid->Cell(ProductTable::Name, row));
+    m_products->Append(cells);
     ProductStringGrid->SetRow(row);
     AddNewProductNameEdit->setText(QString());
     AddNewProductkcalEdit->setText(QString());
@@ -112,7 +110,6 @@ void TFendaroMainForm::AddNewProductButtonClick(QObject*) {
     if (DeviceKind != DevicePhone && FocusIsInside(AddNewProductPanel))
         ProductStringGrid->setFocus();
     AddNewProductPanel->hide();
-    ProductListTableChanged = true;
     ConnectProductStringGridSelectCell();
     // The new product is chosen as a click on it would choose it, so the details line,
     // the weight fields and "Add product" all mean the product just added.
@@ -149,18 +146,13 @@ void TFendaroMainForm::ProductStringGridEditingDone(QObject*, int column, int ro
     // A refused text never reached the table: it stays as it was.
     if (m_editRefused)
         return;
-    if (column >= 0 && column < ProductStringGrid->ColumnCount() && row >= 0 &&
-        row < ProductStringGrid->RowCount()) {
-        // The search must find the product under its new name, and the details line
-        // must name the chosen product as "Add product" will append it.
-        const QString text = ProductStringGrid->Cell(column, row);
-        if (column == ProductTable::Name && row < ProductNamesLowerCase.size())
-            ProductNamesLowerCase.SetName(row, text);
-        if (column == ProductTable::Name && row == ProductStringGrid->Row() &&
-            ProductStringGridSelectCellConnected())
-            CurrentProductText->setText(text);
-    }
-    ProductListTableChanged = true;
+    const bool inTable = column >= 0 && column < ProductStringGrid->ColumnCount() && row >= 0 &&
+                         row < ProductStringGrid->RowCount();
+    m_products->CellEdited(inTable ? column : -1, inTable ? row : -1);
+    // The details line must name the chosen product as "Add product" will append it.
+    if (inTable && column == ProductTable::Name && row == ProductStringGrid->Row() &&
+        ProductStringGridSelectCellConnected())
+        CurrentProductText->setText(ProductStringGrid->Cell(column, row));
 }
 
 void TFendaroMainForm::MenuItemDeleteSelectedProductClick(QObject*) {
@@ -191,17 +183,13 @@ void TFendaroMainForm::MenuItemDeleteSelectedProductClick(QObject*) {
     }
     DeleteRowIndex = selected;
 
-    if (DeleteRowIndex < ProductNamesLowerCase.size())
-        ProductNamesLowerCase.removeAt(DeleteRowIndex);
-
     // The view does not jump. The selection stays where it was, on the product that moved
     // up, and that product is chosen (the focus stays in the table); or the chosen product
     // of a menu opened on another row keeps its choice, in its new place.
     const bool selectCellConnected = ProductStringGridSelectCellConnected();
     const int scrolledTo = ProductStringGrid->verticalScrollBar()->value();
     DisconnectProductStringGridSelectCell();
-    // The rows below move up by one.
-    ProductStringGrid->Model()->RemoveRow(DeleteRowIndex);
+    m_products->Remove(DeleteRowIndex);
     if (selectCellConnected)
         ConnectProductStringGridSelectCell();
     if (menuRow) {
@@ -217,7 +205,6 @@ void TFendaroMainForm::MenuItemDeleteSelectedProductClick(QObject*) {
 
     if (DeviceKind != DevicePhone)
         ProductStringGrid->setFocus();
-    ProductListTableChanged = true;
 }
 
 void TFendaroMainForm::SelectProductRowQuietly(int row) {

@@ -32,15 +32,3 @@ void TFendaroMainForm::TellNotReadCleanly(const QString& path) {
                   FileTexts::Text(FileTexts::BackupWillBeKept, Language) + u'\n' +
                   QDir::toNativeSeparators(TextFile::ForeignBackupPath(path)));
 }
-
-void TFendaroMainForm::RememberProductTableOnDisk(const QString& path) {
-    m_loadedTablePath = path;
-    m_loadedTableStamp = TextFile::Stamp(path);
-}
-
-bool TFendaroMainForm::ProductTableChangedOnDisk(const QString& path) const {
-    // Only the file that was loaded can have been changed behind the window's back; a
-    // table that is gone or replaced by something else holds nothing to lose.
-    return path == m_loadedTablePath && TextFile::fexists(path) &&
-           TextFile::Stamp(path) != m_loadedTableStamp;
-}

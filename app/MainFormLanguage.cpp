@@ -3,6 +3,7 @@
 #include "FendaroMainForm.h"
 #include "InterfaceTexts.h"
 #include "PersonalData.h"
+#include "ProductCatalogue.h"
 #include "ProductTable.h"
 #include "QtTranslations.h"
 #include "SmallWidgets.h"
@@ -135,7 +136,7 @@ void TFendaroMainForm::LanguageComboBoxChange(QObject*) {
     if (chosen == Language)
         return;
     SaveProductListTable();
-    if (ProductListTableChanged) {
+    if (m_products->Changed()) {
         // The edited table could not be written (the writer has said why); loading
         // another table now would throw the edits away, so stay on this language.
         const QSignalBlocker block(LanguageComboBox);

@@ -4,10 +4,9 @@
 #include "FendaroMainForm.h"
 #include "FileTexts.h"
 #include "InterfaceTexts.h"
+#include "ProductCatalogue.h"
 #include "ProductTable.h"
-#include "ProductTableFile.h"
 #include "ProductTableTexts.h"
-#include "SearchMatch.h"
 #include "StringGrid.h"
 #include "TextFile.h"
 
@@ -94,35 +93,23 @@ void TFendaroMainForm::LoadProductListTable() {
         CurrentProductText->setText(LoadingProductListMessage(Language));
     // Let the loading text be drawn before a long read.
     QCoreApplication::processEvents();
-    // The old names go before the new table is read, so the two never take room at once;
-    // nothing searches them until the new ones are in.
-    ProductNamesLowerCase.clear();
-    ProductTableFile file;
-    RememberProductTableOnDisk(WorkingFilePath);
-    if (!file.read(WorkingFilePath, ProductStringGrid->ColumnCount())) {
+    switch (m_products->Load(WorkingFilePath)) {
+    case ProductCatalogue::Loaded::Missing:
         DebugText->show();
         DebugText->setText(QStringLiteral("Error: Unable to find product list file file\n") +
                            WorkingFilePath);
-    } else if (!file.ReadCleanly()) {
+        break;
+    case ProductCatalogue::Loaded::NotClean:
         TellNotReadCleanly(WorkingFilePath);
+        break;
+    case ProductCatalogue::Loaded::Read:
+        break;
     }
-    ProductTable::CompactRows rows = file.TakeRows();
-    // One model reset for the whole table; the decoded file becomes the cells' text.
-    StringGridModel* model = ProductStringGrid->Model();
-    model->SetTable(std::move(rows.Text), std::move(rows.Cells), std::move(rows.Order));
-    const int count = model->RowCount();
-    qsizetype units = 0;
-    for (int r = 0; r < count; ++r)
-        units += model->CellView(ProductTable::Name, r).size();
-    // Room for the first added products too.
-    ProductNamesLowerCase.reserve(count + 1024, units + units / 16 + 1024 * 64);
-    for (int r = 0; r < count; ++r)
-        ProductNamesLowerCase.AppendName(model->CellView(ProductTable::Name, r));
     CalculateTableHowMuchPerDayYouCanEat();
 }
 
 void TFendaroMainForm::SaveProductListTable() {
-    if (!ProductListTableChanged)
+    if (!m_products->Changed())
         return;
     QString path;
     switch (Language) {
@@ -137,26 +124,20 @@ void TFendaroMainForm::SaveProductListTable() {
         break;
     default:
         // No file belongs to an unknown language: there is nowhere to keep the edits.
-        ProductListTableChanged = false;
+        m_products->Forget();
         return;
     }
     // Another program's edits since the load are not replaced without asking; No keeps
     // the table marked as changed, so closing still asks before anything is lost.
-    if (!path.isEmpty() && ProductTableChangedOnDisk(path) &&
+    if (!path.isEmpty() && m_products->ChangedOnDisk(path) &&
         !Dlg().Confirm(FileTexts::Text(FileTexts::TableChangedOnDiskQuestion, Language) + u'\n' +
                        QDir::toNativeSeparators(path)))
         return;
     QString error;
-    ProductTableFile file;
-    if (path.isEmpty()) {
+    if (path.isEmpty())
         error = ProductTableTexts::NoDataFolderReason(Language);
-    } else if (file.write(path, ProductStringGrid->Model()->Table())) {
-        ProductListTableChanged = false;
-        RememberProductTableOnDisk(path);
+    else if (m_products->Save(path, &error))
         return;
-    } else {
-        error = file.errorString();
-    }
     // The table stays marked as changed, so the next language switch or close tries again.
     Dlg().Message(ProductTableTexts::CannotSaveMessage(Language) + u'\n' +
                   (path.isEmpty() ? DataFolderPath : path) + u'\n' + error);

@@ -1,6 +1,7 @@
 // Quick search in the product table.
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "ProductCatalogue.h"
 #include "ProductTable.h"
 #include "SearchMatch.h"
 #include "SearchTexts.h"
@@ -22,8 +23,7 @@ void TFendaroMainForm::SearchEditChangeTracking(QObject*) {
     // The selection moves silently while the user types; Enter or leaving the field confirms it.
     DisconnectProductStringGridSelectCell();
     const QString typed = SearchEdit->text();
-    const SearchMatch::Hit hit =
-        SearchMatch::FindBest(ProductNamesLowerCase, ProductStringGrid->RowCount(), SearchMatch::Fold(typed));
+    const SearchMatch::Hit hit = m_products->FindBest(typed);
     FoundPosition = hit.Position;
     if (hit.Row >= 0)
         ProductStringGrid->SetRow(hit.Row);
@@ -71,11 +71,7 @@ void TFendaroMainForm::FindFromSelectedProduct(bool forward) {
     DisconnectProductStringGridSelectCell();
     SearchWrapCount = 0;
     const QString typed = SearchEdit->text();
-    const QString text = SearchMatch::Fold(typed);
-    const int rows = ProductStringGrid->RowCount();
-    const SearchMatch::Hit hit = forward
-                                     ? SearchMatch::FindNext(ProductNamesLowerCase, rows, selected, text)
-                                     : SearchMatch::FindPrevious(ProductNamesLowerCase, rows, selected, text);
+    const SearchMatch::Hit hit = m_products->Find(forward, selected, typed);
     SearchWrapCount = hit.WrapCount;
     FoundPosition = hit.Position;
     if (hit.Row >= 0) {

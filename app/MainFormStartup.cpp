@@ -11,6 +11,7 @@
 #include "MealList.h"
 #include "NumberText.h"
 #include "PersonalData.h"
+#include "ProductCatalogue.h"
 #include "ProductTable.h"
 #include "ProductTableTexts.h"
 #include "SmallWidgets.h"
@@ -68,6 +69,7 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
     BuildLayout();
     WireEvents();
     SetUpGridColouring();
+    m_products = new ProductCatalogue(ProductStringGrid->Model(), this);
     SetUpCatalogueEditing();
     SetUpDiary();
     m_meals->SetClock(options.Clock);
@@ -91,15 +93,13 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
     PanelDragging = false;
     PanelDragStartX = 0;
     PanelDragStartY = 0;
-    // 8.
-    ProductNamesLowerCase.clear();
+    // 8. The catalogue's search names start empty (ProductCatalogue).
     // 9.
     SetFont(OutputText, 20.0 / 12, true);
     SetFont(CurrentProductText, 14.0 / 12, true);
     CurrentProductText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     SetFont(YouNeedCaloriesPerDayText, 14.0 / 12, true);
-    // 10.
-    ProductListTableChanged = false;
+    // 10. The catalogue starts unchanged.
     ProductStringGridEditing = false;
     // 11.
     AddNewProductPanel->hide();
@@ -232,7 +232,7 @@ void TFendaroMainForm::closeEvent(QCloseEvent* event) {
     FormClose(this);
     // The table's own message has said why it could not be stored; closing now
     // would throw the edits away, so only the user may decide that.
-    if (ProductListTableChanged) {
+    if (m_products->Changed()) {
         const int language = IsKnownLanguage(Language) ? Language : 1;
         if (!Dlg().Confirm(ProductTableTexts::CloseWithoutSavingQuestion(language))) {
             m_contentBoundsAttached = true;

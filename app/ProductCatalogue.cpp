@@ -1,0 +1,102 @@
+#include "ProductCatalogue.h"
+
+#include "ProductTable.h"
+#include "ProductTableFile.h"
+#include "StringGrid.h"
+#include "TextFile.h"
+
+ProductCatalogue::ProductCatalogue(StringGridModel* rows, QObject* parent) : QObject(parent), m_rows(rows) {}
+
+int ProductCatalogue::RowCount() const {
+    return m_rows->RowCount();
+}
+
+QString ProductCatalogue::Cell(int column, int row) const {
+    return m_rows->Cell(column, row);
+}
+
+void ProductCatalogue::Remember(const QString& path) {
+    m_loadedPath = path;
+    m_loadedStamp = TextFile::Stamp(path);
+}
+
+ProductCatalogue::Loaded ProductCatalogue::Load(const QString& path) {
+    // Nothing searches the old names until the new ones are in.
+    ProductNamesLowerCase.clear();
+    ProductTableFile file;
+    Remember(path);
+    Loaded result = Loaded::Read;
+    m_loadError.clear();
+    if (!file.read(path, m_rows->ColumnCount())) {
+        result = Loaded::Missing;
+        m_loadError = file.errorString();
+    } else if (!file.ReadCleanly()) {
+        result = Loaded::NotClean;
+    }
+    ProductTable::CompactRows rows = file.TakeRows();
+    // One model reset for the whole table; the decoded file becomes the cells' text.
+    m_rows->SetTable(std::move(rows.Text), std::move(rows.Cells), std::move(rows.Order));
+    const int count = m_rows->RowCount();
+    qsizetype units = 0;
+    for (int r = 0; r < count; ++r)
+        units += m_rows->CellView(ProductTable::Name, r).size();
+    // Room for the first added products too.
+    ProductNamesLowerCase.reserve(count + 1024, units + units / 16 + 1024 * 64);
+    for (int r = 0; r < count; ++r)
+        ProductNamesLowerCase.AppendName(m_rows->CellView(ProductTable::Name, r));
+    return result;
+}
+
+bool ProductCatalogue::Save(const QString& path, QString* error) {
+    ProductTableFile file;
+    if (!file.write(path, m_rows->Table())) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    ProductListTableChanged = false;
+    Remember(path);
+    return true;
+}
+
+bool ProductCatalogue::ChangedOnDisk(const QString& path) const {
+    // Only the file that was loaded can have been changed behind the program's back; a
+    // table that is gone or replaced by something else holds nothing to lose.
+    return path == m_loadedPath && TextFile::fexists(path) && TextFile::Stamp(path) != m_loadedStamp;
+}
+
+int ProductCatalogue::Append(const QStringList& cells) {
+    const int row = m_rows->RowCount();
+    m_rows->AppendRow(cells);
+    // Entry i belongs to row i, whatever happened before.
+    ProductNamesLowerCase.resize(row);
+    ProductNamesLowerCase.AppendName(m_rows->CellView(ProductTable::Name, row));
+    ProductListTableChanged = true;
+    return row;
+}
+
+void ProductCatalogue::Remove(int row) {
+    if (row < ProductNamesLowerCase.size())
+        ProductNamesLowerCase.removeAt(row);
+    // The rows below move up by one.
+    m_rows->RemoveRow(row);
+    ProductListTableChanged = true;
+}
+
+void ProductCatalogue::CellEdited(int column, int row) {
+    // The search must find the product under its new name.
+    if (column == ProductTable::Name && row >= 0 && row < ProductNamesLowerCase.size())
+        ProductNamesLowerCase.SetName(row, m_rows->CellView(ProductTable::Name, row));
+    ProductListTableChanged = true;
+}
+
+SearchMatch::Hit ProductCatalogue::FindBest(const QString& typed) const {
+    return SearchMatch::FindBest(ProductNamesLowerCase, m_rows->RowCount(), SearchMatch::Fold(typed));
+}
+
+SearchMatch::Hit ProductCatalogue::Find(bool forward, int fromRow, const QString& typed) const {
+    const QString text = SearchMatch::Fold(typed);
+    const int rows = m_rows->RowCount();
+    return forward ? SearchMatch::FindNext(ProductNamesLowerCase, rows, fromRow, text)
+                   : SearchMatch::FindPrevious(ProductNamesLowerCase, rows, fromRow, text);
+}

@@ -1,0 +1,157 @@
+// The product table without a window: its file, its search names through every edit, the search.
+#include "ProductCatalogue.h"
+#include "ProductTable.h"
+#include "ProductTableFile.h"
+#include "StringGrid.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QStringList L(const char* fields) {
+    return QString::fromUtf8(fields).split(u';');
+}
+
+struct Fixture {
+    QTemporaryDir Folder;
+    StringGridModel Model;
+    ProductCatalogue Products{&Model};
+
+    Fixture() {
+        for (int c = 0; c < ProductTable::ColumnCount; ++c)
+            Model.AddColumn();
+    }
+    QString Path(const char* name = "Fendaro_en.txt") const {
+        return Folder.filePath(QString::fromUtf8(name));
+    }
+    void Write(const QByteArray& bytes, const char* name = "Fendaro_en.txt") const {
+        QFile file(Path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+    QStringList Names() const {
+        QStringList names;
+        for (int r = 0; r < Products.RowCount(); ++r)
+            names.append(Products.Cell(ProductTable::Name, r));
+        return names;
+    }
+    // Entry i of the search names is row i's name, folded.
+    void CheckNamesInStep() const {
+        QCOMPARE(Products.Names().size(), Products.RowCount());
+        for (int r = 0; r < Products.RowCount(); ++r)
+            QCOMPARE(Products.Names().at(r), SearchMatch::Fold(Products.Cell(ProductTable::Name, r)));
+    }
+};
+
+const QByteArray Table = "Cherry;50;1;0.3;12;\nbanana;89;1.1;0.3;23;\nApple;52;0.3;0.2;14;\n";
+
+} // namespace
+
+class TestProductCatalogue : public QObject {
+    Q_OBJECT
+private slots:
+    void load_data() {
+        QTest::addColumn<QByteArray>("bytes"); // empty: no file
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("read, sorted by name")
+            << Table << int(ProductCatalogue::Loaded::Read) << L("Apple;banana;Cherry");
+        QTest::newRow("not valid text")
+            << QByteArray("Caf\xE9;40;0;0;0;\n") << int(ProductCatalogue::Loaded::NotClean)
+            << QStringList{QStringLiteral("Caf\uFFFD")};
+        QTest::newRow("missing") << QByteArray() << int(ProductCatalogue::Loaded::Missing) << QStringList();
+    }
+    void load() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, outcome);
+        QFETCH(QStringList, names);
+        Fixture f;
+        // A table loaded before is replaced whole, names and all.
+        f.Write("Old;1;0;0;0;\n", "old.txt");
+        f.Products.Load(f.Path("old.txt"));
+        if (!bytes.isEmpty())
+            f.Write(bytes);
+        QCOMPARE(int(f.Products.Load(f.Path())), outcome);
+        QCOMPARE(f.Names(), names);
+        f.CheckNamesInStep();
+        QCOMPARE(f.Products.LoadError().isEmpty(), outcome != int(ProductCatalogue::Loaded::Missing));
+        QVERIFY(!f.Products.Changed());
+    }
+
+    // Adding, renaming and deleting keep the names in step and mark the table changed; a
+    // write stores the rows as they are and the table is no longer changed.
+    void editsAndSave() {
+        Fixture f;
+        f.Write(Table);
+        f.Products.Load(f.Path());
+        QCOMPARE(f.Products.Append(L("Kiwi;61;1.1;0.5;15;")), 3);
+        QVERIFY(f.Products.Changed());
+        f.CheckNamesInStep();
+        f.Model.SetCell(ProductTable::Name, 0, QStringLiteral("Grüne Äpfel"));
+        f.Products.CellEdited(ProductTable::Name, 0);
+        f.CheckNamesInStep();
+        f.Products.Remove(1);
+        QCOMPARE(f.Names(), L("Grüne Äpfel;Cherry;Kiwi"));
+        f.CheckNamesInStep();
+        QCOMPARE(f.Products.FindBest(QStringLiteral("APFEL")).Row, 0);
+
+        QString error;
+        QVERIFY(f.Products.Save(f.Path(), &error));
+        QVERIFY(!f.Products.Changed());
+        QFile written(f.Path());
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), ProductTableFile::Bytes(f.Model.Table()));
+
+        // A write that fails keeps the table changed, with the reason.
+        f.Products.Remove(0);
+        QVERIFY(QDir().mkpath(f.Path("folder.txt")));
+        QVERIFY(!f.Products.Save(f.Path("folder.txt"), &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(f.Products.Changed());
+    }
+
+    // Only the file read or written here counts, and only when its size or time moved.
+    void changedOnDisk() {
+        Fixture f;
+        f.Write(Table);
+        f.Products.Load(f.Path());
+        QVERIFY(!f.Products.ChangedOnDisk(f.Path()));
+        QVERIFY(!f.Products.ChangedOnDisk(f.Path("other.txt")));
+        f.Write(Table + "Date;282;2.5;0.4;75;\n");
+        QVERIFY(f.Products.ChangedOnDisk(f.Path()));
+        QVERIFY(QFile::remove(f.Path()));
+        QVERIFY(!f.Products.ChangedOnDisk(f.Path())); // gone: nothing to lose
+    }
+
+    void find_data() {
+        QTest::addColumn<bool>("forward");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("wraps");
+        QTest::newRow("next") << true << 0 << "an" << 1 << 0;
+        QTest::newRow("next wraps") << true << 1 << "an" << 1 << 1;
+        QTest::newRow("previous") << false << 2 << "e" << 0 << 0;
+        QTest::newRow("previous wraps") << false << 0 << "e" << 2 << 1;
+        QTest::newRow("none") << true << 0 << "kiwi" << -1 << 2;
+    }
+    void find() {
+        QFETCH(bool, forward);
+        QFETCH(int, from);
+        QFETCH(QString, typed);
+        QFETCH(int, row);
+        QFETCH(int, wraps);
+        Fixture f;
+        f.Write(Table); // Apple, banana, Cherry
+        f.Products.Load(f.Path());
+        const SearchMatch::Hit hit = f.Products.Find(forward, from, typed);
+        QCOMPARE(hit.Row, row);
+        QCOMPARE(hit.WrapCount, wraps);
+    }
+};
+
+QTEST_MAIN(TestProductCatalogue)
+#include "test_productcatalogue.moc"
