@@ -29,6 +29,7 @@ class AnchorLayout;
 class DataFolderLock;
 class HistoryView;
 class MealDay;
+class InterfaceLanguage;
 class PersonalData;
 class ProductCatalogue;
 
@@ -144,7 +145,6 @@ public:
     QPushButton* CancelAddProductButton = nullptr;
 
     // ---- State ----
-    int Language = 0;
     int DeviceKind = 0;
     QRectF KBBounds; // left, top, right, bottom in window client coordinates
     bool NeedOffset = false;
@@ -175,6 +175,8 @@ public:
     Dialogs& Dlg() const { return *m_dialogs; }
     // The settings values and the daily need (read only: the user changes them through the window).
     const PersonalData& Personal() const { return *m_personal; }
+    // The interface language (1 English, 2 Russian, 3 Lithuanian).
+    int Language() const;
     // The product table, its search names and its file.
     const ProductCatalogue& Products() const { return *m_products; }
 
@@ -372,6 +374,7 @@ private:
     // -- end accessibility section --
 
     // -- language section (MainFormLanguage.cpp) --
+    InterfaceLanguage* m_language = nullptr;
     void ApplyInterfaceTexts();          // every fixed text of the window in the current language
     QObject* m_cutTextWatcher = nullptr; // keeps the whole-text tooltips right when fonts or sizes change
     void SetFittedText(QWidget* control, const QString& text); // a fixed text, readable even where cut

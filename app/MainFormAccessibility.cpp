@@ -3,6 +3,7 @@
 #include "AccessibleTexts.h"
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "InterfaceLanguage.h"
 #include "MealList.h"
 #include "SmallWidgets.h"
 #include "StringGrid.h"
@@ -58,10 +59,10 @@ void TFendaroMainForm::SetUpAccessibility() {
 }
 
 void TFendaroMainForm::ApplyAccessibleNames() {
-    if (!IsKnownLanguage(Language))
+    if (!m_language->Known())
         return;
     using namespace AccessibleTexts;
-    const int l = Language;
+    const int l = Language();
     ProductStringGrid->setAccessibleName(ProductTable(l));
     SelectedProductstListStringGrid->setAccessibleName(MealTable(l));
     AboutMemo->setAccessibleName(AboutText(l));
@@ -78,10 +79,10 @@ void TFendaroMainForm::ApplyAccessibleNames() {
 }
 
 void TFendaroMainForm::UpdateTotalAccessibleNames() {
-    if (!IsKnownLanguage(Language))
+    if (!m_language->Known())
         return;
     using namespace AccessibleTexts;
-    const int l = Language;
+    const int l = Language();
     const QString percent = TotalCaloriesPercentLabel->text();
     TotalCaloriesProgressBar->setAccessibleName(DailyShare(l) + QStringLiteral(": ") + percent);
     const QRgb colour = TotalCaloriesColorBox->Color().rgba();

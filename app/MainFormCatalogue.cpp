@@ -5,6 +5,7 @@
 #include "Edit.h"
 #include "EnergyTexts.h"
 #include "FendaroMainForm.h"
+#include "InterfaceLanguage.h"
 #include "NumberText.h"
 #include "PersonalData.h"
 #include "ProductCatalogue.h"
@@ -44,8 +45,8 @@ void TFendaroMainForm::SetUpCatalogueEditing() {
         if (!m_editRefused)
             return;
         m_editRefused = false;
-        if (IsKnownLanguage(Language))
-            Dlg().Message(CatalogueTexts::ForbiddenCharactersMessage(Language));
+        if (m_language->Known())
+            Dlg().Message(CatalogueTexts::ForbiddenCharactersMessage(Language()));
     });
 }
 
@@ -72,8 +73,8 @@ void TFendaroMainForm::AddNewProductButtonClick(QObject*) {
     else if (!Catalogue::IsStorableCellText(nutrients[2]))
         badField = CarbohydrateEdit;
     if (badField) {
-        if (IsKnownLanguage(Language))
-            Dlg().Message(CatalogueTexts::ForbiddenCharactersMessage(Language));
+        if (m_language->Known())
+            Dlg().Message(CatalogueTexts::ForbiddenCharactersMessage(Language()));
         if (DeviceKind != DevicePhone)
             badField->setFocus();
         return;
@@ -81,10 +82,10 @@ void TFendaroMainForm::AddNewProductButtonClick(QObject*) {
     const Catalogue::KcalPer100g kcal =
         Catalogue::KcalPer100gOf(AddNewProductkcalEdit->text(), AddNewProductGramsEdit->text());
     if (kcal.Status != Catalogue::KcalStatus::Ok) {
-        if (IsKnownLanguage(Language))
+        if (m_language->Known())
             Dlg().Message(kcal.Status == Catalogue::KcalStatus::ZeroGrams
-                              ? CatalogueTexts::ZeroGramsMessage(Language)
-                              : CatalogueTexts::KcalOutOfRangeMessage(Language));
+                              ? CatalogueTexts::ZeroGramsMessage(Language())
+                              : CatalogueTexts::KcalOutOfRangeMessage(Language()));
         if (DeviceKind != DevicePhone)
             AddNewProductGramsEdit->setFocus();
         return;
@@ -99,7 +100,7 @@ void TFendaroMainForm::AddNewProductButtonClick(QObject*) {
     cells[ProductTable::Fat] = nutrients[1];
     cells[ProductTable::Carbohydrate] = nutrients[2];
     const double kcalPer100g = NumberText::TextToFloat(cells[ProductTable::Kcal], 0);
-    if (const auto words = EnergyTexts::PerDayWordsFor(Language))
+    if (const auto words = EnergyTexts::PerDayWordsFor(Language()))
         cells[ProductTable::PerDay] = m_personal->PerDayText(kcalPer100g, *words);
     m_products->Append(cells);
     ProductStringGrid->SetRow(row);
@@ -161,10 +162,10 @@ void TFendaroMainForm::MenuItemDeleteSelectedProductClick(QObject*) {
     const bool menuRow = TakeMenuRow();
     const int chosen = menuRow ? m_rowChosenBeforeMenu : -1;
     const int selected = ProductStringGrid->Row();
-    if (IsKnownLanguage(Language)) {
+    if (m_language->Known()) {
         const QString name =
             selected >= 0 ? ProductStringGrid->Cell(ProductTable::Name, selected) : QString();
-        if (!Dlg().Confirm(CatalogueTexts::DeleteQuestionFirstPart(Language) + name +
+        if (!Dlg().Confirm(CatalogueTexts::DeleteQuestionFirstPart(Language()) + name +
                            QString::fromUtf8(CatalogueTexts::DeleteQuestionEnd))) {
             if (menuRow)
                 SelectProductRowQuietly(chosen);
@@ -177,8 +178,8 @@ void TFendaroMainForm::MenuItemDeleteSelectedProductClick(QObject*) {
     if (rows == 0)
         return;
     if (selected < 0) {
-        if (IsKnownLanguage(Language))
-            Dlg().Message(CatalogueTexts::SelectForDeletionMessage(Language));
+        if (m_language->Known())
+            Dlg().Message(CatalogueTexts::SelectForDeletionMessage(Language()));
         return;
     }
     DeleteRowIndex = selected;

@@ -7,6 +7,7 @@
 #include "Edit.h"
 #include "FendaroMainForm.h"
 #include "HistoryView.h"
+#include "InterfaceLanguage.h"
 #include "MealDay.h"
 #include "MealFile.h"
 #include "MealList.h"
@@ -79,14 +80,14 @@ void TFendaroMainForm::SetUpDiary() {
         CalculateTotalCalories();
     });
     connect(m_meals, &MealDay::NewDayStarted, this,
-            [this] { Dlg().Message(DiaryTexts::NewDayMessage(IsKnownLanguage(Language) ? Language : 1)); });
+            [this] { Dlg().Message(DiaryTexts::NewDayMessage(m_language->OrEnglish())); });
     connect(m_meals, &MealDay::Stored, this, [this] {
         UpdateDayNutrients();
         if (m_history && m_history->isVisible())
             m_history->Reload();
     });
     connect(m_meals, &MealDay::StoreFailed, this, [this](const QString& path, const QString& error) {
-        Dlg().Message(DiaryTexts::CannotStoreMessage(IsKnownLanguage(Language) ? Language : 1) + u'\n' +
+        Dlg().Message(DiaryTexts::CannotStoreMessage(m_language->OrEnglish()) + u'\n' +
                       QDir::toNativeSeparators(path) + u'\n' + error);
     });
 
@@ -128,23 +129,23 @@ void TFendaroMainForm::SetUpDiary() {
 }
 
 void TFendaroMainForm::ApplyDiaryTexts() {
-    if (!IsKnownLanguage(Language))
+    if (!m_language->Known())
         return;
-    MenuItemUndo->setText(DiaryTexts::UndoItem(Language));
-    MenuItemRedo->setText(DiaryTexts::RedoItem(Language));
-    MenuItemHistory->setText(DiaryTexts::HistoryItem(Language));
+    MenuItemUndo->setText(DiaryTexts::UndoItem(Language()));
+    MenuItemRedo->setText(DiaryTexts::RedoItem(Language()));
+    MenuItemHistory->setText(DiaryTexts::HistoryItem(Language()));
     UpdateDayNutrients();
     if (m_history)
-        m_history->SetLanguage(Language);
+        m_history->SetLanguage(Language());
 }
 
 void TFendaroMainForm::UpdateDayNutrients() {
-    if (!DayNutrientsLabel || !IsKnownLanguage(Language))
+    if (!DayNutrientsLabel || !m_language->Known())
         return;
     const Diary::Nutrients sums = m_meals->Nutrients();
     const QString p = Grams(sums.Protein), f = Grams(sums.Fat), c = Grams(sums.Carbohydrate);
-    DayNutrientsLabel->setText(DiaryTexts::NutrientsShort(Language).arg(p, f, c));
-    const QString full = DiaryTexts::NutrientsLong(Language).arg(p, f, c);
+    DayNutrientsLabel->setText(DiaryTexts::NutrientsShort(Language()).arg(p, f, c));
+    const QString full = DiaryTexts::NutrientsLong(Language()).arg(p, f, c);
     DayNutrientsLabel->setToolTip(full);
     DayNutrientsLabel->setAccessibleName(full);
 }
@@ -152,7 +153,7 @@ void TFendaroMainForm::UpdateDayNutrients() {
 void TFendaroMainForm::LoadTodaysDiary() {
     m_meals->SetDiaryFolder(Diary::FolderPath(DataFolderPath));
     const MealDay::LoadResult loaded = m_meals->LoadToday();
-    const int language = IsKnownLanguage(Language) ? Language : 1;
+    const int language = m_language->OrEnglish();
     const QString path = QDir::toNativeSeparators(loaded.Path);
     switch (loaded.Outcome) {
     case MealDay::Loaded::NoFile:
@@ -204,7 +205,7 @@ void TFendaroMainForm::MenuItemHistoryClick(QObject*) {
         connect(m_history, &HistoryView::CopyRequested, this,
                 [this](const QStringList& lines) { AppendMealRowsFromHistory(lines); });
     }
-    m_history->SetLanguage(IsKnownLanguage(Language) ? Language : 1);
+    m_history->SetLanguage(m_language->OrEnglish());
     m_history->Reload();
     m_history->show();
     m_history->raise();

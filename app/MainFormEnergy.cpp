@@ -31,11 +31,11 @@ void TFendaroMainForm::CalculateBMRButtonClick(QObject*) {
     // A computed need reaches NeedCalculated through the part's signal.
     if (m_personal->Calculate(AgeEdit->text(), HeightEdit->text(), WeightEdit->text(), sex) ==
         PersonalData::Outcome::NotFinite)
-        Dlg().Message(FileTexts::Text(FileTexts::ResultNotFiniteMessage, Language));
+        Dlg().Message(FileTexts::Text(FileTexts::ResultNotFiniteMessage, Language()));
 }
 
 void TFendaroMainForm::NeedCalculated() {
-    if (const auto words = EnergyTexts::YouNeedWordsFor(Language))
+    if (const auto words = EnergyTexts::YouNeedWordsFor(Language()))
         YouNeedCaloriesPerDayText->setText(m_personal->NeedText(*words));
     // Fixed order: targets, first-run flag (so the file gets 0), settings, column.
     CalculateCaloriesOfMaintainYourWeight();
@@ -76,7 +76,7 @@ void TFendaroMainForm::FemaleRadioButtonChange(QObject*) {
 }
 
 void TFendaroMainForm::CalculateCaloriesOfMaintainYourWeight() {
-    const auto words = EnergyTexts::TargetWordsFor(Language);
+    const auto words = EnergyTexts::TargetWordsFor(Language());
     if (!words)
         return;
     const Energy::DailyTargetTexts texts = m_personal->Targets(*words);
@@ -86,7 +86,7 @@ void TFendaroMainForm::CalculateCaloriesOfMaintainYourWeight() {
 }
 
 void TFendaroMainForm::CalculateTableHowMuchPerDayYouCanEat() {
-    const auto words = EnergyTexts::PerDayWordsFor(Language);
+    const auto words = EnergyTexts::PerDayWordsFor(Language());
     if (!words)
         return; // an unknown language keeps the column as it is
     StringGridModel* model = ProductStringGrid->Model();

@@ -27,8 +27,8 @@ void TFendaroMainForm::TellNotReadCleanly(const QString& path) {
     if (m_toldNotClean.contains(absolute))
         return;
     m_toldNotClean.append(absolute);
-    Dlg().Message(FileTexts::Text(FileTexts::NotReadCleanlyMessage, Language) + u'\n' +
+    Dlg().Message(FileTexts::Text(FileTexts::NotReadCleanlyMessage, Language()) + u'\n' +
                   QDir::toNativeSeparators(path) + u'\n' +
-                  FileTexts::Text(FileTexts::BackupWillBeKept, Language) + u'\n' +
+                  FileTexts::Text(FileTexts::BackupWillBeKept, Language()) + u'\n' +
                   QDir::toNativeSeparators(TextFile::ForeignBackupPath(path)));
 }

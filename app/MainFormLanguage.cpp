@@ -1,6 +1,7 @@
 // Switching the interface language, its texts, and the About text.
 #include "AboutText.h"
 #include "FendaroMainForm.h"
+#include "InterfaceLanguage.h"
 #include "InterfaceTexts.h"
 #include "PersonalData.h"
 #include "ProductCatalogue.h"
@@ -129,37 +130,39 @@ private:
 
 } // namespace
 
+int TFendaroMainForm::Language() const {
+    return m_language->Current();
+}
+
 void TFendaroMainForm::LanguageComboBoxChange(QObject*) {
-    const int index = LanguageComboBox->currentIndex();
-    const int chosen = index >= 0 && index <= 2 ? index + 1 : Language;
+    const int chosen = m_language->OfListItem(LanguageComboBox->currentIndex());
     // Choosing the language already shown would only reload the same table.
-    if (chosen == Language)
+    if (chosen == Language())
         return;
     SaveProductListTable();
     if (m_products->Changed()) {
         // The edited table could not be written (the writer has said why); loading
         // another table now would throw the edits away, so stay on this language.
         const QSignalBlocker block(LanguageComboBox);
-        LanguageComboBox->setCurrentIndex(IsKnownLanguage(Language) ? Language - 1 : -1);
+        LanguageComboBox->setCurrentIndex(m_language->Known() ? Language() - 1 : -1);
         return;
     }
-    Language = chosen;
-    ChangeLanguage();
+    m_language->Switch(chosen); // ChangeLanguage follows
 }
 
 void TFendaroMainForm::ChangeLanguage() {
     // Shows the loading message, lets it paint, loads the table of the language
     // and refills the column of how much one can eat.
     LoadProductListTable();
-    if (IsKnownLanguage(Language)) {
-        QtTranslations::Apply(Language); // the buttons of Qt's dialogs
+    if (m_language->Known()) {
+        QtTranslations::Apply(Language()); // the buttons of Qt's dialogs
         ApplyInterfaceTexts();
         // Headings of another language may need wider columns.
         if (ProductStringGrid->ColumnCount() == ProductTable::ColumnCount) {
             SizeFixedColumns();
         }
         // Without a settings path the data folder could not be made (see SetUpDataFolder).
-        AboutMemo->setPlainText(AboutLines(Language, DataFolderPath, !IniFilePath.isEmpty()).join(u'\n'));
+        AboutMemo->setPlainText(AboutLines(Language(), DataFolderPath, !IniFilePath.isEmpty()).join(u'\n'));
     }
     AboutMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     CurrentProductText->setText(QString());
@@ -173,7 +176,7 @@ void TFendaroMainForm::ApplyInterfaceTexts() {
 
     QStringList activities;
     for (const InterfaceTextRow& row : InterfaceTextTable) {
-        const QString text = row.Text(Language);
+        const QString text = row.Text(Language());
         switch (row.Kind) {
         case InterfaceTextKind::Caption:
             setWindowTitle(text);
@@ -230,8 +233,8 @@ void TFendaroMainForm::AboutButtonClick(QObject*) {
     } else {
         for (QWidget* w : topBar)
             w->show();
-        if (IsKnownLanguage(Language))
-            SetFittedText(AboutButton, AboutButtonText(Language));
+        if (m_language->Known())
+            SetFittedText(AboutButton, AboutButtonText(Language()));
         AboutMemo->hide();
     }
     AboutTextShown = !AboutTextShown;

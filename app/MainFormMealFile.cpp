@@ -32,17 +32,17 @@ void TFendaroMainForm::SaveSelectedProductListTable() {
     const QString target = MealFile::PathFor(chosen);
     // The diary's files are the program's own: a list of the user's there would mix with them.
     if (IsInsideDataFolder(target)) {
-        Dlg().Message(MealTexts::Always(DiaryTexts::SaveIntoDataFolderMessage, Language));
+        Dlg().Message(MealTexts::Always(DiaryTexts::SaveIntoDataFolderMessage, Language()));
         return;
     }
     if (target != chosen && QFileInfo::exists(target) && !(QFileInfo(target) == QFileInfo(chosen))) {
-        if (!Dlg().Confirm(MealTexts::Always(MealTexts::ReplaceFileQuestion, Language) + u'\n' +
+        if (!Dlg().Confirm(MealTexts::Always(MealTexts::ReplaceFileQuestion, Language()) + u'\n' +
                            QDir::toNativeSeparators(target)))
             return;
     }
     RememberMealFileFolder(target);
     if (!file.write(target))
-        Dlg().Message(MealTexts::Always(MealTexts::CannotSaveMessage, Language) + u'\n' +
+        Dlg().Message(MealTexts::Always(MealTexts::CannotSaveMessage, Language()) + u'\n' +
                       QDir::toNativeSeparators(target) + u'\n' + file.errorString());
 }
 
@@ -54,7 +54,7 @@ void TFendaroMainForm::LoadSelectedProductListTable() {
     RememberMealFileFolder(chosen);
     // Today's own file is already in the list; twice is rarely meant.
     if (m_meals->IsTodaysFile(WorkingFilePath) &&
-        !Dlg().Confirm(MealTexts::Always(DiaryTexts::AppendTodayQuestion, Language)))
+        !Dlg().Confirm(MealTexts::Always(DiaryTexts::AppendTodayQuestion, Language())))
         return;
     const MealDay::Change change(*m_meals);
 
@@ -63,7 +63,7 @@ void TFendaroMainForm::LoadSelectedProductListTable() {
     if (TextFile::fexists(WorkingFilePath)) {
         // Opening worked but reading may not (a folder, a device error): keep the list as it is.
         if (!file.read(WorkingFilePath))
-            Dlg().Message(MealTexts::Always(MealTexts::CannotReadMessage, Language) + u'\n' +
+            Dlg().Message(MealTexts::Always(MealTexts::CannotReadMessage, Language()) + u'\n' +
                           WorkingFilePath + u'\n' + file.errorString());
         else if (!file.ReadCleanly())
             TellNotReadCleanly(WorkingFilePath);

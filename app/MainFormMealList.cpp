@@ -4,6 +4,7 @@
 #include "Diary.h"
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "InterfaceLanguage.h"
 #include "MealDay.h"
 #include "MealList.h"
 #include "MealTexts.h"
@@ -55,23 +56,23 @@ void TFendaroMainForm::AddProductButtonClick(QObject*) {
 
     const int product = ProductStringGrid->Row();
     if (product < 0) {
-        if (IsKnownLanguage(Language))
-            Dlg().Message(MealTexts::SelectProductMessage(Language));
+        if (m_language->Known())
+            Dlg().Message(MealTexts::SelectProductMessage(Language()));
         FocusUnlessPhone(SearchEdit);
         return;
     }
     // Checked on the typed numbers, before the quantity; 64 bits so two large fields cannot wrap.
     if (static_cast<long long>(ProductKilograms) + ProductGrams < 1) {
-        if (IsKnownLanguage(Language))
-            Dlg().Message(MealTexts::WeightTooSmallMessage(Language));
+        if (m_language->Known())
+            Dlg().Message(MealTexts::WeightTooSmallMessage(Language()));
         FocusUnlessPhone(ProductGEdit);
         return;
     }
     const double quantity = NumberText::TextToFloat(QuantityEdit->text(), 1.0);
     const MealList::ScaledWeight weight = MealList::ScaleWeight(ProductKilograms, ProductGrams, quantity);
     if (!weight.Fits) {
-        if (IsKnownLanguage(Language))
-            Dlg().Message(MealTexts::WeightTooLargeMessage(Language));
+        if (m_language->Known())
+            Dlg().Message(MealTexts::WeightTooLargeMessage(Language()));
         FocusUnlessPhone(ProductGEdit);
         return;
     }
@@ -80,8 +81,8 @@ void TFendaroMainForm::AddProductButtonClick(QObject*) {
     const double rowCalories =
         MealList::RowCalories(ProductStringGrid->Cell(ProductTable::Kcal, product), totalGrams);
     if (!std::isfinite(rowCalories)) {
-        if (IsKnownLanguage(Language))
-            Dlg().Message(MealTexts::EnergyTooLargeMessage(Language));
+        if (m_language->Known())
+            Dlg().Message(MealTexts::EnergyTooLargeMessage(Language()));
         FocusUnlessPhone(ProductGEdit);
         return;
     }
@@ -92,9 +93,10 @@ void TFendaroMainForm::AddProductButtonClick(QObject*) {
     row[MealList::Name] = ProductStringGrid->Cell(ProductTable::Name, product);
     row[MealList::KcalPer100g] = ProductStringGrid->Cell(ProductTable::Kcal, product);
     // The unit words are those of the moment; a later language switch leaves them.
-    if (IsKnownLanguage(Language))
-        row[MealList::Weight] = MealList::WeightText(
-            ProductKilograms, ProductGrams, MealTexts::KilogramUnit(Language), MealTexts::GramUnit(Language));
+    if (m_language->Known())
+        row[MealList::Weight] =
+            MealList::WeightText(ProductKilograms, ProductGrams, MealTexts::KilogramUnit(Language()),
+                                 MealTexts::GramUnit(Language()));
     row[MealList::Grams] = totalGrams;
     row[MealList::Kcal] = NumberText::FloatToText(rowCalories);
     // The nutrients of the row's weight, kept for the day's sums.
@@ -119,8 +121,8 @@ void TFendaroMainForm::DeleteProductButtonClick(QObject*) {
     if (rows == 0)
         return;
     if (meal->Row() < 0) {
-        if (IsKnownLanguage(Language))
-            Dlg().Message(MealTexts::SelectForDeletionMessage(Language));
+        if (m_language->Known())
+            Dlg().Message(MealTexts::SelectForDeletionMessage(Language()));
         return;
     }
     DeleteRowIndex = meal->Row();
@@ -144,8 +146,8 @@ void TFendaroMainForm::ClearButtonClick(QObject*) {
     ResetWeightFields();
     ProductKilograms = 0;
     ProductGrams = 0;
-    if (IsKnownLanguage(Language))
-        OutputText->setText(MealTexts::ClearedText(Language));
+    if (m_language->Known())
+        OutputText->setText(MealTexts::ClearedText(Language()));
     SelectedProductstListStringGrid->SetRow(-1);
     SearchEdit->setText(QString());
     FocusUnlessPhone(SearchEdit);
@@ -196,15 +198,16 @@ void TFendaroMainForm::CalculateTotalCalories() {
     const MealList::Forecast forecast = MealList::WeeklyForecast(TotalCalories, need);
     KilogramsPart = forecast.Kilograms;
     GramsPart = forecast.Grams;
-    if (!IsKnownLanguage(Language))
+    if (!m_language->Known())
         return;
     if (rows == 0) {
-        OutputText->setText(MealTexts::EmptyListText(Language));
+        OutputText->setText(MealTexts::EmptyListText(Language()));
         return;
     }
-    const MealList::ForecastWords words{MealTexts::LosePrefix(Language), MealTexts::GainPrefix(Language),
-                                        MealTexts::KilogramsWord(Language), MealTexts::GramsPerWeek(Language),
-                                        MealTexts::KilogramsPerWeek(Language)};
+    const MealList::ForecastWords words{MealTexts::LosePrefix(Language()), MealTexts::GainPrefix(Language()),
+                                        MealTexts::KilogramsWord(Language()),
+                                        MealTexts::GramsPerWeek(Language()),
+                                        MealTexts::KilogramsPerWeek(Language())};
     OutputText->setText(MealList::ForecastText(forecast, words));
 }
 

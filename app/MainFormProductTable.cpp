@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "FendaroMainForm.h"
 #include "FileTexts.h"
+#include "InterfaceLanguage.h"
 #include "InterfaceTexts.h"
 #include "ProductCatalogue.h"
 #include "ProductTable.h"
@@ -74,7 +75,7 @@ void TFendaroMainForm::SetUpDataFolder() {
 }
 
 void TFendaroMainForm::LoadProductListTable() {
-    switch (Language) {
+    switch (Language()) {
     case 1:
         WorkingFilePath = EnglishProductListFilePath;
         break;
@@ -89,8 +90,8 @@ void TFendaroMainForm::LoadProductListTable() {
         WorkingFilePath.clear();
         break;
     }
-    if (IsKnownLanguage(Language))
-        CurrentProductText->setText(LoadingProductListMessage(Language));
+    if (m_language->Known())
+        CurrentProductText->setText(LoadingProductListMessage(Language()));
     // Let the loading text be drawn before a long read.
     QCoreApplication::processEvents();
     switch (m_products->Load(WorkingFilePath)) {
@@ -112,7 +113,7 @@ void TFendaroMainForm::SaveProductListTable() {
     if (!m_products->Changed())
         return;
     QString path;
-    switch (Language) {
+    switch (Language()) {
     case 1:
         path = EnglishProductListFilePath;
         break;
@@ -130,15 +131,15 @@ void TFendaroMainForm::SaveProductListTable() {
     // Another program's edits since the load are not replaced without asking; No keeps
     // the table marked as changed, so closing still asks before anything is lost.
     if (!path.isEmpty() && m_products->ChangedOnDisk(path) &&
-        !Dlg().Confirm(FileTexts::Text(FileTexts::TableChangedOnDiskQuestion, Language) + u'\n' +
+        !Dlg().Confirm(FileTexts::Text(FileTexts::TableChangedOnDiskQuestion, Language()) + u'\n' +
                        QDir::toNativeSeparators(path)))
         return;
     QString error;
     if (path.isEmpty())
-        error = ProductTableTexts::NoDataFolderReason(Language);
+        error = ProductTableTexts::NoDataFolderReason(Language());
     else if (m_products->Save(path, &error))
         return;
     // The table stays marked as changed, so the next language switch or close tries again.
-    Dlg().Message(ProductTableTexts::CannotSaveMessage(Language) + u'\n' +
+    Dlg().Message(ProductTableTexts::CannotSaveMessage(Language()) + u'\n' +
                   (path.isEmpty() ? DataFolderPath : path) + u'\n' + error);
 }

@@ -34,7 +34,7 @@ void TFendaroMainForm::SearchEditChangeTracking(QObject*) {
 // A product the text is not in must not stay chosen: Enter or "Add product" would take it.
 void TFendaroMainForm::ShowNoProductFound() {
     ProductStringGrid->SetRow(-1);
-    CurrentProductText->setText(SearchTexts::NoProductContains(Language, SearchEdit->text()));
+    CurrentProductText->setText(SearchTexts::NoProductContains(Language(), SearchEdit->text()));
 }
 
 void TFendaroMainForm::SearchEditKeyDown(QObject*, quint16& key, QChar&, Qt::KeyboardModifiers) {

@@ -3,6 +3,7 @@
 #include "EnergyTexts.h"
 #include "FendaroMainForm.h"
 #include "FileTexts.h"
+#include "InterfaceLanguage.h"
 #include "PersonalData.h"
 #include "ProductTable.h"
 #include "SettingsFile.h"
@@ -16,7 +17,7 @@ void TFendaroMainForm::ReadIniFile() {
     file.read(IniFilePath);
     const Settings::Values& v = file.Values();
     m_personal->SetValues(v);
-    Language = v.Language;
+    m_language->SetStored(v.Language);
     m_storedPlacement = v.WindowPlacement;
     if (!file.ReadCleanly())
         TellNotReadCleanly(IniFilePath);
@@ -31,16 +32,16 @@ void TFendaroMainForm::SaveIniFile() {
         // No data folder: nowhere to store. Said once, not at every change.
         if (!m_toldSettingsUnstorable) {
             m_toldSettingsUnstorable = true;
-            Dlg().Message(FileTexts::Text(FileTexts::SettingsCannotBeStoredMessage, Language) + u'\n' +
+            Dlg().Message(FileTexts::Text(FileTexts::SettingsCannotBeStoredMessage, Language()) + u'\n' +
                           QDir::toNativeSeparators(DataFolderPath));
         }
         return;
     }
 
-    m_personal->SetLanguage(Language);
+    m_personal->SetLanguage(Language());
     Settings::Values v = m_personal->Values();
     v.WindowPlacement = WindowPlacementText();
     SettingsFile file;
     if (!file.write(IniFilePath, v))
-        Dlg().Message(EnergyTexts::SettingsNotSavedMessage(Language, IniFilePath, file.errorString()));
+        Dlg().Message(EnergyTexts::SettingsNotSavedMessage(Language(), IniFilePath, file.errorString()));
 }

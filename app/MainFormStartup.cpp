@@ -7,6 +7,7 @@
 #include "Diary.h"
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "InterfaceLanguage.h"
 #include "MealDay.h"
 #include "MealList.h"
 #include "NumberText.h"
@@ -64,6 +65,8 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
     }
 
     m_personal = new PersonalData(this);
+    m_language = new InterfaceLanguage(this);
+    connect(m_language, &InterfaceLanguage::Changed, this, &TFendaroMainForm::ChangeLanguage);
     connect(m_personal, &PersonalData::Calculated, this, &TFendaroMainForm::NeedCalculated);
     // 1. The controls of the layout and their events.
     BuildLayout();
@@ -157,7 +160,7 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
         LanguageComboBox->addItem(QStringLiteral("English"));
         LanguageComboBox->addItem(QStringLiteral("Русский"));
         LanguageComboBox->addItem(QStringLiteral("Lietuvių"));
-        LanguageComboBox->setCurrentIndex(IsKnownLanguage(Language) ? Language - 1 : -1);
+        LanguageComboBox->setCurrentIndex(m_language->Known() ? Language() - 1 : -1);
     }
     // 22. The settings were read whole in step 16; nothing stays open.
     // 23.
@@ -233,7 +236,7 @@ void TFendaroMainForm::closeEvent(QCloseEvent* event) {
     // The table's own message has said why it could not be stored; closing now
     // would throw the edits away, so only the user may decide that.
     if (m_products->Changed()) {
-        const int language = IsKnownLanguage(Language) ? Language : 1;
+        const int language = m_language->OrEnglish();
         if (!Dlg().Confirm(ProductTableTexts::CloseWithoutSavingQuestion(language))) {
             m_contentBoundsAttached = true;
             event->ignore();
