@@ -17,6 +17,7 @@
 #include "Edit.h"
 #include "FendaroMainForm.h"
 #include "OrderCache.h"
+#include "ProductCatalogue.h"
 #include "ProductTable.h"
 #include "ProductTableFile.h"
 #include "SearchMatch.h"
@@ -180,7 +181,7 @@ int Child(int rows, int language, const QString& folder, bool firstStart) {
 
     // The references scan the very names the search scans: its folded-name buffer
     // (a line break after each name), in UTF-8.
-    std::string utf8Names = form.ProductNamesLowerCase.Buffer().toString().toStdString();
+    std::string utf8Names = form.Products().Names().Buffer().toString().toStdString();
     const std::string needle = SearchMatch::Fold(noMatch).toStdString();
     double memmemMs = 1e9;
     for (int i = 0; i < 5; ++i) {
@@ -197,7 +198,7 @@ int Child(int rows, int language, const QString& folder, bool firstStart) {
         double scanMs = 1e9;
         for (int i = 0; i < 5; ++i) {
             timer.restart();
-            const SearchMatch::Hit hit = SearchMatch::FindBest(form.ProductNamesLowerCase, rows, folded);
+            const SearchMatch::Hit hit = SearchMatch::FindBest(form.Products().Names(), rows, folded);
             scanMs = std::min(scanMs, Ms(timer));
             if (hit.Row >= 0)
                 std::fprintf(stderr, "the no-match text matched\n");
@@ -289,7 +290,7 @@ int Child(int rows, int language, const QString& folder, bool firstStart) {
     }
     form.LanguageComboBoxChange(form.LanguageComboBox);
     Paint(form);
-    if (form.Language != language % 3 + 1)
+    if (form.Language() != language % 3 + 1)
         std::fprintf(stderr, "the language was not switched\n");
     Report("switch", Ms(timer));
     Report("peak_b_per_row", double(PeakKilobytes() - baseKb) * 1024.0 / rows);

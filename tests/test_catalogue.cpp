@@ -2,6 +2,7 @@
 // and the confirmed delete, in the three languages.
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "ProductCatalogue.h"
 #include "ProductTable.h"
 #include "SearchMatch.h"
 #include "StringGrid.h"
@@ -91,10 +92,10 @@ void FillPanel(TFendaroMainForm& form, const QString& name, const QString& kcal,
 }
 
 bool NamesInStep(const TFendaroMainForm& form) {
-    if (form.ProductNamesLowerCase.size() != form.ProductStringGrid->RowCount())
+    if (form.Products().Names().size() != form.ProductStringGrid->RowCount())
         return false;
     for (int r = 0; r < form.ProductStringGrid->RowCount(); ++r)
-        if (form.ProductNamesLowerCase.at(r) !=
+        if (form.Products().Names().at(r) !=
             SearchMatch::Fold(form.ProductStringGrid->Cell(ProductTable::Name, r)))
             return false;
     return true;

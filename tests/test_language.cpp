@@ -3,6 +3,7 @@
 #include "Edit.h"
 #include "FendaroMainForm.h"
 #include "PersonalData.h"
+#include "ProductCatalogue.h"
 #include "ProductTable.h"
 #include "SearchMatch.h"
 #include "StringGrid.h"
@@ -288,7 +289,7 @@ private slots:
             TFendaroMainForm& form = *m_windows[size_t(i)]->Form;
             QCOMPARE(form.ProductStringGrid->RowCount(), 2);
             QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0), firstProducts[i]);
-            QCOMPARE(form.ProductNamesLowerCase.value(0), SearchMatch::Fold(firstProducts[i]));
+            QCOMPARE(form.Products().Names().value(0), SearchMatch::Fold(firstProducts[i]));
             QVERIFY(!form.ProductStringGrid->Cell(ProductTable::PerDay, 0)
                          .isEmpty());                             // the can-eat column is refilled
             QCOMPARE(form.CurrentProductText->text(), QString()); // the loading message is gone

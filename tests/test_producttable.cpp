@@ -1,6 +1,7 @@
 // The product table files: order and fields of the loaded rows, encodings, bad
 // input, the writer, and the grid model underneath.
 #include "FendaroMainForm.h"
+#include "ProductCatalogue.h"
 #include "ProductTable.h"
 #include "SearchMatch.h"
 #include "StringGrid.h"
@@ -103,15 +104,15 @@ private slots:
         QCOMPARE(GridRows(form), rows);
         QVERIFY(form.DebugText->isHidden());
         // One folded name per row, in the same order.
-        QCOMPARE(form.ProductNamesLowerCase.size(), rows.size());
+        QCOMPARE(form.Products().Names().size(), rows.size());
         for (qsizetype r = 0; r < rows.size(); ++r)
-            QCOMPARE(form.ProductNamesLowerCase.at(r), SearchMatch::Fold(rows.at(r).first()));
+            QCOMPARE(form.Products().Names().at(r), SearchMatch::Fold(rows.at(r).first()));
     }
 
     void foldedNamesCoverEveryAlphabet() {
         FormFixture f;
         TFendaroMainForm& form = StartWithTable(f, QByteArray("ŽIRNIAI;81;\nКЕФИР;41;\nÄPFEL;52;\nЁЖ;1;\n"));
-        QCOMPARE(form.ProductNamesLowerCase.toList(),
+        QCOMPARE(form.Products().Names().toList(),
                  (QStringList{QStringLiteral("apfel"), QStringLiteral("zirniai"), QString::fromUtf8("еж"),
                               QString::fromUtf8("кефир")}));
     }
@@ -141,7 +142,7 @@ private slots:
         FormFixture f;
         TFendaroMainForm& form = StartWithTable(f, file);
         QCOMPARE(form.ProductStringGrid->RowCount(), rows);
-        QCOMPARE(form.ProductNamesLowerCase.size(), rows);
+        QCOMPARE(form.Products().Names().size(), rows);
         QVERIFY(form.DebugText->isHidden());
         if (rows == 100000) {
             // Sorted by the locale, which orders digits by value within the same length only.
@@ -187,7 +188,7 @@ private slots:
         QCOMPARE(form.DebugText->text(),
                  QStringLiteral("Error: Unable to find product list file file\n") + russian);
         QCOMPARE(form.ProductStringGrid->RowCount(), 0);
-        QVERIFY(form.ProductNamesLowerCase.isEmpty());
+        QVERIFY(form.Products().Names().isEmpty());
     }
 
     void unknownLanguageLoadsNoTable() {

@@ -4,6 +4,7 @@
 #include "FendaroMainForm.h"
 #include "MealList.h"
 #include "PersonalData.h"
+#include "ProductCatalogue.h"
 #include "ProductTable.h"
 #include "SmallWidgets.h"
 #include "StringGrid.h"
@@ -261,7 +262,7 @@ private slots:
         // Nothing to copy, nothing to show, but the window is there and says why.
         QVERIFY(!QFile::exists(DataFile(f, "Fendaro_en.txt")));
         QCOMPARE(form.ProductStringGrid->RowCount(), 0);
-        QVERIFY(form.ProductNamesLowerCase.isEmpty());
+        QVERIFY(form.Products().Names().isEmpty());
         QVERIFY(!form.DebugText->isHidden());
         QCOMPARE(form.DebugText->text(), QStringLiteral("Error: Unable to find product list file file\n") +
                                              DataFile(f, "Fendaro_en.txt"));
