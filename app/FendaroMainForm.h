@@ -48,16 +48,8 @@ struct FormOptions {
     std::function<QDate()> Clock;
 };
 
-// The one window of the program. It owns every control and all state; the
-// handlers live in files by subject (start-up, catalogue, meal list, energy,
-// language, keys, geometry).
-class TFendaroMainForm : public QWidget {
-    Q_OBJECT
-public:
-    explicit TFendaroMainForm(QWidget* owner = nullptr, const FormOptions& options = FormOptions());
-    ~TFendaroMainForm() override;
-
-    // ---- Controls (member name = objectName) ----
+// The window's controls, each named as its objectName; made by the layout table.
+struct MainFormControls {
     // Scroll box and its children
     QScrollArea* FendaroScrollBox = nullptr;
     QWidget* FendaroScrollBoxContent = nullptr;
@@ -143,14 +135,18 @@ public:
     QLabel* FatLabel = nullptr;
     QLabel* CarbohydrateLabel = nullptr;
     QPushButton* CancelAddProductButton = nullptr;
+};
 
-    // ---- State ----
+// The state the window's handlers share.
+struct MainFormState {
     int DeviceKind = 0;
     QRectF KBBounds; // left, top, right, bottom in window client coordinates
     bool NeedOffset = false;
     bool PanelDragging = false;
     float PanelDragStartX = 0;
     float PanelDragStartY = 0;
+    // The loader's line, cell and separator of a hand-written parser; the file modules parse
+    // whole tables now, so these stay unused.
     QString WorkingLine;
     QString WorkingCell;
     int SeparatorPosition = 0;
@@ -171,6 +167,21 @@ public:
     int DeleteRowIndex = 0;
     int FoundPosition = 0;
     int SearchWrapCount = 0;
+};
+
+// The one window of the program. It builds the controls from the layout table, owns
+// the parts (personal data, the product table, the day's meal list, the interface
+// language) and wires them; the handlers, short calls into the parts, live in files by
+// subject. Controls and state are its own: others read them through Controls() and State().
+class TFendaroMainForm : public QWidget, private MainFormControls, private MainFormState {
+    Q_OBJECT
+public:
+    explicit TFendaroMainForm(QWidget* owner = nullptr, const FormOptions& options = FormOptions());
+    ~TFendaroMainForm() override;
+
+    // The controls, to drive them as a user does, and the state, to read.
+    const MainFormControls& Controls() const { return *this; }
+    const MainFormState& State() const { return *this; }
 
     Dialogs& Dlg() const { return *m_dialogs; }
     // The settings values and the daily need (read only: the user changes them through the window).

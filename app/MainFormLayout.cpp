@@ -27,11 +27,11 @@
 
 namespace {
 
-using Factory = QWidget* (*)(TFendaroMainForm&, QWidget*);
+using Factory = QWidget* (*)(MainFormControls&, QWidget*);
 
-template <class T, T* TFendaroMainForm::*Member> QWidget* Make(TFendaroMainForm& form, QWidget* parent) {
-    form.*Member = new T(parent);
-    return form.*Member;
+template <class T, T* MainFormControls::*Member> QWidget* Make(MainFormControls& controls, QWidget* parent) {
+    controls.*Member = new T(parent);
+    return controls.*Member;
 }
 
 enum Anchors {
@@ -53,7 +53,7 @@ struct LayoutEntry {
     Factory Create;
 };
 
-#define MAKE(Type, Name) &Make<Type, &TFendaroMainForm::Name>
+#define MAKE(Type, Name) &Make<Type, &MainFormControls::Name>
 
 // clang-format off
 const LayoutEntry Layout[] = {
@@ -221,7 +221,7 @@ void TFendaroMainForm::BuildLayout() {
         QWidget* parent = parents.value(e.Parent);
         if (qstrcmp(e.Parent, "Gender") == 0)
             parent = GenderGroupBox;
-        QWidget* w = e.Create(*this, parent);
+        QWidget* w = e.Create(static_cast<MainFormControls&>(*this), parent);
         w->setObjectName(QString::fromLatin1(e.Name));
         SetInitialText(w, QString::fromUtf8(e.Text), e.Variant);
         const QSize designParent = DesignSizeOf(e.Parent);

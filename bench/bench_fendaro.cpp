@@ -114,7 +114,7 @@ double Ms(QElapsedTimer& timer) {
 
 void Paint(TFendaroMainForm& form) {
     QCoreApplication::processEvents();
-    form.ProductStringGrid->viewport()->repaint();
+    form.Controls().ProductStringGrid->viewport()->repaint();
 }
 
 void Report(const char* name, double value) {
@@ -155,28 +155,28 @@ int Child(int rows, int language, const QString& folder, bool firstStart) {
     if (firstStart) {
         Report("startup_first", Ms(timer));
         Report("startup_first_peak_b_per_row", double(PeakKilobytes() - baseKb) * 1024.0 / rows);
-        return form.ProductStringGrid->RowCount() == rows ? 0 : 1;
+        return form.Controls().ProductStringGrid->RowCount() == rows ? 0 : 1;
     }
     Report("startup", Ms(timer));
     Report("startup_peak_b_per_row", double(PeakKilobytes() - baseKb) * 1024.0 / rows);
-    if (form.ProductStringGrid->RowCount() != rows) {
-        std::fprintf(stderr, "loaded %d rows of %d\n", form.ProductStringGrid->RowCount(), rows);
+    if (form.Controls().ProductStringGrid->RowCount() != rows) {
+        std::fprintf(stderr, "loaded %d rows of %d\n", form.Controls().ProductStringGrid->RowCount(), rows);
         return 1;
     }
-    StringGridModel* model = form.ProductStringGrid->Model();
+    StringGridModel* model = form.Controls().ProductStringGrid->Model();
     const int middle = rows / 2;
 
     // A keystroke that completes the no-match text: every name is scanned.
     const QString noMatch = QString::fromUtf8(NoMatchText[language - 1]);
-    form.SearchEdit->setFocus();
-    form.SearchEdit->setText(noMatch.chopped(1));
+    form.Controls().SearchEdit->setFocus();
+    form.Controls().SearchEdit->setText(noMatch.chopped(1));
     QCoreApplication::processEvents();
     timer.restart();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, noMatch.right(1));
-    QApplication::sendEvent(form.SearchEdit, &press);
+    QApplication::sendEvent(form.Controls().SearchEdit, &press);
     Paint(form);
     Report("search", Ms(timer));
-    if (form.SearchEdit->text() != noMatch)
+    if (form.Controls().SearchEdit->text() != noMatch)
         std::fprintf(stderr, "search text not typed\n");
 
     // The references scan the very names the search scans: its folded-name buffer
@@ -238,10 +238,10 @@ int Child(int rows, int language, const QString& folder, bool firstStart) {
         Report("search_sqlite_like", likeMs);
     }
     utf8Names = std::string();
-    form.SearchEdit->setText(QString());
+    form.Controls().SearchEdit->setText(QString());
 
     // Edit a product's kcal in place, as the grid's editor commits it.
-    form.ProductStringGrid->SetRow(middle);
+    form.Controls().ProductStringGrid->SetRow(middle);
     timer.restart();
     form.MenuItemEditProductClick(nullptr);
     model->setData(model->index(middle, 1), QStringLiteral("123"));
@@ -250,24 +250,24 @@ int Child(int rows, int language, const QString& folder, bool firstStart) {
 
     // Add a product through its panel.
     form.MenuItemAddNewProductClick(nullptr);
-    form.AddNewProductNameEdit->setText(QStringLiteral("Benchmark product"));
-    form.AddNewProductkcalEdit->setText(QStringLiteral("250"));
-    form.AddNewProductGramsEdit->setText(QStringLiteral("100"));
+    form.Controls().AddNewProductNameEdit->setText(QStringLiteral("Benchmark product"));
+    form.Controls().AddNewProductkcalEdit->setText(QStringLiteral("250"));
+    form.Controls().AddNewProductGramsEdit->setText(QStringLiteral("100"));
     timer.restart();
     form.AddNewProductButtonClick(nullptr);
     Paint(form);
     Report("add", Ms(timer));
 
     // Delete the middle product (the question is answered Yes).
-    form.ProductStringGrid->SetRow(middle);
+    form.Controls().ProductStringGrid->SetRow(middle);
     timer.restart();
     form.MenuItemDeleteSelectedProductClick(nullptr);
     Paint(form);
     Report("delete", Ms(timer));
 
     // Add a meal row.
-    form.ProductStringGrid->SetRow(middle);
-    form.ProductGEdit->setText(QStringLiteral("150"));
+    form.Controls().ProductStringGrid->SetRow(middle);
+    form.Controls().ProductGEdit->setText(QStringLiteral("150"));
     timer.restart();
     form.AddProductButtonClick(nullptr);
     Paint(form);
@@ -279,16 +279,16 @@ int Child(int rows, int language, const QString& folder, bool firstStart) {
     Report("save", Ms(timer));
 
     // Switch the language after an edit: the table is saved, the next one loaded and painted.
-    form.ProductStringGrid->SetRow(middle);
+    form.Controls().ProductStringGrid->SetRow(middle);
     form.MenuItemEditProductClick(nullptr);
     model->setData(model->index(middle, 1), QStringLiteral("124"));
     timer.restart();
     {
         // As the user's choice in the list does: the handler runs once, whatever signal carries it.
-        const QSignalBlocker quiet(form.LanguageComboBox);
-        form.LanguageComboBox->setCurrentIndex(language % 3);
+        const QSignalBlocker quiet(form.Controls().LanguageComboBox);
+        form.Controls().LanguageComboBox->setCurrentIndex(language % 3);
     }
-    form.LanguageComboBoxChange(form.LanguageComboBox);
+    form.LanguageComboBoxChange(form.Controls().LanguageComboBox);
     Paint(form);
     if (form.Language() != language % 3 + 1)
         std::fprintf(stderr, "the language was not switched\n");

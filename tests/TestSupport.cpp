@@ -120,11 +120,11 @@ void ClickRow(StringGrid* grid, int row) {
 
 void AddProduct(TFendaroMainForm& form, int productRow, const QString& kg, const QString& g,
                 const QString& quantity) {
-    ClickRow(form.ProductStringGrid, productRow);
-    TypeInto(form.ProductKgEdit, kg);
-    TypeInto(form.ProductGEdit, g);
-    TypeInto(form.QuantityEdit, quantity);
-    QTest::mouseClick(form.AddProductButton, Qt::LeftButton);
+    ClickRow(form.Controls().ProductStringGrid, productRow);
+    TypeInto(form.Controls().ProductKgEdit, kg);
+    TypeInto(form.Controls().ProductGEdit, g);
+    TypeInto(form.Controls().QuantityEdit, quantity);
+    QTest::mouseClick(form.Controls().AddProductButton, Qt::LeftButton);
 }
 
 // Opens the list and clicks the item, as a user picks one.
@@ -141,7 +141,7 @@ void ChooseItem(QComboBox* box, int index) {
 }
 
 bool ChooseLanguage(TFendaroMainForm& form, int index) {
-    QComboBox* combo = form.LanguageComboBox;
+    QComboBox* combo = form.Controls().LanguageComboBox;
     if (index < 0 || index >= combo->count())
         return false;
     if (index == 0)
@@ -160,7 +160,7 @@ bool ChooseLanguage(TFendaroMainForm& form, int index) {
 }
 
 int ShownLanguage(const TFendaroMainForm& form) {
-    const int language = form.LanguageComboBox->currentIndex() + 1;
+    const int language = form.Controls().LanguageComboBox->currentIndex() + 1;
     if (language == 0)
         return 0;
     for (const InterfaceTextRow& row : InterfaceTextTable)
@@ -170,13 +170,13 @@ int ShownLanguage(const TFendaroMainForm& form) {
 }
 
 void EditProductCell(TFendaroMainForm& form, int column, int row, const QString& text) {
-    StringGrid* grid = form.ProductStringGrid;
+    StringGrid* grid = form.Controls().ProductStringGrid;
     // The numbers are shown with the details switch.
     if (grid->isColumnHidden(column))
-        QTest::mouseClick(form.KgKcalSwitch, Qt::LeftButton);
+        QTest::mouseClick(form.Controls().KgKcalSwitch, Qt::LeftButton);
     QVERIFY(!grid->isColumnHidden(column));
     ClickRow(grid, row);
-    form.MenuItemEditProduct->trigger();
+    form.Controls().MenuItemEditProduct->trigger();
     const QPoint at = grid->visualRect(grid->model()->index(row, column)).center();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
@@ -194,11 +194,11 @@ void EditProductCell(TFendaroMainForm& form, int column, int row, const QString&
 }
 
 void AddNewProduct(TFendaroMainForm& form, const QString& name, const QString& kcal) {
-    form.MenuItemAddNewProduct->trigger();
-    QVERIFY(!form.AddNewProductPanel->isHidden());
-    TypeInto(form.AddNewProductNameEdit, name);
-    TypeInto(form.AddNewProductkcalEdit, kcal);
-    TypeInto(form.AddNewProductGramsEdit, QStringLiteral("100"));
-    QTest::mouseClick(form.AddNewProductButton, Qt::LeftButton);
-    QVERIFY(form.AddNewProductPanel->isHidden());
+    form.Controls().MenuItemAddNewProduct->trigger();
+    QVERIFY(!form.Controls().AddNewProductPanel->isHidden());
+    TypeInto(form.Controls().AddNewProductNameEdit, name);
+    TypeInto(form.Controls().AddNewProductkcalEdit, kcal);
+    TypeInto(form.Controls().AddNewProductGramsEdit, QStringLiteral("100"));
+    QTest::mouseClick(form.Controls().AddNewProductButton, Qt::LeftButton);
+    QVERIFY(form.Controls().AddNewProductPanel->isHidden());
 }

@@ -66,28 +66,29 @@ TFendaroMainForm& StartIn(FormFixture& f, int language) {
 }
 
 QStringList AboutLinesShown(const TFendaroMainForm& form) {
-    return form.AboutMemo->toPlainText().split(u'\n');
+    return form.Controls().AboutMemo->toPlainText().split(u'\n');
 }
 
 QList<QWidget*> TopBarThatGivesWay(const TFendaroMainForm& form) {
-    return {form.HowMuchPerDayLabel, form.KgKcalSwitch, form.FullDetailsLabel, form.CalculateCaloriesButton};
+    return {form.Controls().HowMuchPerDayLabel, form.Controls().KgKcalSwitch,
+            form.Controls().FullDetailsLabel, form.Controls().CalculateCaloriesButton};
 }
 
 void ClickAbout(TFendaroMainForm& form) {
-    QTest::mouseClick(form.AboutButton, Qt::LeftButton);
+    QTest::mouseClick(form.Controls().AboutButton, Qt::LeftButton);
 }
 
 void VerifyClosed(const TFendaroMainForm& form, int language) {
-    QVERIFY(!form.AboutTextShown);
-    QVERIFY(form.AboutMemo->isHidden());
+    QVERIFY(!form.State().AboutTextShown);
+    QVERIFY(form.Controls().AboutMemo->isHidden());
     for (QWidget* w : TopBarThatGivesWay(form))
         QVERIFY2(!w->isHidden(), qPrintable(w->objectName()));
-    QCOMPARE(form.AboutButton->text(), QString::fromUtf8(WordOfAboutButton[language - 1]));
+    QCOMPARE(form.Controls().AboutButton->text(), QString::fromUtf8(WordOfAboutButton[language - 1]));
 }
 
 void VerifyOpen(const TFendaroMainForm& form) {
-    QVERIFY(form.AboutTextShown);
-    QVERIFY(!form.AboutMemo->isHidden());
+    QVERIFY(form.State().AboutTextShown);
+    QVERIFY(!form.Controls().AboutMemo->isHidden());
     for (QWidget* w : TopBarThatGivesWay(form))
         QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
 }
@@ -122,8 +123,8 @@ private slots:
         QCOMPARE(shown[7], QString::fromUtf8(DataFolderWords[language - 1]) + folder);
         QVERIFY(QFileInfo(f.Home.DataFolder()).isDir());
         QVERIFY(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("Fendaro_en.txt"))));
-        QCOMPARE(form.AboutMemo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-        QVERIFY(form.AboutMemo->isReadOnly());
+        QCOMPARE(form.Controls().AboutMemo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QVERIFY(form.Controls().AboutMemo->isReadOnly());
     }
 
     void lastLineSaysWhenTheDataFolderCannotBeMade() {
@@ -137,7 +138,7 @@ private slots:
         TFendaroMainForm& form = f.Start();
         const QString last = AboutLinesShown(form).value(7);
         QVERIFY2(last.startsWith(u"Your settings and product tables cannot be kept"), qPrintable(last));
-        QVERIFY2(last.endsWith(QDir::toNativeSeparators(form.DataFolderPath)), qPrintable(last));
+        QVERIFY2(last.endsWith(QDir::toNativeSeparators(form.State().DataFolderPath)), qPrintable(last));
     }
 
     void opensAndClosesInEachLanguage_data() { linesOfEachLanguage_data(); }
@@ -152,7 +153,7 @@ private slots:
 
         ClickAbout(form);
         VerifyOpen(form);
-        QCOMPARE(form.AboutButton->text(), QStringLiteral("Ok"));
+        QCOMPARE(form.Controls().AboutButton->text(), QStringLiteral("Ok"));
 
         ClickAbout(form);
         VerifyClosed(form, language);
@@ -170,7 +171,7 @@ private slots:
         VerifyOpen(form);
         QCOMPARE(AboutLinesShown(form).value(3), QString::fromUtf8(ExpectedLines[2][3]));
         // The button takes the new language's word in place of "Ok" and still closes.
-        QCOMPARE(form.AboutButton->text(), QStringLiteral("Apie programą"));
+        QCOMPARE(form.Controls().AboutButton->text(), QStringLiteral("Apie programą"));
         ClickAbout(form);
         VerifyClosed(form, 3);
 

@@ -107,8 +107,9 @@ private slots:
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), {QStringLiteral("Apple;52;0.3;0.2;14;")});
         auto& form = f.StartShown();
         if (panels) {
-            form.MenuItemAddNewProduct->trigger();
-            QVERIFY(form.CalculateBMRPanel->isVisible() && form.AddNewProductPanel->isVisible());
+            form.Controls().MenuItemAddNewProduct->trigger();
+            QVERIFY(form.Controls().CalculateBMRPanel->isVisible() &&
+                    form.Controls().AddNewProductPanel->isVisible());
         }
         const QList<Node> nodes = Walk(QAccessible::queryAccessibleInterface(&form));
         QVERIFY(nodes.size() > 20);
@@ -152,11 +153,11 @@ private slots:
         auto& form = f.StartShown();
         if (language != 1)
             QVERIFY(ChooseLanguage(form, language - 1));
-        QCOMPARE(NameOf(form.ProductStringGrid), productTable);
-        QCOMPARE(NameOf(form.ProductGEdit), grams);
-        QCOMPARE(form.LanguageComboBox->accessibleName(), languageList);
-        QVERIFY(NameOf(form.AboutMemo).contains(QStringLiteral("Fendaro")));
-        QCOMPARE(QAccessible::queryAccessibleInterface(form.CalculateBMRPanel)->role(),
+        QCOMPARE(NameOf(form.Controls().ProductStringGrid), productTable);
+        QCOMPARE(NameOf(form.Controls().ProductGEdit), grams);
+        QCOMPARE(form.Controls().LanguageComboBox->accessibleName(), languageList);
+        QVERIFY(NameOf(form.Controls().AboutMemo).contains(QStringLiteral("Fendaro")));
+        QCOMPARE(QAccessible::queryAccessibleInterface(form.Controls().CalculateBMRPanel)->role(),
                  QAccessible::Grouping);
     }
 
@@ -167,14 +168,18 @@ private slots:
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), {QStringLiteral("Apple;52;0.3;0.2;14;")});
         auto& form = f.StartShown();
         AddProduct(form, 0, QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1")); // 520 kcal
-        QCOMPARE(NameOf(form.TotalCaloriesProgressBar), QStringLiteral("Share of your daily need: 26 %"));
-        QVERIFY2(NameOf(form.TotalCaloriesColorBox).contains(QStringLiteral("more than 1000 kcal below")),
-                 qPrintable(NameOf(form.TotalCaloriesColorBox)));
+        QCOMPARE(NameOf(form.Controls().TotalCaloriesProgressBar),
+                 QStringLiteral("Share of your daily need: 26 %"));
+        QVERIFY2(NameOf(form.Controls().TotalCaloriesColorBox)
+                     .contains(QStringLiteral("more than 1000 kcal below")),
+                 qPrintable(NameOf(form.Controls().TotalCaloriesColorBox)));
         AddProduct(form, 0, QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("1")); // 2080 kcal
-        QVERIFY2(NameOf(form.TotalCaloriesColorBox).contains(QStringLiteral("over your daily need")),
-                 qPrintable(NameOf(form.TotalCaloriesColorBox)));
-        QTest::mouseClick(form.ClearButton, Qt::LeftButton);
-        QCOMPARE(NameOf(form.TotalCaloriesProgressBar), QStringLiteral("Share of your daily need: 0 %"));
+        QVERIFY2(
+            NameOf(form.Controls().TotalCaloriesColorBox).contains(QStringLiteral("over your daily need")),
+            qPrintable(NameOf(form.Controls().TotalCaloriesColorBox)));
+        QTest::mouseClick(form.Controls().ClearButton, Qt::LeftButton);
+        QCOMPARE(NameOf(form.Controls().TotalCaloriesProgressBar),
+                 QStringLiteral("Share of your daily need: 0 %"));
     }
 
     // A reader is told the columns a sighted user sees, in both grids and both views.
@@ -184,7 +189,7 @@ private slots:
         f.WriteTable(QStringLiteral("Fendaro_en.txt"),
                      {QStringLiteral("Bread;265;9;3.2;49;"), QStringLiteral("Apple;52;0.3;0.2;13.8;")});
         auto& form = f.StartShown();
-        StringGrid* products = form.ProductStringGrid;
+        StringGrid* products = form.Controls().ProductStringGrid;
         QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(products);
         QAccessibleTableInterface* table = grid->tableInterface();
         QVERIFY(table);
@@ -207,17 +212,17 @@ private slots:
         QCOMPARE(table->cellAt(1, 1)->tableCellInterface()->columnHeaderCells().value(0), grid->child(1));
 
         // Full details show every nutrient, and the reader gets them all.
-        QTest::mouseClick(form.KgKcalSwitch, Qt::LeftButton);
+        QTest::mouseClick(form.Controls().KgKcalSwitch, Qt::LeftButton);
         QCOMPARE(table->columnCount(), 6);
         QCOMPARE(ToldRow(table, 0).mid(0, 5),
                  QStringList({QStringLiteral("Apple"), QStringLiteral("52"), QStringLiteral("0.3"),
                               QStringLiteral("0.2"), QStringLiteral("13.8")}));
-        QTest::mouseClick(form.KgKcalSwitch, Qt::LeftButton);
+        QTest::mouseClick(form.Controls().KgKcalSwitch, Qt::LeftButton);
         QCOMPARE(table->columnCount(), 2);
 
         // The meal list keeps hidden columns of its own (total grams, nutrients); they are not read out.
         AddProduct(form, 1, QStringLiteral("0"), QStringLiteral("200"), QStringLiteral("2"));
-        StringGrid* meal = form.SelectedProductstListStringGrid;
+        StringGrid* meal = form.Controls().SelectedProductstListStringGrid;
         QAccessibleTableInterface* mealTable = QAccessible::queryAccessibleInterface(meal)->tableInterface();
         QCOMPARE(mealTable->rowCount(), 1);
         QCOMPARE(mealTable->columnCount(), 4);
@@ -237,9 +242,9 @@ private slots:
         f.WriteIni(KnownUser);
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), {QStringLiteral("Apple;52;0.3;0.2;14;")});
         auto& form = f.StartShown();
-        QCOMPARE(NameOf(form.CurrentProductText), QStringLiteral("Chosen product"));
-        ClickRow(form.ProductStringGrid, 0);
-        QCOMPARE(NameOf(form.CurrentProductText), QStringLiteral("Chosen product: Apple"));
+        QCOMPARE(NameOf(form.Controls().CurrentProductText), QStringLiteral("Chosen product"));
+        ClickRow(form.Controls().ProductStringGrid, 0);
+        QCOMPARE(NameOf(form.Controls().CurrentProductText), QStringLiteral("Chosen product: Apple"));
     }
 };
 

@@ -82,21 +82,21 @@ QLineEdit* OpenEditor(const StringGrid* grid) {
 // Fills the panel's fields as typed; nutrients are typed only when given.
 void FillPanel(TFendaroMainForm& form, const QString& name, const QString& kcal, const QString& grams,
                const QStringList& nutrients = {}) {
-    form.MenuItemAddNewProduct->trigger();
-    TypeInto(form.AddNewProductNameEdit, name);
-    TypeInto(form.AddNewProductkcalEdit, kcal);
-    TypeInto(form.AddNewProductGramsEdit, grams);
-    Edit* fields[] = {form.ProteinEdit, form.FatEdit, form.CarbohydrateEdit};
+    form.Controls().MenuItemAddNewProduct->trigger();
+    TypeInto(form.Controls().AddNewProductNameEdit, name);
+    TypeInto(form.Controls().AddNewProductkcalEdit, kcal);
+    TypeInto(form.Controls().AddNewProductGramsEdit, grams);
+    Edit* fields[] = {form.Controls().ProteinEdit, form.Controls().FatEdit, form.Controls().CarbohydrateEdit};
     for (int i = 0; i < nutrients.size() && i < 3; ++i)
         TypeInto(fields[i], nutrients[i]);
 }
 
 bool NamesInStep(const TFendaroMainForm& form) {
-    if (form.Products().Names().size() != form.ProductStringGrid->RowCount())
+    if (form.Products().Names().size() != form.Controls().ProductStringGrid->RowCount())
         return false;
-    for (int r = 0; r < form.ProductStringGrid->RowCount(); ++r)
+    for (int r = 0; r < form.Controls().ProductStringGrid->RowCount(); ++r)
         if (form.Products().Names().at(r) !=
-            SearchMatch::Fold(form.ProductStringGrid->Cell(ProductTable::Name, r)))
+            SearchMatch::Fold(form.Controls().ProductStringGrid->Cell(ProductTable::Name, r)))
             return false;
     return true;
 }
@@ -109,19 +109,19 @@ private slots:
     void openingThePanel() {
         FormFixture f;
         TFendaroMainForm& form = StartWithProducts(f);
-        QVERIFY(!form.AddNewProductPanel->isVisible());
-        form.AddNewProductkcalEdit->setText(QStringLiteral("77"));
-        form.AddNewProductGramsEdit->setText(QStringLiteral("5"));
-        form.MenuItemAddNewProduct->trigger();
-        QVERIFY(form.AddNewProductPanel->isVisible());
-        QCOMPARE(form.AddNewProductGramsEdit->text(), QStringLiteral("100"));
-        QCOMPARE(form.AddNewProductkcalEdit->text(), QStringLiteral("77"));
-        QCOMPARE(QApplication::focusWidget(), form.AddNewProductNameEdit);
+        QVERIFY(!form.Controls().AddNewProductPanel->isVisible());
+        form.Controls().AddNewProductkcalEdit->setText(QStringLiteral("77"));
+        form.Controls().AddNewProductGramsEdit->setText(QStringLiteral("5"));
+        form.Controls().MenuItemAddNewProduct->trigger();
+        QVERIFY(form.Controls().AddNewProductPanel->isVisible());
+        QCOMPARE(form.Controls().AddNewProductGramsEdit->text(), QStringLiteral("100"));
+        QCOMPARE(form.Controls().AddNewProductkcalEdit->text(), QStringLiteral("77"));
+        QCOMPARE(QApplication::focusWidget(), form.Controls().AddNewProductNameEdit);
 
-        QTest::mouseClick(form.CancelAddProductButton, Qt::LeftButton);
-        QVERIFY(!form.AddNewProductPanel->isVisible());
-        QCOMPARE(form.AddNewProductkcalEdit->text(), QStringLiteral("77"));
-        QCOMPARE(form.ProductStringGrid->RowCount(), 3);
+        QTest::mouseClick(form.Controls().CancelAddProductButton, Qt::LeftButton);
+        QVERIFY(!form.Controls().AddNewProductPanel->isVisible());
+        QCOMPARE(form.Controls().AddNewProductkcalEdit->text(), QStringLiteral("77"));
+        QCOMPARE(form.Controls().ProductStringGrid->RowCount(), 3);
         QCOMPARE(f.DataFileAfterClosing(TableFile(1)), TableBytes(Products));
     }
 
@@ -162,33 +162,33 @@ private slots:
         QFETCH(QString, perDay);
         FormFixture f;
         TFendaroMainForm& form = StartWithProducts(f);
-        form.CurrentProductText->setText(QStringLiteral("Bread"));
+        form.Controls().CurrentProductText->setText(QStringLiteral("Bread"));
         FillPanel(form, QStringLiteral("Mango Lassi"), kcal, grams,
                   {QStringLiteral("3.5"), QStringLiteral("2"), QStringLiteral("17")});
-        QTest::mouseClick(form.AddNewProductButton, Qt::LeftButton);
+        QTest::mouseClick(form.Controls().AddNewProductButton, Qt::LeftButton);
 
         // Appended as the last row, not in sorted place, and selected.
-        QCOMPARE(form.ProductStringGrid->RowCount(), 4);
-        QCOMPARE(Row(form.ProductStringGrid, 3),
+        QCOMPARE(form.Controls().ProductStringGrid->RowCount(), 4);
+        QCOMPARE(Row(form.Controls().ProductStringGrid, 3),
                  (QStringList{QStringLiteral("Mango Lassi"), kcalPer100g, QStringLiteral("3.5"),
                               QStringLiteral("2"), QStringLiteral("17"), perDay}));
-        QCOMPARE(form.ProductStringGrid->Row(), 3);
+        QCOMPARE(form.Controls().ProductStringGrid->Row(), 3);
         QVERIFY(NamesInStep(form));
         // The new row is chosen as a click would choose it; the handler is back for the user's clicks.
-        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Mango Lassi"));
+        QCOMPARE(form.Controls().CurrentProductText->text(), QStringLiteral("Mango Lassi"));
         QVERIFY(form.ProductStringGridSelectCellConnected());
 
-        QVERIFY(!form.AddNewProductPanel->isVisible());
-        QVERIFY(form.AddNewProductNameEdit->text().isEmpty());
-        QVERIFY(form.AddNewProductkcalEdit->text().isEmpty());
-        QCOMPARE(form.AddNewProductGramsEdit->text(), QStringLiteral("100"));
-        QCOMPARE(QApplication::focusWidget(), form.ProductGEdit);
+        QVERIFY(!form.Controls().AddNewProductPanel->isVisible());
+        QVERIFY(form.Controls().AddNewProductNameEdit->text().isEmpty());
+        QVERIFY(form.Controls().AddNewProductkcalEdit->text().isEmpty());
+        QCOMPARE(form.Controls().AddNewProductGramsEdit->text(), QStringLiteral("100"));
+        QCOMPARE(QApplication::focusWidget(), form.Controls().ProductGEdit);
 
         // Reopened: the nutrients are still there for the next product.
-        form.MenuItemAddNewProduct->trigger();
-        QCOMPARE(form.ProteinEdit->text(), QStringLiteral("3.5"));
-        QCOMPARE(form.FatEdit->text(), QStringLiteral("2"));
-        QCOMPARE(form.CarbohydrateEdit->text(), QStringLiteral("17"));
+        form.Controls().MenuItemAddNewProduct->trigger();
+        QCOMPARE(form.Controls().ProteinEdit->text(), QStringLiteral("3.5"));
+        QCOMPARE(form.Controls().FatEdit->text(), QStringLiteral("2"));
+        QCOMPARE(form.Controls().CarbohydrateEdit->text(), QStringLiteral("17"));
         QVERIFY(
             f.DataFileAfterClosing(TableFile(1))
                 .endsWith((QStringLiteral("\nMango Lassi;") + kcalPer100g + QStringLiteral(";3.5;2;17;\n"))
@@ -201,7 +201,7 @@ private slots:
         const QByteArray before = f.Home.ReadDataFile(QStringLiteral("Fendaro_en.txt"));
         FillPanel(form, QStringLiteral("Mango"), QStringLiteral("60"), QStringLiteral("100"),
                   {QStringLiteral("1"), QStringLiteral("0.4"), QStringLiteral("15")});
-        QTest::mouseClick(form.AddNewProductButton, Qt::LeftButton);
+        QTest::mouseClick(form.Controls().AddNewProductButton, Qt::LeftButton);
         QCOMPARE(f.Home.ReadDataFile(QStringLiteral("Fendaro_en.txt")), before);
         form.close();
         const QByteArray after = f.Home.ReadDataFile(QStringLiteral("Fendaro_en.txt"));
@@ -212,16 +212,18 @@ private slots:
         FormFixture f;
         TFendaroMainForm& form = StartWithProducts(f);
         FillPanel(form, QStringLiteral("Aardvark jerky"), QStringLiteral("300"), QStringLiteral("100"));
-        QTest::mouseClick(form.AddNewProductButton, Qt::LeftButton);
-        QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 3), QStringLiteral("Aardvark jerky"));
-        form.LanguageComboBox->setFocus();
-        QTest::keyClick(form.LanguageComboBox, Qt::Key_Down);
+        QTest::mouseClick(form.Controls().AddNewProductButton, Qt::LeftButton);
+        QCOMPARE(form.Controls().ProductStringGrid->Cell(ProductTable::Name, 3),
+                 QStringLiteral("Aardvark jerky"));
+        form.Controls().LanguageComboBox->setFocus();
+        QTest::keyClick(form.Controls().LanguageComboBox, Qt::Key_Down);
         QCOMPARE(ShownLanguage(form), 2);
-        QTest::keyClick(form.LanguageComboBox, Qt::Key_Up);
+        QTest::keyClick(form.Controls().LanguageComboBox, Qt::Key_Up);
         QCOMPARE(ShownLanguage(form), 1);
-        QCOMPARE(form.ProductStringGrid->RowCount(), 4);
-        QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0), QStringLiteral("Aardvark jerky"));
-        QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Kcal, 0), QStringLiteral("300"));
+        QCOMPARE(form.Controls().ProductStringGrid->RowCount(), 4);
+        QCOMPARE(form.Controls().ProductStringGrid->Cell(ProductTable::Name, 0),
+                 QStringLiteral("Aardvark jerky"));
+        QCOMPARE(form.Controls().ProductStringGrid->Cell(ProductTable::Kcal, 0), QStringLiteral("300"));
         QVERIFY(NamesInStep(form));
     }
 
@@ -229,12 +231,13 @@ private slots:
         FormFixture f;
         TFendaroMainForm& form = StartWithProducts(f);
         FillPanel(form, QString::fromUtf8("Šaltibarščiai"), QStringLiteral("60"), QStringLiteral("100"));
-        QTest::mouseClick(form.AddNewProductButton, Qt::LeftButton);
-        form.ProductStringGrid->SetRow(0);
-        form.SearchEdit->setFocus();
+        QTest::mouseClick(form.Controls().AddNewProductButton, Qt::LeftButton);
+        form.Controls().ProductStringGrid->SetRow(0);
+        form.Controls().SearchEdit->setFocus();
         for (const QChar c : QString::fromUtf8("BARŠČ"))
-            QTest::sendKeyEvent(QTest::Click, form.SearchEdit, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        QCOMPARE(form.ProductStringGrid->Row(), 3);
+            QTest::sendKeyEvent(QTest::Click, form.Controls().SearchEdit, Qt::Key_unknown, QString(c),
+                                Qt::NoModifier);
+        QCOMPARE(form.Controls().ProductStringGrid->Row(), 3);
     }
 
     void refusedAdds_data() {
@@ -274,17 +277,17 @@ private slots:
         QFETCH(QString, focus);
         FormFixture f;
         TFendaroMainForm& form = StartWithProducts(f, language);
-        ClickRow(form.ProductStringGrid, 1);
+        ClickRow(form.Controls().ProductStringGrid, 1);
         FillPanel(form, name, QStringLiteral("30"), grams);
-        QTest::mouseClick(form.AddNewProductButton, Qt::LeftButton);
+        QTest::mouseClick(form.Controls().AddNewProductButton, Qt::LeftButton);
         QCOMPARE(f.Dlg.Messages, QStringList{message});
-        QCOMPARE(form.ProductStringGrid->RowCount(), 3);
-        QCOMPARE(form.ProductStringGrid->Row(), 1);
+        QCOMPARE(form.Controls().ProductStringGrid->RowCount(), 3);
+        QCOMPARE(form.Controls().ProductStringGrid->Row(), 1);
         QVERIFY(NamesInStep(form));
         QVERIFY(form.ProductStringGridSelectCellConnected());
         // The panel stays open with the typed texts, for the user to correct.
-        QVERIFY(form.AddNewProductPanel->isVisible());
-        QCOMPARE(form.AddNewProductNameEdit->text(), name);
+        QVERIFY(form.Controls().AddNewProductPanel->isVisible());
+        QCOMPARE(form.Controls().AddNewProductNameEdit->text(), name);
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
         QCOMPARE(f.DataFileAfterClosing(TableFile(language)), TableBytes(Products));
     }
@@ -292,24 +295,24 @@ private slots:
     void pastedTextsInThePanel() {
         FormFixture f;
         TFendaroMainForm& form = StartWithProducts(f);
-        form.MenuItemAddNewProduct->trigger();
+        form.Controls().MenuItemAddNewProduct->trigger();
         const QString longName = QString(10000, u'n');
-        Paste(form.AddNewProductNameEdit, longName);
-        QCOMPARE(form.AddNewProductNameEdit->text(), longName);
-        form.AddNewProductkcalEdit->clear();
+        Paste(form.Controls().AddNewProductNameEdit, longName);
+        QCOMPARE(form.Controls().AddNewProductNameEdit->text(), longName);
+        form.Controls().AddNewProductkcalEdit->clear();
         QGuiApplication::clipboard()->setText(QStringLiteral("52"));
-        form.AddNewProductkcalEdit->paste(); // as the field's own context menu does
-        QTest::mouseClick(form.AddNewProductButton, Qt::LeftButton);
+        form.Controls().AddNewProductkcalEdit->paste(); // as the field's own context menu does
+        QTest::mouseClick(form.Controls().AddNewProductButton, Qt::LeftButton);
         QVERIFY(f.Dlg.Messages.isEmpty());
-        QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 3), longName);
-        QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Kcal, 3), QStringLiteral("52"));
+        QCOMPARE(form.Controls().ProductStringGrid->Cell(ProductTable::Name, 3), longName);
+        QCOMPARE(form.Controls().ProductStringGrid->Cell(ProductTable::Kcal, 3), QStringLiteral("52"));
 
         // A line break pasted into the name is refused when adding.
-        form.MenuItemAddNewProduct->trigger();
-        form.AddNewProductNameEdit->setText(QStringLiteral("Two\nlines"));
-        QTest::mouseClick(form.AddNewProductButton, Qt::LeftButton);
+        form.Controls().MenuItemAddNewProduct->trigger();
+        form.Controls().AddNewProductNameEdit->setText(QStringLiteral("Two\nlines"));
+        QTest::mouseClick(form.Controls().AddNewProductButton, Qt::LeftButton);
         QCOMPARE(f.Dlg.Messages.size(), 1);
-        QCOMPARE(form.ProductStringGrid->RowCount(), 4);
+        QCOMPARE(form.Controls().ProductStringGrid->RowCount(), 4);
     }
 
     void deleting_data() {
@@ -324,29 +327,30 @@ private slots:
         QFETCH(QString, question);
         FormFixture f;
         TFendaroMainForm& form = StartWithProducts(f, language);
-        ClickRow(form.ProductStringGrid, 1);
+        ClickRow(form.Controls().ProductStringGrid, 1);
         f.Dlg.ConfirmAnswers = {true};
-        form.MenuItemDeleteSelectedProduct->trigger();
+        form.Controls().MenuItemDeleteSelectedProduct->trigger();
         QCOMPARE(f.Dlg.Questions, QStringList{question});
         QVERIFY(f.Dlg.Messages.isEmpty());
-        QCOMPARE(form.ProductStringGrid->RowCount(), 2);
-        QCOMPARE(Row(form.ProductStringGrid, 0).mid(0, 5), Products[0].split(u';').mid(0, 5));
-        QCOMPARE(Row(form.ProductStringGrid, 1).mid(0, 5), Products[2].split(u';').mid(0, 5));
-        QVERIFY(!form.ProductStringGrid->Cell(ProductTable::PerDay, 1)
+        QCOMPARE(form.Controls().ProductStringGrid->RowCount(), 2);
+        QCOMPARE(Row(form.Controls().ProductStringGrid, 0).mid(0, 5), Products[0].split(u';').mid(0, 5));
+        QCOMPARE(Row(form.Controls().ProductStringGrid, 1).mid(0, 5), Products[2].split(u';').mid(0, 5));
+        QVERIFY(!form.Controls()
+                     .ProductStringGrid->Cell(ProductTable::PerDay, 1)
                      .isEmpty()); // the per-day text moved up with its row
         QVERIFY(NamesInStep(form));
-        QCOMPARE(form.DeleteRowIndex, 1);
-        QCOMPARE(QApplication::focusWidget(), form.ProductStringGrid);
+        QCOMPARE(form.State().DeleteRowIndex, 1);
+        QCOMPARE(QApplication::focusWidget(), form.Controls().ProductStringGrid);
 
         // The product that stood below is found where it stands now; the deleted one is gone.
-        form.SearchEdit->setFocus();
-        QTest::keyClicks(form.SearchEdit, QStringLiteral("chee"));
-        QCOMPARE(form.ProductStringGrid->Row(), 1);
-        form.SearchEdit->clear();
-        form.ProductStringGrid->SetRow(0);
-        QTest::keyClicks(form.SearchEdit, QStringLiteral("bread"));
-        QCOMPARE(form.ProductStringGrid->Row(), -1);
-        QCOMPARE(form.FoundPosition, 0);
+        form.Controls().SearchEdit->setFocus();
+        QTest::keyClicks(form.Controls().SearchEdit, QStringLiteral("chee"));
+        QCOMPARE(form.Controls().ProductStringGrid->Row(), 1);
+        form.Controls().SearchEdit->clear();
+        form.Controls().ProductStringGrid->SetRow(0);
+        QTest::keyClicks(form.Controls().SearchEdit, QStringLiteral("bread"));
+        QCOMPARE(form.Controls().ProductStringGrid->Row(), -1);
+        QCOMPARE(form.State().FoundPosition, 0);
         QCOMPARE(f.DataFileAfterClosing(TableFile(language)),
                  QByteArray("\xEF\xBB\xBF"
                             "Apple;52;0.3;0.2;13.8;\nCheese;402.5;25;33;1.3;\n"));
@@ -355,11 +359,11 @@ private slots:
     void deleteAnsweredNo() {
         FormFixture f;
         TFendaroMainForm& form = StartWithProducts(f);
-        ClickRow(form.ProductStringGrid, 0);
+        ClickRow(form.Controls().ProductStringGrid, 0);
         f.Dlg.ConfirmAnswers = {false};
-        form.MenuItemDeleteSelectedProduct->trigger();
+        form.Controls().MenuItemDeleteSelectedProduct->trigger();
         QCOMPARE(f.Dlg.Questions.size(), 1);
-        QCOMPARE(form.ProductStringGrid->RowCount(), 3);
+        QCOMPARE(form.Controls().ProductStringGrid->RowCount(), 3);
         QCOMPARE(f.DataFileAfterClosing(TableFile(1)), TableBytes(Products));
     }
 
@@ -380,12 +384,12 @@ private slots:
         QFETCH(QString, message);
         FormFixture f;
         TFendaroMainForm& form = StartWithProducts(f, language);
-        QCOMPARE(form.ProductStringGrid->Row(), -1);
+        QCOMPARE(form.Controls().ProductStringGrid->Row(), -1);
         f.Dlg.ConfirmAnswers = {true};
-        form.MenuItemDeleteSelectedProduct->trigger();
+        form.Controls().MenuItemDeleteSelectedProduct->trigger();
         QCOMPARE(f.Dlg.Questions, QStringList{question});
         QCOMPARE(f.Dlg.Messages, QStringList{message});
-        QCOMPARE(form.ProductStringGrid->RowCount(), 3);
+        QCOMPARE(form.Controls().ProductStringGrid->RowCount(), 3);
         QCOMPARE(f.DataFileAfterClosing(TableFile(language)), TableBytes(Products));
     }
 
@@ -393,10 +397,10 @@ private slots:
         FormFixture f;
         TFendaroMainForm& form = StartWithProducts(f, 1, DeviceDesktop, {});
         f.Dlg.ConfirmAnswers = {true};
-        form.MenuItemDeleteSelectedProduct->trigger();
+        form.Controls().MenuItemDeleteSelectedProduct->trigger();
         QCOMPARE(f.Dlg.Questions.size(), 1);
         QVERIFY(f.Dlg.Messages.isEmpty());
-        QCOMPARE(form.ProductStringGrid->RowCount(), 0);
+        QCOMPARE(form.Controls().ProductStringGrid->RowCount(), 0);
         QCOMPARE(f.DataFileAfterClosing(TableFile(1)), QByteArray());
     }
 
@@ -404,11 +408,11 @@ private slots:
         FormFixture f;
         TFendaroMainForm& form = StartWithProducts(f);
         for (int expectedRows : {2, 1, 0}) {
-            form.ProductStringGrid->SetRow(form.ProductStringGrid->RowCount() - 1);
+            form.Controls().ProductStringGrid->SetRow(form.Controls().ProductStringGrid->RowCount() - 1);
             f.Dlg.ConfirmAnswers = {true};
-            form.MenuItemDeleteSelectedProduct->trigger();
-            QCOMPARE(form.ProductStringGrid->RowCount(), expectedRows);
-            QCOMPARE(form.ProductStringGrid->Row(), expectedRows - 1);
+            form.Controls().MenuItemDeleteSelectedProduct->trigger();
+            QCOMPARE(form.Controls().ProductStringGrid->RowCount(), expectedRows);
+            QCOMPARE(form.Controls().ProductStringGrid->Row(), expectedRows - 1);
             QVERIFY(NamesInStep(form));
         }
         QVERIFY(f.Dlg.Messages.isEmpty());
@@ -420,69 +424,69 @@ private slots:
             table << QStringLiteral("Product %1;%2;1;1;1;").arg(i, 3, 10, QLatin1Char('0')).arg(i + 1);
         FormFixture f;
         TFendaroMainForm& form = StartWithProducts(f, 1, DeviceDesktop, table);
-        StringGrid* grid = form.ProductStringGrid;
+        StringGrid* grid = form.Controls().ProductStringGrid;
         grid->scrollTo(grid->model()->index(150, ProductTable::Name), QAbstractItemView::PositionAtTop);
         const int scrolled = grid->verticalScrollBar()->value();
         QVERIFY(scrolled > 0);
         ClickRow(grid, 152);
         f.Dlg.ConfirmAnswers = {true};
-        form.MenuItemDeleteSelectedProduct->trigger();
+        form.Controls().MenuItemDeleteSelectedProduct->trigger();
         QCOMPARE(grid->RowCount(), 299);
         QCOMPARE(grid->Row(), 152);
         QCOMPARE(grid->Cell(ProductTable::Name, 152), QStringLiteral("Product 153"));
         QCOMPARE(grid->verticalScrollBar()->value(), scrolled);
         // The product that moved up is the chosen one now.
-        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Product 153"));
+        QCOMPARE(form.Controls().CurrentProductText->text(), QStringLiteral("Product 153"));
         QVERIFY(form.ProductStringGridSelectCellConnected());
     }
 
     void phoneMovesNoFocus() {
         FormFixture f;
         TFendaroMainForm& form = StartWithProducts(f, 1, DevicePhone);
-        form.SearchEdit->setFocus();
-        form.MenuItemAddNewProduct->trigger();
-        QVERIFY(form.AddNewProductPanel->isVisible());
-        QCOMPARE(QApplication::focusWidget(), form.SearchEdit);
-        form.AddNewProductNameEdit->setText(QStringLiteral("Tea"));
-        form.AddNewProductGramsEdit->setText(QStringLiteral("0"));
-        form.AddNewProductButton->click();
-        QCOMPARE(QApplication::focusWidget(), form.SearchEdit);
-        form.AddNewProductGramsEdit->setText(QStringLiteral("100"));
-        form.AddNewProductButton->click();
-        QCOMPARE(form.ProductStringGrid->RowCount(), 4);
-        QCOMPARE(QApplication::focusWidget(), form.SearchEdit);
+        form.Controls().SearchEdit->setFocus();
+        form.Controls().MenuItemAddNewProduct->trigger();
+        QVERIFY(form.Controls().AddNewProductPanel->isVisible());
+        QCOMPARE(QApplication::focusWidget(), form.Controls().SearchEdit);
+        form.Controls().AddNewProductNameEdit->setText(QStringLiteral("Tea"));
+        form.Controls().AddNewProductGramsEdit->setText(QStringLiteral("0"));
+        form.Controls().AddNewProductButton->click();
+        QCOMPARE(QApplication::focusWidget(), form.Controls().SearchEdit);
+        form.Controls().AddNewProductGramsEdit->setText(QStringLiteral("100"));
+        form.Controls().AddNewProductButton->click();
+        QCOMPARE(form.Controls().ProductStringGrid->RowCount(), 4);
+        QCOMPARE(QApplication::focusWidget(), form.Controls().SearchEdit);
 
-        form.ProductStringGrid->SetRow(0);
+        form.Controls().ProductStringGrid->SetRow(0);
         f.Dlg.ConfirmAnswers = {true};
-        form.MenuItemDeleteSelectedProduct->trigger();
-        QCOMPARE(form.ProductStringGrid->RowCount(), 3);
-        QCOMPARE(QApplication::focusWidget(), form.SearchEdit);
+        form.Controls().MenuItemDeleteSelectedProduct->trigger();
+        QCOMPARE(form.Controls().ProductStringGrid->RowCount(), 3);
+        QCOMPARE(QApplication::focusWidget(), form.Controls().SearchEdit);
     }
 
     void inPlaceEditOfAName() {
         FormFixture f;
         TFendaroMainForm& form = StartWithProducts(f);
-        StringGrid* grid = form.ProductStringGrid;
+        StringGrid* grid = form.Controls().ProductStringGrid;
         ClickRow(grid, 1);
         QVERIFY(grid->ReadOnly());
-        form.MenuItemEditProduct->trigger();
-        QVERIFY(form.ProductStringGridEditing);
+        form.Controls().MenuItemEditProduct->trigger();
+        QVERIFY(form.State().ProductStringGridEditing);
         QVERIFY(!grid->ReadOnly());
-        form.ProductGEdit->setText(QStringLiteral("250"));
+        form.Controls().ProductGEdit->setText(QStringLiteral("250"));
 
         DoubleClickCell(grid, ProductTable::Name, 1);
         QLineEdit* editor = OpenEditor(grid);
         QVERIFY(editor);
         // The click chose the row again, as every click on a row does; the table kept the focus.
-        QCOMPARE(form.ProductGEdit->text(), QStringLiteral("0"));
-        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Bread"));
+        QCOMPARE(form.Controls().ProductGEdit->text(), QStringLiteral("0"));
+        QCOMPARE(form.Controls().CurrentProductText->text(), QStringLiteral("Bread"));
         editor->selectAll();
         QTest::keyClicks(editor, QStringLiteral("Rye BREAD"));
         QTest::keyClick(editor, Qt::Key_Return); // the delegate commits from the event loop
-        QTRY_VERIFY(!form.ProductStringGridEditing);
+        QTRY_VERIFY(!form.State().ProductStringGridEditing);
 
         QCOMPARE(grid->Cell(ProductTable::Name, 1), QStringLiteral("Rye BREAD"));
-        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Rye BREAD"));
+        QCOMPARE(form.Controls().CurrentProductText->text(), QStringLiteral("Rye BREAD"));
         QVERIFY(grid->ReadOnly());
         QVERIFY(NamesInStep(form));
         QVERIFY(f.Dlg.Messages.isEmpty());
@@ -493,8 +497,8 @@ private slots:
 
         // The search finds the new name.
         grid->SetRow(0);
-        form.SearchEdit->setFocus();
-        QTest::keyClicks(form.SearchEdit, QStringLiteral("rye b"));
+        form.Controls().SearchEdit->setFocus();
+        QTest::keyClicks(form.Controls().SearchEdit, QStringLiteral("rye b"));
         QCOMPARE(grid->Row(), 1);
         QVERIFY(f.DataFileAfterClosing(TableFile(1)).contains("\nRye BREAD;250;8;3;49;\n"));
     }
@@ -502,11 +506,11 @@ private slots:
     void inPlaceEditKeepsTheOldPerDayText() {
         FormFixture f;
         TFendaroMainForm& form = StartWithProducts(f);
-        StringGrid* grid = form.ProductStringGrid;
+        StringGrid* grid = form.Controls().ProductStringGrid;
         const QString perDay = grid->Cell(ProductTable::PerDay, 0);
         ClickRow(grid, 0);
-        form.MenuItemEditProduct->trigger();
-        form.MenuItemEditProduct->trigger(); // a second command changes nothing
+        form.Controls().MenuItemEditProduct->trigger();
+        form.Controls().MenuItemEditProduct->trigger(); // a second command changes nothing
         grid->setColumnHidden(ProductTable::Kcal, false);
         DoubleClickCell(grid, ProductTable::Kcal, 0);
         QLineEdit* editor = OpenEditor(grid);
@@ -514,7 +518,7 @@ private slots:
         editor->selectAll();
         QTest::keyClicks(editor, QStringLiteral("520"));
         QTest::keyClick(editor, Qt::Key_Return);
-        QTRY_VERIFY(!form.ProductStringGridEditing);
+        QTRY_VERIFY(!form.State().ProductStringGridEditing);
         QCOMPARE(grid->Cell(ProductTable::Kcal, 0), QStringLiteral("520"));
         QCOMPARE(grid->Cell(ProductTable::PerDay, 0), perDay);
         QVERIFY(f.DataFileAfterClosing(TableFile(1))
@@ -538,11 +542,11 @@ private slots:
         QFETCH(QString, message);
         FormFixture f;
         TFendaroMainForm& form = StartWithProducts(f, language);
-        StringGrid* grid = form.ProductStringGrid;
+        StringGrid* grid = form.Controls().ProductStringGrid;
         grid->setColumnHidden(column, false);
         const QStringList before = Row(grid, 2);
         ClickRow(grid, 2);
-        form.MenuItemEditProduct->trigger();
+        form.Controls().MenuItemEditProduct->trigger();
         DoubleClickCell(grid, column, 2);
         QLineEdit* editor = OpenEditor(grid);
         QVERIFY(editor);
@@ -551,7 +555,7 @@ private slots:
         QTRY_COMPARE(f.Dlg.Messages, QStringList{message});
         QCOMPARE(Row(grid, 2), before);
         QVERIFY(NamesInStep(form));
-        QVERIFY(!form.ProductStringGridEditing);
+        QVERIFY(!form.State().ProductStringGridEditing);
         QVERIFY(grid->ReadOnly());
         QCOMPARE(f.DataFileAfterClosing(TableFile(language)), TableBytes(Products));
     }
@@ -559,9 +563,9 @@ private slots:
     void closingWhileEditingKeepsTheEdit() {
         FormFixture f;
         TFendaroMainForm& form = StartWithProducts(f);
-        StringGrid* grid = form.ProductStringGrid;
+        StringGrid* grid = form.Controls().ProductStringGrid;
         ClickRow(grid, 2);
-        form.MenuItemEditProduct->trigger();
+        form.Controls().MenuItemEditProduct->trigger();
         DoubleClickCell(grid, ProductTable::Name, 2);
         QLineEdit* editor = OpenEditor(grid);
         QVERIFY(editor);
@@ -575,20 +579,20 @@ private slots:
     void deletingTheRowUnderEdit() {
         FormFixture f;
         TFendaroMainForm& form = StartWithProducts(f);
-        StringGrid* grid = form.ProductStringGrid;
+        StringGrid* grid = form.Controls().ProductStringGrid;
         ClickRow(grid, 1);
-        form.MenuItemEditProduct->trigger();
+        form.Controls().MenuItemEditProduct->trigger();
         DoubleClickCell(grid, ProductTable::Name, 1);
         QLineEdit* editor = OpenEditor(grid);
         QVERIFY(editor);
         QTest::keyClicks(editor, QStringLiteral(" roll"));
         f.Dlg.ConfirmAnswers = {true};
-        form.MenuItemDeleteSelectedProduct->trigger();
+        form.Controls().MenuItemDeleteSelectedProduct->trigger();
         QCOMPARE(f.Dlg.Questions, QStringList{QStringLiteral("Do you realy want to delete\nBread\n?")});
         QCOMPARE(grid->RowCount(), 2);
         QCOMPARE(grid->Cell(ProductTable::Name, 1), QStringLiteral("Cheese"));
         QVERIFY(NamesInStep(form));
-        QVERIFY(!form.ProductStringGridEditing);
+        QVERIFY(!form.State().ProductStringGridEditing);
         QVERIFY(grid->ReadOnly());
         QVERIFY(!OpenEditor(grid));
     }
@@ -596,25 +600,25 @@ private slots:
     void inPlaceEditEndedByEscapeOrLeaving() {
         FormFixture f;
         TFendaroMainForm& form = StartWithProducts(f);
-        StringGrid* grid = form.ProductStringGrid;
+        StringGrid* grid = form.Controls().ProductStringGrid;
         ClickRow(grid, 0);
-        form.MenuItemEditProduct->trigger();
+        form.Controls().MenuItemEditProduct->trigger();
         DoubleClickCell(grid, ProductTable::Name, 0);
         QLineEdit* editor = OpenEditor(grid);
         QVERIFY(editor);
         QTest::keyClicks(editor, QStringLiteral("xyz"));
         QTest::keyClick(editor, Qt::Key_Escape);
         QCOMPARE(grid->Cell(ProductTable::Name, 0), QStringLiteral("Apple"));
-        QVERIFY(!form.ProductStringGridEditing);
+        QVERIFY(!form.State().ProductStringGridEditing);
         QVERIFY(grid->ReadOnly());
 
         // Tab commits and ends the edit without opening the next cell's editor.
-        form.MenuItemEditProduct->trigger();
+        form.Controls().MenuItemEditProduct->trigger();
         DoubleClickCell(grid, ProductTable::Name, 0);
         editor = OpenEditor(grid);
         QVERIFY(editor);
         QTest::keyClick(editor, Qt::Key_Tab);
-        QVERIFY(!form.ProductStringGridEditing);
+        QVERIFY(!form.State().ProductStringGridEditing);
         QVERIFY(!OpenEditor(grid));
         QCOMPARE(grid->Cell(ProductTable::Name, 0), QStringLiteral("Apple"));
         QVERIFY(f.Dlg.Messages.isEmpty());

@@ -72,17 +72,17 @@ void PressEnter(QWidget* w) {
 // Types grams and presses Enter, which appends the chosen product. (A grams field holding
 // three digits takes no further digit even over a selection, so the tests type two.)
 void AddWithGrams(TFendaroMainForm& form, const QString& grams) {
-    TypeInto(form.ProductGEdit, grams);
-    PressEnter(form.ProductGEdit);
+    TypeInto(form.Controls().ProductGEdit, grams);
+    PressEnter(form.Controls().ProductGEdit);
 }
 
 QString LastMealName(const TFendaroMainForm& form) {
-    const StringGrid* meal = form.SelectedProductstListStringGrid;
+    const StringGrid* meal = form.Controls().SelectedProductstListStringGrid;
     return meal->RowCount() > 0 ? meal->Cell(MealList::Name, meal->RowCount() - 1) : QString();
 }
 
 QString LastMealWeight(const TFendaroMainForm& form) {
-    const StringGrid* meal = form.SelectedProductstListStringGrid;
+    const StringGrid* meal = form.Controls().SelectedProductstListStringGrid;
     return meal->RowCount() > 0 ? meal->Cell(MealList::Weight, meal->RowCount() - 1) : QString();
 }
 
@@ -124,56 +124,56 @@ private slots:
         QFETCH(QString, gramsAfter);
         FormFixture f;
         TFendaroMainForm& form = StartWithProducts(f);
-        StringGrid* grid = form.ProductStringGrid;
+        StringGrid* grid = form.Controls().ProductStringGrid;
         ClickRow(grid, chosenFirst);
-        TypeInto(form.ProductGEdit, QStringLiteral("15"));
+        TypeInto(form.Controls().ProductGEdit, QStringLiteral("15"));
 
         switch (change) {
         case AddThroughPanel:
             RightClick(grid, BelowTheRows(grid));
-            Choose(form.PopupMenuProductStringGrid, form.MenuItemAddNewProduct);
-            TypeInto(form.AddNewProductNameEdit, QStringLiteral("Mango"));
-            TypeInto(form.AddNewProductkcalEdit, QStringLiteral("60"));
-            QTest::mouseClick(form.AddNewProductButton, Qt::LeftButton);
-            QCOMPARE(QApplication::focusWidget(), form.ProductGEdit);
+            Choose(form.Controls().PopupMenuProductStringGrid, form.Controls().MenuItemAddNewProduct);
+            TypeInto(form.Controls().AddNewProductNameEdit, QStringLiteral("Mango"));
+            TypeInto(form.Controls().AddNewProductkcalEdit, QStringLiteral("60"));
+            QTest::mouseClick(form.Controls().AddNewProductButton, Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), form.Controls().ProductGEdit);
             break;
         case DeleteChosen:
         case DeleteChosenLast:
             f.Dlg.ConfirmAnswers = {true};
             RightClick(grid, CellPoint(grid, ProductTable::Name, chosenFirst));
-            Choose(form.PopupMenuProductStringGrid, form.MenuItemDeleteSelectedProduct);
+            Choose(form.Controls().PopupMenuProductStringGrid, form.Controls().MenuItemDeleteSelectedProduct);
             QCOMPARE(grid->RowCount(), 2);
             QCOMPARE(QApplication::focusWidget(), grid);
             break;
         case ClickWhileEditPending:
             RightClick(grid, CellPoint(grid, ProductTable::Name, chosenFirst));
-            Choose(form.PopupMenuProductStringGrid, form.MenuItemEditProduct);
+            Choose(form.Controls().PopupMenuProductStringGrid, form.Controls().MenuItemEditProduct);
             ClickRow(grid, 2);
-            QVERIFY(form.ProductStringGridEditing);
+            QVERIFY(form.State().ProductStringGridEditing);
             // The table keeps the focus, so the edit can still start from the keyboard.
             QCOMPARE(QApplication::focusWidget(), grid);
             break;
         case RenameChosen: {
             RightClick(grid, CellPoint(grid, ProductTable::Name, chosenFirst));
-            Choose(form.PopupMenuProductStringGrid, form.MenuItemEditProduct);
+            Choose(form.Controls().PopupMenuProductStringGrid, form.Controls().MenuItemEditProduct);
             QTest::keyClick(grid, Qt::Key_F2);
             QLineEdit* editor = grid->viewport()->findChild<QLineEdit*>();
             QVERIFY(editor && editor->isVisible());
             editor->selectAll();
             QTest::keyClicks(editor, QStringLiteral("Rye bread"));
             PressEnter(editor); // the delegate commits from the event loop
-            QTRY_VERIFY(!form.ProductStringGridEditing);
+            QTRY_VERIFY(!form.State().ProductStringGridEditing);
             break;
         }
         }
 
         QCOMPARE(grid->Row(), selectedAfter);
-        QCOMPARE(form.CurrentProductText->text(), shownAfter);
+        QCOMPARE(form.Controls().CurrentProductText->text(), shownAfter);
         QCOMPARE(grid->Cell(ProductTable::Name, selectedAfter), shownAfter);
-        QCOMPARE(form.ProductGEdit->text(), gramsAfter);
+        QCOMPARE(form.Controls().ProductGEdit->text(), gramsAfter);
 
         AddWithGrams(form, QStringLiteral("200"));
-        QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 1);
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->RowCount(), 1);
         QCOMPARE(LastMealName(form), shownAfter);
         QCOMPARE(LastMealWeight(form), QStringLiteral("200 g"));
     }
@@ -182,33 +182,33 @@ private slots:
     void deletingEveryProductLeavesNothingChosen() {
         FormFixture f;
         TFendaroMainForm& form = StartWithProducts(f);
-        StringGrid* grid = form.ProductStringGrid;
+        StringGrid* grid = form.Controls().ProductStringGrid;
         ClickRow(grid, 0);
         for (int left = 2; left >= 0; --left) {
             f.Dlg.ConfirmAnswers = {true};
             RightClick(grid, CellPoint(grid, ProductTable::Name, grid->Row()));
-            Choose(form.PopupMenuProductStringGrid, form.MenuItemDeleteSelectedProduct);
+            Choose(form.Controls().PopupMenuProductStringGrid, form.Controls().MenuItemDeleteSelectedProduct);
             QCOMPARE(grid->RowCount(), left);
         }
         QCOMPARE(grid->Row(), -1);
-        QCOMPARE(form.CurrentProductText->text(), QString());
-        TypeInto(form.ProductGEdit, QStringLiteral("100"));
-        QTest::mouseClick(form.AddProductButton, Qt::LeftButton);
+        QCOMPARE(form.Controls().CurrentProductText->text(), QString());
+        TypeInto(form.Controls().ProductGEdit, QStringLiteral("100"));
+        QTest::mouseClick(form.Controls().AddProductButton, Qt::LeftButton);
         QCOMPARE(f.Dlg.Messages,
                  QStringList{QStringLiteral("Please select and add the product from the list.")});
-        QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 0);
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->RowCount(), 0);
     }
 
     // The quick search keeps its silent selection until it is confirmed.
     void searchingStaysSilentUntilConfirmed() {
         FormFixture f;
         TFendaroMainForm& form = StartWithProducts(f);
-        TypeInto(form.SearchEdit, QStringLiteral("che"));
-        QCOMPARE(form.ProductStringGrid->Row(), 2);
-        QCOMPARE(form.CurrentProductText->text(), QString());
-        PressEnter(form.SearchEdit);
-        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Cheese"));
-        QCOMPARE(QApplication::focusWidget(), form.ProductGEdit);
+        TypeInto(form.Controls().SearchEdit, QStringLiteral("che"));
+        QCOMPARE(form.Controls().ProductStringGrid->Row(), 2);
+        QCOMPARE(form.Controls().CurrentProductText->text(), QString());
+        PressEnter(form.Controls().SearchEdit);
+        QCOMPARE(form.Controls().CurrentProductText->text(), QStringLiteral("Cheese"));
+        QCOMPARE(QApplication::focusWidget(), form.Controls().ProductGEdit);
     }
 
     // Clicks below the rows, and Ctrl with a click on the chosen row, keep the yellow row
@@ -230,11 +230,12 @@ private slots:
         TFendaroMainForm& form = StartWithProducts(f);
         AddProduct(form, 0, QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("1"));
         AddProduct(form, 2, QStringLiteral("0"), QStringLiteral("50"), QStringLiteral("1"));
-        StringGrid* grid = mealGrid ? form.SelectedProductstListStringGrid : form.ProductStringGrid;
+        StringGrid* grid =
+            mealGrid ? form.Controls().SelectedProductstListStringGrid : form.Controls().ProductStringGrid;
         const int chosen = 1;
         ClickRow(grid, chosen);
         if (!mealGrid)
-            TypeInto(form.ProductGEdit, QStringLiteral("15"));
+            TypeInto(form.Controls().ProductGEdit, QStringLiteral("15"));
 
         const QPoint at = where == 0 ? BelowTheRows(grid) : CellPoint(grid, ProductTable::Name, chosen);
         QVERIFY(grid->viewport()->rect().contains(at));
@@ -243,17 +244,18 @@ private slots:
         QCOMPARE(grid->Row(), chosen);
 
         if (mealGrid) {
-            QTest::mouseClick(form.DeleteProductButton, Qt::LeftButton);
+            QTest::mouseClick(form.Controls().DeleteProductButton, Qt::LeftButton);
             QVERIFY(f.Dlg.Messages.isEmpty());
             QCOMPARE(grid->RowCount(), 1);
             QCOMPARE(grid->Cell(ProductTable::Name, 0), QStringLiteral("Apple"));
         } else {
-            QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Bread"));
+            QCOMPARE(form.Controls().CurrentProductText->text(), QStringLiteral("Bread"));
             // A click beside the rows chooses nothing, so the weight typed stays; a click on
             // the row itself chooses it again, as every click on a row does.
-            QCOMPARE(form.ProductGEdit->text(), where == 2 ? QStringLiteral("0") : QStringLiteral("15"));
-            TypeInto(form.ProductGEdit, QStringLiteral("15"));
-            QTest::mouseClick(form.AddProductButton, Qt::LeftButton);
+            QCOMPARE(form.Controls().ProductGEdit->text(),
+                     where == 2 ? QStringLiteral("0") : QStringLiteral("15"));
+            TypeInto(form.Controls().ProductGEdit, QStringLiteral("15"));
+            QTest::mouseClick(form.Controls().AddProductButton, Qt::LeftButton);
             QCOMPARE(LastMealName(form), QStringLiteral("Bread"));
             QCOMPARE(LastMealWeight(form), QStringLiteral("15 g"));
         }
@@ -304,42 +306,42 @@ private slots:
         QFETCH(QString, gramsAfter);
         FormFixture f;
         TFendaroMainForm& form = StartWithProducts(f);
-        StringGrid* grid = form.ProductStringGrid;
+        StringGrid* grid = form.Controls().ProductStringGrid;
         ClickRow(grid, chosen);
-        TypeInto(form.ProductGEdit, QStringLiteral("15"));
+        TypeInto(form.Controls().ProductGEdit, QStringLiteral("15"));
 
         RightClick(grid, clicked >= 0 ? CellPoint(grid, ProductTable::Name, clicked) : BelowTheRows(grid));
-        QMenu* menu = form.PopupMenuProductStringGrid;
+        QMenu* menu = form.Controls().PopupMenuProductStringGrid;
         QTRY_VERIFY(menu->isVisible());
         // While its menu is open the clicked row is the selected one, and nothing was chosen.
         QCOMPARE(grid->Row(), clicked >= 0 ? clicked : chosen);
-        QCOMPARE(form.ProductGEdit->text(), QStringLiteral("15"));
-        QCOMPARE(form.CurrentProductText->text(), grid->Cell(ProductTable::Name, chosen));
+        QCOMPARE(form.Controls().ProductGEdit->text(), QStringLiteral("15"));
+        QCOMPARE(form.Controls().CurrentProductText->text(), grid->Cell(ProductTable::Name, chosen));
 
         if (command == QLatin1String("delete") || command == QLatin1String("no")) {
             f.Dlg.ConfirmAnswers = {command == QLatin1String("delete")};
-            Choose(menu, form.MenuItemDeleteSelectedProduct);
+            Choose(menu, form.Controls().MenuItemDeleteSelectedProduct);
             QCOMPARE(f.Dlg.Questions, QStringList{QStringLiteral("Do you realy want to delete\n") + question +
                                                   QStringLiteral("\n?")});
             QCOMPARE(grid->RowCount(), command == QLatin1String("delete") ? 2 : 3);
         } else if (command == QLatin1String("add")) {
-            Choose(menu, form.MenuItemAddNewProduct);
-            QVERIFY(form.AddNewProductPanel->isVisible());
-            QTest::mouseClick(form.CancelAddProductButton, Qt::LeftButton);
+            Choose(menu, form.Controls().MenuItemAddNewProduct);
+            QVERIFY(form.Controls().AddNewProductPanel->isVisible());
+            QTest::mouseClick(form.Controls().CancelAddProductButton, Qt::LeftButton);
         } else if (command == QLatin1String("edit")) {
-            Choose(menu, form.MenuItemEditProduct);
-            QVERIFY(form.ProductStringGridEditing);
+            Choose(menu, form.Controls().MenuItemEditProduct);
+            QVERIFY(form.State().ProductStringGridEditing);
         } else {
             Choose(menu, nullptr);
         }
 
         QCOMPARE(grid->Row(), selectedAfter);
         QCOMPARE(grid->Cell(ProductTable::Name, selectedAfter), shownAfter);
-        QCOMPARE(form.CurrentProductText->text(), shownAfter);
-        QCOMPARE(form.ProductGEdit->text(), gramsAfter);
+        QCOMPARE(form.Controls().CurrentProductText->text(), shownAfter);
+        QCOMPARE(form.Controls().ProductGEdit->text(), gramsAfter);
         if (gramsAfter == QLatin1String("0"))
-            TypeInto(form.ProductGEdit, QStringLiteral("15"));
-        QTest::mouseClick(form.AddProductButton, Qt::LeftButton);
+            TypeInto(form.Controls().ProductGEdit, QStringLiteral("15"));
+        QTest::mouseClick(form.Controls().AddProductButton, Qt::LeftButton);
         QCOMPARE(LastMealName(form), shownAfter);
         QCOMPARE(LastMealWeight(form), QStringLiteral("15 g"));
     }
@@ -349,8 +351,8 @@ private slots:
     void menuOpenedAgainKeepsItsRow() {
         FormFixture f;
         TFendaroMainForm& form = StartWithProducts(f);
-        StringGrid* grid = form.ProductStringGrid;
-        QMenu* menu = form.PopupMenuProductStringGrid;
+        StringGrid* grid = form.Controls().ProductStringGrid;
+        QMenu* menu = form.Controls().PopupMenuProductStringGrid;
         ClickRow(grid, 0);
         RightClick(grid, CellPoint(grid, ProductTable::Name, 2));
         QTRY_VERIFY(menu->isVisible());
@@ -361,10 +363,10 @@ private slots:
         QCOMPARE(grid->Row(), 1);
 
         f.Dlg.ConfirmAnswers = {true};
-        Choose(menu, form.MenuItemDeleteSelectedProduct);
+        Choose(menu, form.Controls().MenuItemDeleteSelectedProduct);
         QCOMPARE(f.Dlg.Questions, QStringList{QStringLiteral("Do you realy want to delete\nBread\n?")});
         QCOMPARE(grid->Row(), 0);
-        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Apple"));
+        QCOMPARE(form.Controls().CurrentProductText->text(), QStringLiteral("Apple"));
     }
 };
 

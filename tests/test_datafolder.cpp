@@ -84,18 +84,19 @@ private slots:
     void whatTheProgramCreatesIsPrivate() {
         FormFixture f;
         TFendaroMainForm& form = f.Start();
-        QTest::mouseClick(form.CalculateBMRButton, Qt::LeftButton); // stores the settings
+        QTest::mouseClick(form.Controls().CalculateBMRButton, Qt::LeftButton); // stores the settings
         QCOMPARE(Mode(f.Home.DataFolder()), mode_t(0700));
-        QCOMPARE(Mode(form.IniFilePath), mode_t(0600));
-        for (const QString& table : {form.EnglishProductListFilePath, form.RussianProductListFilePath,
-                                     form.LithuanianProductListFilePath})
+        QCOMPARE(Mode(form.State().IniFilePath), mode_t(0600));
+        for (const QString& table :
+             {form.State().EnglishProductListFilePath, form.State().RussianProductListFilePath,
+              form.State().LithuanianProductListFilePath})
             QCOMPARE(Mode(table), mode_t(0600));
         // A file the user opened up keeps its mode through a save.
-        QVERIFY(::chmod(QFile::encodeName(form.IniFilePath).constData(), 0644) == 0);
-        TypeInto(form.AgeEdit, QStringLiteral("31"));
-        QTest::mouseClick(form.CalculateBMRButton, Qt::LeftButton);
+        QVERIFY(::chmod(QFile::encodeName(form.State().IniFilePath).constData(), 0644) == 0);
+        TypeInto(form.Controls().AgeEdit, QStringLiteral("31"));
+        QTest::mouseClick(form.Controls().CalculateBMRButton, Qt::LeftButton);
         QVERIFY(f.Home.ReadDataFile(QStringLiteral("Fendaro.ini")).contains("age_in_years=31"));
-        QCOMPARE(Mode(form.IniFilePath), mode_t(0644));
+        QCOMPARE(Mode(form.State().IniFilePath), mode_t(0644));
     }
 
     // A table in another encoding is told once and kept beside it before the first save.
@@ -104,11 +105,13 @@ private slots:
         f.WriteIni("[Calories]\nfirst_run_of_program=0\nlanguage=2\n");
         f.Home.WriteDataFile(QStringLiteral("Fendaro_ru.txt"), Cp1251Table);
         TFendaroMainForm& form = f.StartShown();
-        const QString table = form.RussianProductListFilePath;
+        const QString table = form.State().RussianProductListFilePath;
         QCOMPARE(f.Dlg.Messages.size(), 1);
         QVERIFY(f.Dlg.Messages.first().contains(QDir::toNativeSeparators(table)));
         QVERIFY(f.Dlg.Messages.first().contains(QDir::toNativeSeparators(table + QStringLiteral(".bak"))));
-        QVERIFY(form.ProductStringGrid->Cell(ProductTable::Name, 0).contains(QChar::ReplacementCharacter));
+        QVERIFY(form.Controls()
+                    .ProductStringGrid->Cell(ProductTable::Name, 0)
+                    .contains(QChar::ReplacementCharacter));
         QVERIFY(!QFile::exists(table + QStringLiteral(".bak")));
 
         // Switching away and back reads it again without a second word.
@@ -117,9 +120,9 @@ private slots:
         QCOMPARE(f.Dlg.Messages.size(), 1);
 
         // The first save keeps the original bytes.
-        ClickRow(form.ProductStringGrid, 0);
+        ClickRow(form.Controls().ProductStringGrid, 0);
         f.Dlg.ConfirmAnswers = {true};
-        form.MenuItemDeleteSelectedProduct->trigger();
+        form.Controls().MenuItemDeleteSelectedProduct->trigger();
         QVERIFY(form.close());
         QCOMPARE(f.Home.ReadDataFile(QStringLiteral("Fendaro_ru.txt.bak")), Cp1251Table);
         QCOMPARE(f.Home.ReadDataFile(QStringLiteral("Fendaro_ru.txt")), QByteArray("\xEF\xBB\xBF"));
@@ -130,10 +133,10 @@ private slots:
         f.WriteIni("; \xE8\xF1\xEF\xF0\xE0\xE2\xEB\xE5\xED\xEE\n[Calories]\nfirst_run_of_program=0\n");
         TFendaroMainForm& form = f.Start();
         QCOMPARE(f.Dlg.Messages.size(), 1);
-        QVERIFY(f.Dlg.Messages.first().contains(QDir::toNativeSeparators(form.IniFilePath)));
+        QVERIFY(f.Dlg.Messages.first().contains(QDir::toNativeSeparators(form.State().IniFilePath)));
         const QByteArray original = f.Home.ReadDataFile(QStringLiteral("Fendaro.ini"));
-        TypeInto(form.AgeEdit, QStringLiteral("33"));
-        QTest::mouseClick(form.CalculateBMRButton, Qt::LeftButton);
+        TypeInto(form.Controls().AgeEdit, QStringLiteral("33"));
+        QTest::mouseClick(form.Controls().CalculateBMRButton, Qt::LeftButton);
         QCOMPARE(f.Home.ReadDataFile(QStringLiteral("Fendaro.ini.bak")), original);
         QVERIFY(f.Home.ReadDataFile(QStringLiteral("Fendaro.ini")).contains("age_in_years=33"));
     }
@@ -145,11 +148,11 @@ private slots:
         f.WriteTable(QStringLiteral("Fendaro_en.txt"),
                      {QStringLiteral("Apple;52;"), QStringLiteral("Bread;250;")});
         TFendaroMainForm& form = f.StartShown();
-        ClickRow(form.ProductStringGrid, 0);
+        ClickRow(form.Controls().ProductStringGrid, 0);
         f.Dlg.ConfirmAnswers = {true};
-        form.MenuItemDeleteSelectedProduct->trigger();
+        form.Controls().MenuItemDeleteSelectedProduct->trigger();
         const QByteArray theirs("Cherry;50;\n");
-        WriteFile(form.EnglishProductListFilePath, theirs);
+        WriteFile(form.State().EnglishProductListFilePath, theirs);
 
         // No to replacing, No to closing without saving: the window stays, their file too.
         f.Dlg.ConfirmAnswers = {false, false};
@@ -157,7 +160,7 @@ private slots:
         QCOMPARE(f.Dlg.Questions.size(), 3);
         QVERIFY(f.Dlg.Questions.at(1).startsWith(
             QStringLiteral("The product list table was changed by another program")));
-        QVERIFY(f.Dlg.Questions.at(1).contains(form.EnglishProductListFilePath));
+        QVERIFY(f.Dlg.Questions.at(1).contains(form.State().EnglishProductListFilePath));
         QCOMPARE(f.Home.ReadDataFile(QStringLiteral("Fendaro_en.txt")), theirs);
 
         // The edit is kept: Yes replaces it with the table shown; the next save asks nothing.
@@ -175,8 +178,8 @@ private slots:
         const QString ini = QDir(f.Home.DataFolder()).filePath(QStringLiteral("Fendaro.ini"));
         QCOMPARE(::mkfifo(QFile::encodeName(ini).constData(), 0600), 0);
         TFendaroMainForm& form = f.Start();
-        QCOMPARE(form.AgeEdit->text(), QStringLiteral("40")); // read as absent: the defaults
-        QTest::mouseClick(form.CalculateBMRButton, Qt::LeftButton);
+        QCOMPARE(form.Controls().AgeEdit->text(), QStringLiteral("40")); // read as absent: the defaults
+        QTest::mouseClick(form.Controls().CalculateBMRButton, Qt::LeftButton);
         QCOMPARE(f.Dlg.Messages.size(), 1);
         QVERIFY(f.Dlg.Messages.first().startsWith(QStringLiteral("Unable to save the settings file\n")));
         QVERIFY(QFileInfo(ini).exists() && !QFileInfo(ini).isFile());
@@ -189,8 +192,8 @@ private slots:
         const QString table = QDir(f.Home.DataFolder()).filePath(QStringLiteral("Fendaro_en.txt"));
         QVERIFY(QFile::link(QDir(f.Home.DataFolder()).filePath(QStringLiteral("gone.txt")), table));
         TFendaroMainForm& form = f.Start();
-        QVERIFY(!form.DebugText->isHidden());
-        QVERIFY(form.DebugText->text().endsWith(table));
+        QVERIFY(!form.Controls().DebugText->isHidden());
+        QVERIFY(form.Controls().DebugText->text().endsWith(table));
         QVERIFY(QFileInfo(table).isSymLink());
         QVERIFY(!QFile::exists(QDir(f.Home.DataFolder()).filePath(QStringLiteral("gone.txt"))));
     }
@@ -202,13 +205,13 @@ private slots:
         TFendaroMainForm& form = f.StartShown();
         QSignalSpy calculations(&form.Personal(), &PersonalData::Calculated);
         const QByteArray stored = f.Home.ReadDataFile(QStringLiteral("Fendaro.ini"));
-        form.HeightEdit->setText(QStringLiteral("1") + QString(308, u'0'));
-        QTest::mouseClick(form.CloseBMRButton, Qt::LeftButton);
+        form.Controls().HeightEdit->setText(QStringLiteral("1") + QString(308, u'0'));
+        QTest::mouseClick(form.Controls().CloseBMRButton, Qt::LeftButton);
         QCOMPARE(f.Dlg.Messages.size(), 1);
         QVERIFY(f.Dlg.Messages.first().contains(QStringLiteral("no finite result")));
         QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), 2448.0);
         QCOMPARE(f.Home.ReadDataFile(QStringLiteral("Fendaro.ini")), stored);
-        QVERIFY(form.CalculateBMRPanel->isHidden()); // Close still closes
+        QVERIFY(form.Controls().CalculateBMRPanel->isHidden()); // Close still closes
         QCOMPARE(calculations.size(), 0);
     }
 
@@ -219,8 +222,8 @@ private slots:
         const QString name = QStringLiteral("<img src=\"/dev/zero\"><b>x</b>");
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), {name + QStringLiteral(";52;1;1;1;")});
         TFendaroMainForm& form = f.StartShown();
-        ClickRow(form.ProductStringGrid, 0);
-        QVERIFY(form.CurrentProductText->text().contains(name));
+        ClickRow(form.Controls().ProductStringGrid, 0);
+        QVERIFY(form.Controls().CurrentProductText->text().contains(name));
         for (const QLabel* label : form.findChildren<QLabel*>())
             QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
     }

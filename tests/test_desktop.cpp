@@ -153,32 +153,32 @@ private slots:
         AddProduct(form, 0, QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("1"));
 
         f.Dlg.SaveAnswers << QString(); // cancelled
-        form.MenuItemSaveSelectedProductsList->trigger();
+        form.Controls().MenuItemSaveSelectedProductsList->trigger();
         QCOMPARE(f.Dlg.DialogStarts.last(), QDir(documents.Path()).filePath(Today()));
 
         QTemporaryDir elsewhere;
         f.Dlg.SaveAnswers << elsewhere.filePath(QStringLiteral("lunch.cal"));
-        form.MenuItemSaveSelectedProductsList->trigger();
+        form.Controls().MenuItemSaveSelectedProductsList->trigger();
         QVERIFY(QFileInfo::exists(elsewhere.filePath(QStringLiteral("lunch.cal"))));
-        form.MenuItemLoadSelectedProductsList->trigger(); // cancelled
+        form.Controls().MenuItemLoadSelectedProductsList->trigger(); // cancelled
         QCOMPARE(f.Dlg.DialogStarts.last(), elsewhere.path());
-        form.MenuItemSaveSelectedProductsList->trigger();
+        form.Controls().MenuItemSaveSelectedProductsList->trigger();
         QCOMPARE(f.Dlg.DialogStarts.last(), QDir(elsewhere.path()).filePath(Today()));
 
         // A list taken from beside the program's own files does not make that the place to look
         // (saving there is refused outright).
         QDir(f.Home.DataFolder()).mkpath(QStringLiteral("lists"));
         f.Dlg.OpenAnswers << QDir(f.Home.DataFolder()).filePath(QStringLiteral("lists/day.cal"));
-        form.MenuItemLoadSelectedProductsList->trigger();
-        form.MenuItemLoadSelectedProductsList->trigger();
+        form.Controls().MenuItemLoadSelectedProductsList->trigger();
+        form.Controls().MenuItemLoadSelectedProductsList->trigger();
         QCOMPARE(f.Dlg.DialogStarts.last(), documents.Path());
 
         // A folder that has gone since is not offered either.
         QTemporaryDir gone;
         f.Dlg.OpenAnswers << gone.filePath(QStringLiteral("day.cal"));
-        form.MenuItemLoadSelectedProductsList->trigger();
+        form.Controls().MenuItemLoadSelectedProductsList->trigger();
         QVERIFY(gone.remove());
-        form.MenuItemLoadSelectedProductsList->trigger();
+        form.Controls().MenuItemLoadSelectedProductsList->trigger();
         QCOMPARE(f.Dlg.DialogStarts.last(), documents.Path());
     }
 
@@ -187,7 +187,7 @@ private slots:
         QVERIFY(QDir(documents.Path()).removeRecursively());
         FormFixture f;
         auto& form = StartInEnglish(f);
-        form.MenuItemLoadSelectedProductsList->trigger();
+        form.Controls().MenuItemLoadSelectedProductsList->trigger();
         QCOMPARE(f.Dlg.DialogStarts.last(), QDir::homePath());
     }
 };

@@ -60,7 +60,7 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 // Every cell of every meal row, the hidden ones too.
 QList<QStringList> AllRows(const TFendaroMainForm& form) {
     QList<QStringList> rows;
-    const StringGrid* meal = form.SelectedProductstListStringGrid;
+    const StringGrid* meal = form.Controls().SelectedProductstListStringGrid;
     for (int r = 0; r < meal->RowCount(); ++r) {
         QStringList row;
         for (int c = 0; c < meal->ColumnCount(); ++c)
@@ -128,7 +128,7 @@ private slots:
         AddTwoRows(form);
         QCOMPARE(ReadFile(DiaryPath(f, today)), TwoRowsFile);
         QCOMPARE(f.Home.ReadDataFile(QStringLiteral("diary/2026-12-13.need")), QByteArray("2000\n"));
-        QCOMPARE(form.DayNutrientsLabel->text(), QStringLiteral("P 5 · F 2 · C 52 g"));
+        QCOMPARE(form.Controls().DayNutrientsLabel->text(), QStringLiteral("P 5 · F 2 · C 52 g"));
         const QList<QStringList> rows = AllRows(form);
         QCOMPARE(rows, (QList<QStringList>{Split("Apple;200 g;52;200;104;0.6;0.4;27.6;"),
                                            Split("Bread;50 g;250;50;125;4;1.5;24.5;")}));
@@ -137,12 +137,12 @@ private slots:
         f.Form.reset();
         TFendaroMainForm& again = f.StartShown();
         QCOMPARE(AllRows(again), rows);
-        QCOMPARE(again.TotalCaloriesEdit->text(), QStringLiteral("229"));
-        QCOMPARE(again.TotalCaloriesPercentLabel->text(), QStringLiteral("11 %"));
-        QCOMPARE(again.DayNutrientsLabel->text(), QStringLiteral("P 5 · F 2 · C 52 g"));
-        QCOMPARE(again.DayNutrientsLabel->accessibleName(),
+        QCOMPARE(again.Controls().TotalCaloriesEdit->text(), QStringLiteral("229"));
+        QCOMPARE(again.Controls().TotalCaloriesPercentLabel->text(), QStringLiteral("11 %"));
+        QCOMPARE(again.Controls().DayNutrientsLabel->text(), QStringLiteral("P 5 · F 2 · C 52 g"));
+        QCOMPARE(again.Controls().DayNutrientsLabel->accessibleName(),
                  QStringLiteral("Today: protein 5 g, fat 2 g, carbohydrate 52 g"));
-        QVERIFY(!again.MenuItemUndo->isEnabled()); // restoring is not a step of the user's
+        QVERIFY(!again.Controls().MenuItemUndo->isEnabled()); // restoring is not a step of the user's
         QCOMPARE(ReadFile(DiaryPath(f, today)), TwoRowsFile);
         QVERIFY(f.Dlg.Messages.isEmpty());
     }
@@ -153,20 +153,20 @@ private slots:
         FormFixture f;
         TFendaroMainForm& form = StartOn(f, today);
         const QString need = QStringLiteral("diary/2026-12-13.need");
-        QTest::mouseClick(form.CalculateCaloriesButton, Qt::LeftButton);
-        QVERIFY(form.CalculateBMRPanel->isVisible());
-        TypeInto(form.AgeEdit, QStringLiteral("30"));
-        TypeInto(form.HeightEdit, QStringLiteral("180"));
-        TypeInto(form.WeightEdit, QStringLiteral("80"));
-        QTest::mouseClick(form.CalculateBMRButton, Qt::LeftButton);
-        QCOMPARE(form.MaintainYourWeightEdit->text(), QStringLiteral("2136 kcalc (100 %)"));
+        QTest::mouseClick(form.Controls().CalculateCaloriesButton, Qt::LeftButton);
+        QVERIFY(form.Controls().CalculateBMRPanel->isVisible());
+        TypeInto(form.Controls().AgeEdit, QStringLiteral("30"));
+        TypeInto(form.Controls().HeightEdit, QStringLiteral("180"));
+        TypeInto(form.Controls().WeightEdit, QStringLiteral("80"));
+        QTest::mouseClick(form.Controls().CalculateBMRButton, Qt::LeftButton);
+        QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("2136 kcalc (100 %)"));
         QVERIFY(!QFileInfo::exists(QDir(f.Home.DataFolder()).filePath(need)));
 
         AddTwoRows(form);
         QCOMPARE(f.Home.ReadDataFile(need), QByteArray("2136\n"));
-        TypeInto(form.WeightEdit, QStringLiteral("90"));
-        QTest::mouseClick(form.CalculateBMRButton, Qt::LeftButton);
-        QCOMPARE(form.MaintainYourWeightEdit->text(), QStringLiteral("2256 kcalc (100 %)"));
+        TypeInto(form.Controls().WeightEdit, QStringLiteral("90"));
+        QTest::mouseClick(form.Controls().CalculateBMRButton, Qt::LeftButton);
+        QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("2256 kcalc (100 %)"));
         QCOMPARE(f.Home.ReadDataFile(need), QByteArray("2256\n"));
         QCOMPARE(ReadFile(DiaryPath(f, today)), TwoRowsFile); // the day's rows stay as they are
     }
@@ -192,21 +192,21 @@ private slots:
         TFendaroMainForm& form = StartOn(f, today);
         AddTwoRows(form);
         const QList<QStringList> before = AllRows(form);
-        const QString beforeTotal = form.TotalCaloriesEdit->text();
+        const QString beforeTotal = form.Controls().TotalCaloriesEdit->text();
 
         if (action == QLatin1String("add")) {
             AddProduct(form, 2, QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("1"));
         } else if (action == QLatin1String("delete")) {
-            ClickRow(form.SelectedProductstListStringGrid, 0);
-            QTest::mouseClick(form.DeleteProductButton, Qt::LeftButton);
+            ClickRow(form.Controls().SelectedProductstListStringGrid, 0);
+            QTest::mouseClick(form.Controls().DeleteProductButton, Qt::LeftButton);
         } else if (action == QLatin1String("clear")) {
-            QTest::mouseClick(form.ClearButton, Qt::LeftButton);
+            QTest::mouseClick(form.Controls().ClearButton, Qt::LeftButton);
         } else if (action == QLatin1String("append")) {
-            form.SelectedProductstListStringGrid->setFocus(); // where the context menu was opened
+            form.Controls().SelectedProductstListStringGrid->setFocus(); // where the context menu was opened
             f.Dlg.OpenAnswers << userFile;
-            form.MenuItemLoadSelectedProductsList->trigger();
+            form.Controls().MenuItemLoadSelectedProductsList->trigger();
         } else {
-            form.MenuItemHistory->trigger();
+            form.Controls().MenuItemHistory->trigger();
             HistoryView* view = form.History();
             QVERIFY(view && view->isVisible());
             QCOMPARE(view->DaysTable()->rowCount(), 2); // today and yesterday
@@ -215,18 +215,18 @@ private slots:
             view->close();
             form.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&form));
-            form.SearchEdit->setFocus();
+            form.Controls().SearchEdit->setFocus();
         }
         const QList<QStringList> after = AllRows(form);
         const QByteArray afterFile = ReadFile(DiaryPath(f, today));
         QVERIFY(after != before);
         if (action != QLatin1String("append"))
-            QCOMPARE(QApplication::focusWidget(), form.SearchEdit);
+            QCOMPARE(QApplication::focusWidget(), form.Controls().SearchEdit);
 
         Undo();
         QCOMPARE(AllRows(form), before);
         QCOMPARE(ReadFile(DiaryPath(f, today)), TwoRowsFile);
-        QCOMPARE(form.TotalCaloriesEdit->text(), beforeTotal);
+        QCOMPARE(form.Controls().TotalCaloriesEdit->text(), beforeTotal);
         Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(AllRows(form), after);
         QCOMPARE(ReadFile(DiaryPath(f, today)), afterFile);
@@ -241,28 +241,28 @@ private slots:
         QDate today = Sunday;
         FormFixture f;
         TFendaroMainForm& form = StartOn(f, today);
-        const QList<QAction*> entries = form.PopupMenuSelectedProductstListStringGrid->actions();
-        QVERIFY(entries.contains(form.MenuItemUndo));
-        QVERIFY(entries.contains(form.MenuItemRedo));
-        QVERIFY(entries.contains(form.MenuItemHistory));
-        QVERIFY(!form.MenuItemUndo->isEnabled());
+        const QList<QAction*> entries = form.Controls().PopupMenuSelectedProductstListStringGrid->actions();
+        QVERIFY(entries.contains(form.Controls().MenuItemUndo));
+        QVERIFY(entries.contains(form.Controls().MenuItemRedo));
+        QVERIFY(entries.contains(form.Controls().MenuItemHistory));
+        QVERIFY(!form.Controls().MenuItemUndo->isEnabled());
 
         AddTwoRows(form);
         AddProduct(form, 2, QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("1"));
-        QVERIFY(form.MenuItemUndo->isEnabled());
+        QVERIFY(form.Controls().MenuItemUndo->isEnabled());
         Undo();
         Undo();
         QCOMPARE(AllRows(form).size(), 1);
-        form.MenuItemUndo->trigger();
+        form.Controls().MenuItemUndo->trigger();
         QCOMPARE(AllRows(form).size(), 0);
         QCOMPARE(ReadFile(DiaryPath(f, today)), QByteArray("\xEF\xBB\xBF"));
-        QCOMPARE(form.OutputText->text(), QStringLiteral("Please select and add products"));
-        QCOMPARE(form.DayNutrientsLabel->text(), QStringLiteral("P 0 · F 0 · C 0 g"));
-        QVERIFY(!form.MenuItemUndo->isEnabled());
-        QVERIFY(form.MenuItemRedo->isEnabled());
-        form.MenuItemRedo->trigger();
+        QCOMPARE(form.Controls().OutputText->text(), QStringLiteral("Please select and add products"));
+        QCOMPARE(form.Controls().DayNutrientsLabel->text(), QStringLiteral("P 0 · F 0 · C 0 g"));
+        QVERIFY(!form.Controls().MenuItemUndo->isEnabled());
+        QVERIFY(form.Controls().MenuItemRedo->isEnabled());
+        form.Controls().MenuItemRedo->trigger();
         QCOMPARE(AllRows(form).size(), 1);
-        QCOMPARE(form.TotalCaloriesEdit->text(), QStringLiteral("104"));
+        QCOMPARE(form.Controls().TotalCaloriesEdit->text(), QStringLiteral("104"));
     }
 
     // Typing of its own is undone in the field; the list's step waits until the field has none.
@@ -273,20 +273,20 @@ private slots:
         AddTwoRows(form);
         const QList<QStringList> rows = AllRows(form);
 
-        TypeInto(form.SearchEdit, QStringLiteral("Ch"));
+        TypeInto(form.Controls().SearchEdit, QStringLiteral("Ch"));
         Undo();
         QCOMPARE(AllRows(form), rows);
-        QVERIFY(form.SearchEdit->text() != QStringLiteral("Ch"));
-        for (int i = 0; i < 5 && form.SearchEdit->isUndoAvailable(); ++i)
+        QVERIFY(form.Controls().SearchEdit->text() != QStringLiteral("Ch"));
+        for (int i = 0; i < 5 && form.Controls().SearchEdit->isUndoAvailable(); ++i)
             Undo();
         QCOMPARE(AllRows(form), rows);
         Undo();
         QCOMPARE(AllRows(form).size(), 1);
 
         // The weight field after choosing a product undoes its own typing only.
-        ClickRow(form.ProductStringGrid, 2);
-        QCOMPARE(QApplication::focusWidget(), form.ProductGEdit);
-        QTest::keyClicks(form.ProductGEdit, QStringLiteral("5"));
+        ClickRow(form.Controls().ProductStringGrid, 2);
+        QCOMPARE(QApplication::focusWidget(), form.Controls().ProductGEdit);
+        QTest::keyClicks(form.Controls().ProductGEdit, QStringLiteral("5"));
         Undo();
         Undo();
         QCOMPARE(AllRows(form).size(), 1);
@@ -309,12 +309,12 @@ private slots:
         QCOMPARE(ReadFile(DiaryPath(f, Sunday)), TwoRowsFile);
         QCOMPARE(ReadFile(DiaryPath(f, today)), QByteArray("\xEF\xBB\xBF"
                                                            "Cheese;10 g;402.5;10;40.25;2.5;3.3;0.13;\n"));
-        QCOMPARE(form.TotalCaloriesEdit->text(), QStringLiteral("40"));
+        QCOMPARE(form.Controls().TotalCaloriesEdit->text(), QStringLiteral("40"));
 
         // Yesterday's steps are gone from the undo history.
         Undo();
         QCOMPARE(AllRows(form).size(), 0);
-        QVERIFY(!form.MenuItemUndo->isEnabled());
+        QVERIFY(!form.Controls().MenuItemUndo->isEnabled());
         Undo();
         QCOMPARE(AllRows(form).size(), 0);
         QCOMPARE(ReadFile(DiaryPath(f, Sunday)), TwoRowsFile);
@@ -402,7 +402,7 @@ private slots:
             folder == QLatin1String("-") ? outside.path() : QDir(f.Home.DataFolder()).filePath(folder);
         const QString target = QDir::cleanPath(QDir(base).filePath(QStringLiteral("lunch.cal")));
         f.Dlg.SaveAnswers << QDir(base).filePath(QStringLiteral("lunch.cal"));
-        form.MenuItemSaveSelectedProductsList->trigger();
+        form.Controls().MenuItemSaveSelectedProductsList->trigger();
         if (refused) {
             QCOMPARE(f.Dlg.Messages.size(), 1);
             QVERIFY(f.Dlg.Messages.first().startsWith(QStringLiteral("Please choose another folder")));
@@ -425,12 +425,12 @@ private slots:
         AddTwoRows(form);
         f.Dlg.OpenAnswers << DiaryPath(f, today);
         f.Dlg.ConfirmAnswers << false;
-        form.MenuItemLoadSelectedProductsList->trigger();
+        form.Controls().MenuItemLoadSelectedProductsList->trigger();
         QCOMPARE(f.Dlg.Questions.size(), 1);
         QCOMPARE(AllRows(form).size(), 2);
         f.Dlg.OpenAnswers << DiaryPath(f, today);
         f.Dlg.ConfirmAnswers << true;
-        form.MenuItemLoadSelectedProductsList->trigger();
+        form.Controls().MenuItemLoadSelectedProductsList->trigger();
         QCOMPARE(AllRows(form).size(), 4);
         QCOMPARE(AllRows(form)[3], Split("Bread;50 g;250;50;125;4;1.5;24.5;"));
 
@@ -438,12 +438,12 @@ private slots:
         const QString userFile = QDir(outside.path()).filePath(QStringLiteral("old.cal"));
         WriteFile(userFile, "Cheese;10 g;402.5;10;40.25;\nTea;1 g;1;1;0.01;note;\n");
         f.Dlg.OpenAnswers << userFile;
-        form.MenuItemLoadSelectedProductsList->trigger();
+        form.Controls().MenuItemLoadSelectedProductsList->trigger();
         QCOMPARE(f.Dlg.Questions.size(), 2); // a file of the user's asks nothing
         QCOMPARE(AllRows(form)[4], Split("Cheese;10 g;402.5;10;40.25;;;;"));
         QCOMPARE(AllRows(form)[5],
                  Split("Tea;1 g;1;1;0.01;;;;")); // text after the fifth ";" is not a nutrient
-        QCOMPARE(form.DayNutrientsLabel->text(), QStringLiteral("P 9 · F 4 · C 104 g"));
+        QCOMPARE(form.Controls().DayNutrientsLabel->text(), QStringLiteral("P 9 · F 4 · C 104 g"));
     }
 
     // A fixture folder of past days: chart points, list rows graded against each day's own need.
@@ -460,7 +460,7 @@ private slots:
         QVERIFY(Diary::WriteDay(folder, QDate(2026, 11, 1),
                                 {Diary::SplitLine(QStringLiteral("Old;100 g;700;100;700;"))}, 1800));
         TFendaroMainForm& form = StartOn(f, today);
-        form.MenuItemHistory->trigger();
+        form.Controls().MenuItemHistory->trigger();
         HistoryView* view = form.History();
         QVERIFY(view);
         QVERIFY(view->isVisible());
@@ -544,10 +544,10 @@ private slots:
         FormFixture f;
         TFendaroMainForm& form = StartOn(f, today, language);
         AddTwoRows(form);
-        QCOMPARE(form.MenuItemHistory->text(), history);
-        QCOMPARE(form.MenuItemUndo->text(), undo);
-        QCOMPARE(form.DayNutrientsLabel->text(), nutrients);
-        form.MenuItemHistory->trigger();
+        QCOMPARE(form.Controls().MenuItemHistory->text(), history);
+        QCOMPARE(form.Controls().MenuItemUndo->text(), undo);
+        QCOMPARE(form.Controls().DayNutrientsLabel->text(), nutrients);
+        form.Controls().MenuItemHistory->trigger();
         const QTableWidget* days = form.History()->DaysTable();
         QCOMPARE(days->rowCount(), 1);
         QCOMPARE(days->item(0, 3)->text(), forecast);
@@ -558,8 +558,8 @@ private slots:
         f.WriteTable(other == 1 ? QStringLiteral("Fendaro_en.txt") : QStringLiteral("Fendaro_ru.txt"),
                      Products);
         QVERIFY(ChooseLanguage(form, other - 1));
-        QVERIFY(form.MenuItemHistory->text() != history);
-        QVERIFY(form.DayNutrientsLabel->text() != nutrients);
+        QVERIFY(form.Controls().MenuItemHistory->text() != history);
+        QVERIFY(form.Controls().DayNutrientsLabel->text() != nutrients);
         QVERIFY(form.History()->windowTitle() != history);
         QVERIFY(days->item(0, 3)->text() != forecast);
     }

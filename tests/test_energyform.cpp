@@ -40,7 +40,7 @@ void Click(QAbstractButton* button) {
 }
 
 QString Column5(const TFendaroMainForm& form, int row) {
-    return form.ProductStringGrid->Cell(ProductTable::PerDay, row);
+    return form.Controls().ProductStringGrid->Cell(ProductTable::PerDay, row);
 }
 
 QString IniText(const FormFixture& f) {
@@ -73,33 +73,33 @@ private slots:
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
         TFendaroMainForm& form = f.StartShown();
         QSignalSpy calculations(&form.Personal(), &PersonalData::Calculated);
-        QVERIFY(form.CalculateBMRPanel->isVisible());
-        QVERIFY(form.MaleRadioButton->isChecked());
+        QVERIFY(form.Controls().CalculateBMRPanel->isVisible());
+        QVERIFY(form.Controls().MaleRadioButton->isChecked());
 
-        TypeInto(form.AgeEdit, QStringLiteral("30"));
-        TypeInto(form.HeightEdit, QStringLiteral("180"));
-        TypeInto(form.WeightEdit, QStringLiteral("80"));
-        ChooseItem(form.ActivityComboBox, 2);
+        TypeInto(form.Controls().AgeEdit, QStringLiteral("30"));
+        TypeInto(form.Controls().HeightEdit, QStringLiteral("180"));
+        TypeInto(form.Controls().WeightEdit, QStringLiteral("80"));
+        ChooseItem(form.Controls().ActivityComboBox, 2);
         QCOMPARE(form.Personal().ActivityType(), 2);
         QCOMPARE(calculations.size(), 1); // choosing the activity computes at once
-        form.ProductStringGrid->SetRow(1);
-        QTest::mouseClick(form.CalculateBMRButton, Qt::LeftButton);
-        QCOMPARE(form.ProductStringGrid->Row(), 1); // refilling the column keeps the selection
+        form.Controls().ProductStringGrid->SetRow(1);
+        QTest::mouseClick(form.Controls().CalculateBMRButton, Qt::LeftButton);
+        QCOMPARE(form.Controls().ProductStringGrid->Row(), 1); // refilling the column keeps the selection
         QCOMPARE(calculations.size(), 2);
 
         QCOMPARE(form.Personal().BasalMetabolicRate(), 1780.0);
         QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), 2448.0);
-        QCOMPARE(form.YouNeedCaloriesPerDayText->text(),
+        QCOMPARE(form.Controls().YouNeedCaloriesPerDayText->text(),
                  QStringLiteral("You need 2448 kilocalories per day to maintain your weight\n"
                                 "(calculated by Mifflin - St Jeor equation)"));
-        QCOMPARE(form.MaintainYourWeightEdit->text(), QStringLiteral("2448 kcalc (100 %)"));
-        QCOMPARE(form.Lose05kgPerWeekEdit->text(), QStringLiteral("1948 kcalc (80%)"));
-        QCOMPARE(form.Lose1kgPerWeekEdit->text(), QStringLiteral("1448 kcalc (59%)"));
+        QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("2448 kcalc (100 %)"));
+        QCOMPARE(form.Controls().Lose05kgPerWeekEdit->text(), QStringLiteral("1948 kcalc (80%)"));
+        QCOMPARE(form.Controls().Lose1kgPerWeekEdit->text(), QStringLiteral("1448 kcalc (59%)"));
         QCOMPARE(Column5(form, 0), QStringLiteral("4 kg 708 g"));
         QCOMPARE(Column5(form, 1), QStringLiteral("979 g"));
         QCOMPARE(Column5(form, 2), QStringLiteral("unlimited"));
         QCOMPARE(form.Personal().FirstRunOfProgram(), 0);
-        QVERIFY(form.CalculateBMRPanel->isVisible()); // only Close hides it
+        QVERIFY(form.Controls().CalculateBMRPanel->isVisible()); // only Close hides it
 
         // Only what differs from the defaults, in table order.
         QCOMPARE(IniText(f), QStringLiteral("[Calories]\n"
@@ -115,15 +115,15 @@ private slots:
         FormFixture f;
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
         TFendaroMainForm& form = f.StartShown();
-        TypeInto(form.AgeEdit, QStringLiteral("30"));
-        TypeInto(form.HeightEdit, QStringLiteral("162"));
-        TypeInto(form.WeightEdit, QStringLiteral("59.5"));
-        Click(form.FemaleRadioButton);
-        ChooseItem(form.ActivityComboBox, 0);
+        TypeInto(form.Controls().AgeEdit, QStringLiteral("30"));
+        TypeInto(form.Controls().HeightEdit, QStringLiteral("162"));
+        TypeInto(form.Controls().WeightEdit, QStringLiteral("59.5"));
+        Click(form.Controls().FemaleRadioButton);
+        ChooseItem(form.Controls().ActivityComboBox, 0);
         QCOMPARE(form.Personal().BasalMetabolicRate(), 1296.5);
         QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), 1296.0);
-        QVERIFY(
-            form.YouNeedCaloriesPerDayText->text().startsWith(QStringLiteral("You need 1296 kilocalories")));
+        QVERIFY(form.Controls().YouNeedCaloriesPerDayText->text().startsWith(
+            QStringLiteral("You need 1296 kilocalories")));
         const Settings::Values stored = IniValues(f);
         QCOMPARE(stored.Gender, 2);
         QCOMPARE(stored.ActivityType, 0);
@@ -135,17 +135,17 @@ private slots:
         FormFixture f;
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
         TFendaroMainForm& form = f.StartShown();
-        Click(form.FemaleRadioButton);
-        for (Edit* field : {form.AgeEdit, form.HeightEdit, form.WeightEdit})
+        Click(form.Controls().FemaleRadioButton);
+        for (Edit* field : {form.Controls().AgeEdit, form.Controls().HeightEdit, form.Controls().WeightEdit})
             TypeInto(field, QString());
-        QTest::mouseClick(form.CalculateBMRButton, Qt::LeftButton);
+        QTest::mouseClick(form.Controls().CalculateBMRButton, Qt::LeftButton);
         QCOMPARE(form.Personal().BasalMetabolicRate(), -161.0);
         QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), -193.0);
-        QVERIFY(
-            form.YouNeedCaloriesPerDayText->text().startsWith(QStringLiteral("You need -193 kilocalories")));
-        QCOMPARE(form.MaintainYourWeightEdit->text(), QStringLiteral("-193 kcalc (100 %)"));
-        QCOMPARE(form.Lose05kgPerWeekEdit->text(), QStringLiteral("-693 kcalc (359%)"));
-        QCOMPARE(form.Lose1kgPerWeekEdit->text(), QStringLiteral("-1193 kcalc (618%)"));
+        QVERIFY(form.Controls().YouNeedCaloriesPerDayText->text().startsWith(
+            QStringLiteral("You need -193 kilocalories")));
+        QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("-193 kcalc (100 %)"));
+        QCOMPARE(form.Controls().Lose05kgPerWeekEdit->text(), QStringLiteral("-693 kcalc (359%)"));
+        QCOMPARE(form.Controls().Lose1kgPerWeekEdit->text(), QStringLiteral("-1193 kcalc (618%)"));
         QCOMPARE(Column5(form, 0), QStringLiteral("-1 kg 629 g"));
         QCOMPARE(Column5(form, 2), QStringLiteral("unlimited"));
         QCOMPARE(IniValues(f).AgeInYears, 0.0);
@@ -156,14 +156,14 @@ private slots:
         FormFixture f;
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
         TFendaroMainForm& form = f.StartShown();
-        TypeInto(form.AgeEdit, QStringLiteral("1"));
-        TypeInto(form.HeightEdit, QString());
-        TypeInto(form.WeightEdit, QString());
-        QTest::mouseClick(form.CalculateBMRButton, Qt::LeftButton);
+        TypeInto(form.Controls().AgeEdit, QStringLiteral("1"));
+        TypeInto(form.Controls().HeightEdit, QString());
+        TypeInto(form.Controls().WeightEdit, QString());
+        QTest::mouseClick(form.Controls().CalculateBMRButton, Qt::LeftButton);
         QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), 0.0);
-        QCOMPARE(form.MaintainYourWeightEdit->text(), QStringLiteral("0 kcalc (100 %)"));
-        QCOMPARE(form.Lose05kgPerWeekEdit->text(), QStringLiteral("-500 kcalc"));
-        QCOMPARE(form.Lose1kgPerWeekEdit->text(), QStringLiteral("-1000 kcalc"));
+        QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("0 kcalc (100 %)"));
+        QCOMPARE(form.Controls().Lose05kgPerWeekEdit->text(), QStringLiteral("-500 kcalc"));
+        QCOMPARE(form.Controls().Lose1kgPerWeekEdit->text(), QStringLiteral("-1000 kcalc"));
         for (int r = 0; r < 3; ++r)
             QCOMPARE(Column5(form, r), QStringLiteral("unlimited"));
         // The steps after the targets ran: flag cleared and stored.
@@ -176,8 +176,8 @@ private slots:
         f.WriteIni("[Calories]\nfirst_run_of_program=0\ncalories_per_day_to_maintain_your_weight=0\n");
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
         TFendaroMainForm& form = f.Start();
-        QCOMPARE(form.MaintainYourWeightEdit->text(), QStringLiteral("0 kcalc (100 %)"));
-        QCOMPARE(form.Lose05kgPerWeekEdit->text(), QStringLiteral("-500 kcalc"));
+        QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("0 kcalc (100 %)"));
+        QCOMPARE(form.Controls().Lose05kgPerWeekEdit->text(), QStringLiteral("-500 kcalc"));
         QCOMPARE(Column5(form, 0), QStringLiteral("unlimited"));
     }
 
@@ -187,20 +187,20 @@ private slots:
         f.WriteTable(QStringLiteral("Fendaro_ru.txt"), {QStringLiteral("Яблоко;52;0.3;0.2;13.8;")});
         TFendaroMainForm& form = f.StartShown();
         QCOMPARE(ShownLanguage(form), 2);
-        QCOMPARE(form.LanguageComboBox->currentIndex(), 1);
-        QCOMPARE(form.MaintainYourWeightEdit->text(), QStringLiteral("2000 ккал (100 %)"));
-        QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0), QStringLiteral("Яблоко"));
+        QCOMPARE(form.Controls().LanguageComboBox->currentIndex(), 1);
+        QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("2000 ккал (100 %)"));
+        QCOMPARE(form.Controls().ProductStringGrid->Cell(ProductTable::Name, 0), QStringLiteral("Яблоко"));
 
-        TypeInto(form.AgeEdit, QStringLiteral("30"));
-        TypeInto(form.HeightEdit, QStringLiteral("180"));
-        TypeInto(form.WeightEdit, QStringLiteral("80"));
-        ChooseItem(form.ActivityComboBox, 2);
-        QCOMPARE(form.YouNeedCaloriesPerDayText->text(),
+        TypeInto(form.Controls().AgeEdit, QStringLiteral("30"));
+        TypeInto(form.Controls().HeightEdit, QStringLiteral("180"));
+        TypeInto(form.Controls().WeightEdit, QStringLiteral("80"));
+        ChooseItem(form.Controls().ActivityComboBox, 2);
+        QCOMPARE(form.Controls().YouNeedCaloriesPerDayText->text(),
                  QStringLiteral("Тебе нужно 2448 килокалорий в день для подержания нынешнего веса\n"
                                 "(посчитано по формуле Mifflin - St Jeor)"));
-        QCOMPARE(form.MaintainYourWeightEdit->text(), QStringLiteral("2448 ккал (100 %)"));
-        QCOMPARE(form.Lose05kgPerWeekEdit->text(), QStringLiteral("1948 ккал (80%)"));
-        QCOMPARE(form.Lose1kgPerWeekEdit->text(), QStringLiteral("1448 ккал (59%)"));
+        QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("2448 ккал (100 %)"));
+        QCOMPARE(form.Controls().Lose05kgPerWeekEdit->text(), QStringLiteral("1948 ккал (80%)"));
+        QCOMPARE(form.Controls().Lose1kgPerWeekEdit->text(), QStringLiteral("1448 ккал (59%)"));
         QCOMPARE(Column5(form, 0), QStringLiteral("4 кг 708 г"));
         QVERIFY(IniText(f).startsWith(QStringLiteral("[Calories]\nlanguage=2\nfirst_run_of_program=0\n")));
     }
@@ -209,11 +209,11 @@ private slots:
         FormFixture f;
         f.WriteIni("[Calories]\nlanguage=4\n");
         TFendaroMainForm& form = f.StartShown();
-        const QString prompt = form.YouNeedCaloriesPerDayText->text();
-        QTest::mouseClick(form.CalculateBMRButton, Qt::LeftButton);
+        const QString prompt = form.Controls().YouNeedCaloriesPerDayText->text();
+        QTest::mouseClick(form.Controls().CalculateBMRButton, Qt::LeftButton);
         QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), 1881.0);
-        QCOMPARE(form.YouNeedCaloriesPerDayText->text(), prompt);
-        QCOMPARE(form.MaintainYourWeightEdit->text(), QString());
+        QCOMPARE(form.Controls().YouNeedCaloriesPerDayText->text(), prompt);
+        QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QString());
         const Settings::Values stored = IniValues(f);
         QCOMPARE(stored.Language, 4);
         QCOMPARE(stored.FirstRunOfProgram, 0);
@@ -228,8 +228,8 @@ private slots:
         QCOMPARE(calculations.size(), 0);
         QVERIFY(!IniExists(f)); // start-up writes nothing
 
-        Click(form.FemaleRadioButton);
-        QVERIFY(form.FemaleRadioButton->isChecked());
+        Click(form.Controls().FemaleRadioButton);
+        QVERIFY(form.Controls().FemaleRadioButton->isChecked());
         QCOMPARE(form.Personal().Gender(), 2);
         QCOMPARE(calculations.size(), 1);
         QCOMPARE(IniValues(f).Gender, 2);
@@ -237,12 +237,12 @@ private slots:
         QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), 1682.0);
 
         RemoveIni(f);
-        Click(form.FemaleRadioButton); // already checked: no change, nothing computed or written
+        Click(form.Controls().FemaleRadioButton); // already checked: no change, nothing computed or written
         QCOMPARE(calculations.size(), 1);
         QVERIFY(!IniExists(f));
 
-        Click(form.MaleRadioButton);
-        QVERIFY(form.MaleRadioButton->isChecked());
+        Click(form.Controls().MaleRadioButton);
+        QVERIFY(form.Controls().MaleRadioButton->isChecked());
         QCOMPARE(form.Personal().Gender(), 1);
         QCOMPARE(calculations.size(), 2);
         QVERIFY(IniExists(f));
@@ -257,22 +257,22 @@ private slots:
         f.WriteTable(QStringLiteral("Fendaro_ru.txt"), {QStringLiteral("Яблоко;52;0.3;0.2;13.8;")});
         TFendaroMainForm& form = f.StartShown();
         QSignalSpy calculations(&form.Personal(), &PersonalData::Calculated);
-        ChooseItem(form.ActivityComboBox, 3);
+        ChooseItem(form.Controls().ActivityComboBox, 3);
         QCOMPARE(form.Personal().ActivityType(), 3);
         QCOMPARE(calculations.size(), 1);
         QCOMPARE(IniValues(f).ActivityType, 3);
         RemoveIni(f);
 
         // The list is refilled in the new language; that is no choice of the user.
-        ChooseItem(form.LanguageComboBox, 1);
+        ChooseItem(form.Controls().LanguageComboBox, 1);
         QCOMPARE(ShownLanguage(form), 2);
         QCOMPARE(form.Personal().ActivityType(), 3);
-        QCOMPARE(form.ActivityComboBox->currentIndex(), 3);
+        QCOMPARE(form.Controls().ActivityComboBox->currentIndex(), 3);
         QCOMPARE(calculations.size(), 1);
         QVERIFY(!IniExists(f));
         // The column follows the new table; the target boxes keep their words until the next calculation.
         QCOMPARE(Column5(form, 0), QStringLiteral("4 кг 673 г"));
-        QCOMPARE(form.MaintainYourWeightEdit->text(), QStringLiteral("2430 kcalc (100 %)"));
+        QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("2430 kcalc (100 %)"));
     }
 
     // Choosing the activity already shown changes nothing: no calculation, nothing stored.
@@ -281,13 +281,13 @@ private slots:
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
         TFendaroMainForm& form = f.StartShown();
         QSignalSpy calculations(&form.Personal(), &PersonalData::Calculated);
-        const QString prompt = form.YouNeedCaloriesPerDayText->text();
-        ChooseItem(form.ActivityComboBox, 1);
+        const QString prompt = form.Controls().YouNeedCaloriesPerDayText->text();
+        ChooseItem(form.Controls().ActivityComboBox, 1);
         QCOMPARE(form.Personal().ActivityType(), 1);
         QCOMPARE(calculations.size(), 0);
         QVERIFY(!IniExists(f));
-        QCOMPARE(form.YouNeedCaloriesPerDayText->text(), prompt);
-        ChooseItem(form.ActivityComboBox, 2); // another one still counts
+        QCOMPARE(form.Controls().YouNeedCaloriesPerDayText->text(), prompt);
+        ChooseItem(form.Controls().ActivityComboBox, 2); // another one still counts
         QCOMPARE(calculations.size(), 1);
     }
 
@@ -309,7 +309,7 @@ private slots:
         f.WriteTable(QStringLiteral("Fendaro_ru.txt"), {QStringLiteral("Яблоко;52;0.3;0.2;13.8;")});
         TFendaroMainForm& form = f.StartShown();
         QSignalSpy calculations(&form.Personal(), &PersonalData::Calculated);
-        QComboBox* list = languageList ? form.LanguageComboBox : form.ActivityComboBox;
+        QComboBox* list = languageList ? form.Controls().LanguageComboBox : form.Controls().ActivityComboBox;
         if (focused) {
             list->setFocus();
             QTRY_VERIFY(list->hasFocus());
@@ -326,7 +326,7 @@ private slots:
         QCOMPARE(ShownLanguage(form), languageList && focused ? 2 : 1);
         QCOMPARE(form.Personal().ActivityType(), !languageList && focused ? 2 : 1);
         QCOMPARE(calculations.size(), !languageList && focused ? 1 : 0);
-        QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0),
+        QCOMPARE(form.Controls().ProductStringGrid->Cell(ProductTable::Name, 0),
                  languageList && focused ? QStringLiteral("Яблоко") : QStringLiteral("Apple"));
     }
 
@@ -335,15 +335,15 @@ private slots:
         f.WriteIni("[Calories]\nactivity_type=-1\ncalories_per_day_to_maintain_your_weight=2000.4\n");
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
         TFendaroMainForm& form = f.StartShown();
-        QCOMPARE(form.ActivityComboBox->currentIndex(), -1);
+        QCOMPARE(form.Controls().ActivityComboBox->currentIndex(), -1);
         // A fractional need from a hand-edited file prints with its decimals.
-        QCOMPARE(form.MaintainYourWeightEdit->text(), QStringLiteral("2000.4 kcalc (100 %)"));
-        QTest::mouseClick(form.CalculateBMRButton, Qt::LeftButton);
+        QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("2000.4 kcalc (100 %)"));
+        QTest::mouseClick(form.Controls().CalculateBMRButton, Qt::LeftButton);
         QCOMPARE(form.Personal().ActivityType(), -1);
         QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), 2000.0);
-        QVERIFY(
-            form.YouNeedCaloriesPerDayText->text().startsWith(QStringLiteral("You need 2000 kilocalories")));
-        QCOMPARE(form.Lose05kgPerWeekEdit->text(), QStringLiteral("1500 kcalc (75%)"));
+        QVERIFY(form.Controls().YouNeedCaloriesPerDayText->text().startsWith(
+            QStringLiteral("You need 2000 kilocalories")));
+        QCOMPARE(form.Controls().Lose05kgPerWeekEdit->text(), QStringLiteral("1500 kcalc (75%)"));
         QCOMPARE(Column5(form, 0), QStringLiteral("3 kg 846 g"));
         QCOMPARE(IniValues(f).CaloriesPerDayToMaintainYourWeight, 2000.0);
     }
@@ -359,22 +359,22 @@ private slots:
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
         TFendaroMainForm& form = f.StartShown(deviceKind);
         QSignalSpy calculations(&form.Personal(), &PersonalData::Calculated);
-        form.WeightEdit->setFocus();
-        TypeInto(form.WeightEdit, QStringLiteral("90"));
-        QTest::mouseClick(form.CloseBMRButton, Qt::LeftButton);
+        form.Controls().WeightEdit->setFocus();
+        TypeInto(form.Controls().WeightEdit, QStringLiteral("90"));
+        QTest::mouseClick(form.Controls().CloseBMRButton, Qt::LeftButton);
         QCOMPARE(calculations.size(), 1);
         QCOMPARE(form.Personal().WeightInKg(), 90.0);
-        QVERIFY(!form.CalculateBMRPanel->isVisible());
+        QVERIFY(!form.Controls().CalculateBMRPanel->isVisible());
         QCOMPARE(form.Personal().FirstRunOfProgram(), 0);
         QCOMPARE(IniValues(f).WeightInKg, 90.0);
         if (deviceKind == DevicePhone)
-            QVERIFY(!form.SearchEdit->hasFocus());
+            QVERIFY(!form.Controls().SearchEdit->hasFocus());
         else
-            QTRY_VERIFY(form.SearchEdit->hasFocus());
+            QTRY_VERIFY(form.Controls().SearchEdit->hasFocus());
 
         // The button beside the table opens the panel again, and does nothing more.
-        QTest::mouseClick(form.CalculateCaloriesButton, Qt::LeftButton);
-        QVERIFY(form.CalculateBMRPanel->isVisible());
+        QTest::mouseClick(form.Controls().CalculateCaloriesButton, Qt::LeftButton);
+        QVERIFY(form.Controls().CalculateBMRPanel->isVisible());
         QCOMPARE(calculations.size(), 1);
     }
 
@@ -383,23 +383,23 @@ private slots:
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
         TFendaroMainForm& form = f.StartShown();
         QSignalSpy calculations(&form.Personal(), &PersonalData::Calculated);
-        const QString prompt = form.YouNeedCaloriesPerDayText->text();
-        for (QRadioButton* b : {form.MaleRadioButton, form.FemaleRadioButton}) {
+        const QString prompt = form.Controls().YouNeedCaloriesPerDayText->text();
+        for (QRadioButton* b : {form.Controls().MaleRadioButton, form.Controls().FemaleRadioButton}) {
             const QSignalBlocker block(b);
             b->setAutoExclusive(false);
             b->setChecked(false);
         }
-        TypeInto(form.AgeEdit, QStringLiteral("33"));
-        QTest::mouseClick(form.CalculateBMRButton, Qt::LeftButton);
+        TypeInto(form.Controls().AgeEdit, QStringLiteral("33"));
+        QTest::mouseClick(form.Controls().CalculateBMRButton, Qt::LeftButton);
         QCOMPARE(form.Personal().AgeInYears(), 33.0); // read before the stop
         QCOMPARE(calculations.size(), 0);
         QVERIFY(!IniExists(f));
-        QCOMPARE(form.YouNeedCaloriesPerDayText->text(), prompt);
+        QCOMPARE(form.Controls().YouNeedCaloriesPerDayText->text(), prompt);
         QCOMPARE(form.Personal().FirstRunOfProgram(), 1);
 
-        QTest::mouseClick(form.CloseBMRButton, Qt::LeftButton);
+        QTest::mouseClick(form.Controls().CloseBMRButton, Qt::LeftButton);
         QCOMPARE(form.Personal().FirstRunOfProgram(), 0);
-        QVERIFY(!form.CalculateBMRPanel->isVisible());
+        QVERIFY(!form.Controls().CalculateBMRPanel->isVisible());
         QVERIFY(!IniExists(f)); // stored at the close
         form.close();
         QCOMPARE(IniText(f), QStringLiteral("[Calories]\nfirst_run_of_program=0\nage_in_years=33\n"));
@@ -411,17 +411,17 @@ private slots:
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
         TFendaroMainForm& form = f.StartShown();
         QSignalSpy calculations(&form.Personal(), &PersonalData::Calculated);
-        StringGrid* grid = form.ProductStringGrid;
+        StringGrid* grid = form.Controls().ProductStringGrid;
         const QString before = Column5(form, 0);
         QCOMPARE(before, QStringLiteral("3 kg 846 g"));
         for (int c = 1; c <= 4; ++c)
             QVERIFY(grid->isColumnHidden(c));
-        QTest::mouseClick(form.KgKcalSwitch, Qt::LeftButton);
-        QVERIFY(form.KgKcalSwitch->isChecked());
+        QTest::mouseClick(form.Controls().KgKcalSwitch, Qt::LeftButton);
+        QVERIFY(form.Controls().KgKcalSwitch->isChecked());
         for (int c = 1; c <= 4; ++c)
             QVERIFY(!grid->isColumnHidden(c));
         QVERIFY(!grid->isColumnHidden(ProductTable::PerDay));
-        QTest::mouseClick(form.KgKcalSwitch, Qt::LeftButton);
+        QTest::mouseClick(form.Controls().KgKcalSwitch, Qt::LeftButton);
         for (int c = 1; c <= 4; ++c)
             QVERIFY(grid->isColumnHidden(c));
         QCOMPARE(Column5(form, 0), before);
@@ -437,15 +437,15 @@ private slots:
         TFendaroMainForm& form = f.StartShown();
         QSignalSpy calculations(&form.Personal(), &PersonalData::Calculated);
         QCOMPARE(ShownLanguage(form), 3);
-        QCOMPARE(form.AgeEdit->text(), QStringLiteral("30.5"));
-        QCOMPARE(form.HeightEdit->text(), QStringLiteral("162"));
-        QCOMPARE(form.WeightEdit->text(), QStringLiteral("59.5"));
-        QVERIFY(form.FemaleRadioButton->isChecked());
-        QCOMPARE(form.ActivityComboBox->currentIndex(), 4);
-        QVERIFY(!form.CalculateBMRPanel->isVisible());
+        QCOMPARE(form.Controls().AgeEdit->text(), QStringLiteral("30.5"));
+        QCOMPARE(form.Controls().HeightEdit->text(), QStringLiteral("162"));
+        QCOMPARE(form.Controls().WeightEdit->text(), QStringLiteral("59.5"));
+        QVERIFY(form.Controls().FemaleRadioButton->isChecked());
+        QCOMPARE(form.Controls().ActivityComboBox->currentIndex(), 4);
+        QVERIFY(!form.Controls().CalculateBMRPanel->isVisible());
         // Lithuanian uses the English pieces in the target boxes.
-        QCOMPARE(form.MaintainYourWeightEdit->text(), QStringLiteral("2448 kcalc (100 %)"));
-        QCOMPARE(form.Lose1kgPerWeekEdit->text(), QStringLiteral("1448 kcalc (59%)"));
+        QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("2448 kcalc (100 %)"));
+        QCOMPARE(form.Controls().Lose1kgPerWeekEdit->text(), QStringLiteral("1448 kcalc (59%)"));
         QCOMPARE(Column5(form, 0), QStringLiteral("4 kg 708 g"));
         // Start-up neither computes nor writes.
         QCOMPARE(calculations.size(), 0);
@@ -464,12 +464,12 @@ private slots:
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
         TFendaroMainForm& form = f.StartShown();
         QCOMPARE(ShownLanguage(form), 1);
-        QCOMPARE(form.AgeEdit->text(), QStringLiteral("40"));
-        QCOMPARE(form.WeightEdit->text(), QStringLiteral("70"));
-        QCOMPARE(form.HeightEdit->text(), QStringLiteral("170"));
-        QVERIFY(form.CalculateBMRPanel->isVisible());
-        TypeInto(form.WeightEdit, QStringLiteral("75"));
-        QTest::mouseClick(form.CalculateBMRButton, Qt::LeftButton);
+        QCOMPARE(form.Controls().AgeEdit->text(), QStringLiteral("40"));
+        QCOMPARE(form.Controls().WeightEdit->text(), QStringLiteral("70"));
+        QCOMPARE(form.Controls().HeightEdit->text(), QStringLiteral("170"));
+        QVERIFY(form.Controls().CalculateBMRPanel->isVisible());
+        TypeInto(form.Controls().WeightEdit, QStringLiteral("75"));
+        QTest::mouseClick(form.Controls().CalculateBMRButton, Qt::LeftButton);
         const Settings::Values stored = IniValues(f);
         QCOMPARE(stored.FirstRunOfProgram, 0);
         QCOMPARE(stored.WeightInKg, 75.0);
@@ -487,16 +487,17 @@ private slots:
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
         {
             TFendaroMainForm& form = f.StartShown();
-            QCOMPARE(form.ProductStringGrid->columnWidth(ProductTable::Name), 250);
-            form.ProductStringGrid->horizontalHeader()->resizeSection(0,
-                                                                      333); // as a drag of the divider does
+            QCOMPARE(form.Controls().ProductStringGrid->columnWidth(ProductTable::Name), 250);
+            form.Controls().ProductStringGrid->horizontalHeader()->resizeSection(
+                0,
+                333); // as a drag of the divider does
             form.close();
             QCOMPARE(IniValues(f).ProductNameListColumnWidth, 333);
             f.Form.reset();
         }
         TFendaroMainForm& again = f.StartShown();
         QCOMPARE(again.Personal().ProductNameListColumnWidth(), 333);
-        QCOMPARE(again.ProductStringGrid->columnWidth(ProductTable::Name), 333);
+        QCOMPARE(again.Controls().ProductStringGrid->columnWidth(ProductTable::Name), 333);
     }
 
     void failedStoreIsReported() {
@@ -506,11 +507,11 @@ private slots:
         QVERIFY(QDir().mkpath(f.Home.DataFolder() + QStringLiteral("/Fendaro.ini")));
         TFendaroMainForm& form = f.StartShown();
         QSignalSpy calculations(&form.Personal(), &PersonalData::Calculated);
-        QTest::mouseClick(form.CalculateBMRButton, Qt::LeftButton);
+        QTest::mouseClick(form.Controls().CalculateBMRButton, Qt::LeftButton);
         QCOMPARE(calculations.size(), 1);
         QCOMPARE(f.Dlg.Messages.size(), 1);
         QVERIFY(f.Dlg.Messages.first().startsWith(QStringLiteral("Unable to save the settings file\n")));
-        QVERIFY(f.Dlg.Messages.first().contains(form.IniFilePath));
+        QVERIFY(f.Dlg.Messages.first().contains(form.State().IniFilePath));
         // The column still follows the calculation.
         QCOMPARE(Column5(form, 0), QStringLiteral("3 kg 617 g"));
     }
@@ -525,16 +526,16 @@ private slots:
         qputenv("XDG_DATA_HOME", QFile::encodeName(blocker.fileName()));
         TFendaroMainForm& form = f.StartShown();
         QSignalSpy calculations(&form.Personal(), &PersonalData::Calculated);
-        QVERIFY(form.IniFilePath.isEmpty());
-        QCOMPARE(form.AgeEdit->text(), QStringLiteral("40"));
-        QTest::mouseClick(form.CalculateBMRButton, Qt::LeftButton);
+        QVERIFY(form.State().IniFilePath.isEmpty());
+        QCOMPARE(form.Controls().AgeEdit->text(), QStringLiteral("40"));
+        QTest::mouseClick(form.Controls().CalculateBMRButton, Qt::LeftButton);
         QCOMPARE(calculations.size(), 1);
         // Said once, with the folder, not at every change.
         QCOMPARE(f.Dlg.Messages.size(), 1);
         QVERIFY(f.Dlg.Messages.first().startsWith(
             QStringLiteral("The settings cannot be stored: the data folder could not be created.\n")));
         QVERIFY(f.Dlg.Messages.first().contains(QStringLiteral("Quorvent")));
-        QTest::mouseClick(form.CalculateBMRButton, Qt::LeftButton);
+        QTest::mouseClick(form.Controls().CalculateBMRButton, Qt::LeftButton);
         form.close();
         QCOMPARE(f.Dlg.Messages.size(), 1);
     }

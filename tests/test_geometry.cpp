@@ -26,11 +26,11 @@ namespace {
 const QByteArray NotFirstRun = "[Calories]\nfirst_run_of_program=0\n";
 
 QScrollBar* Vertical(const TFendaroMainForm& form) {
-    return form.FendaroScrollBox->verticalScrollBar();
+    return form.Controls().FendaroScrollBox->verticalScrollBar();
 }
 
 QScrollBar* Horizontal(const TFendaroMainForm& form) {
-    return form.FendaroScrollBox->horizontalScrollBar();
+    return form.Controls().FendaroScrollBox->horizontalScrollBar();
 }
 
 // Resizes the shown window and lets the scroll bars settle.
@@ -80,35 +80,37 @@ private slots:
         FormFixture f;
         f.WriteIni(NotFirstRun);
         TFendaroMainForm& form = f.StartShown();
-        form.AboutButton->click(); // the About text shows over the grid
+        form.Controls().AboutButton->click(); // the About text shows over the grid
         ResizeTo(form, size.width(), size.height());
         const int w = form.width(), h = form.height();
         QCOMPARE(QSize(w, h), size);
 
-        QCOMPARE(form.ProductStringGrid->width(), w - 28);
-        QCOMPARE(form.SelectedProductstListStringGrid->width(), w - 28);
-        QCOMPARE(form.AboutMemo->geometry(), QRect(8, 40, w - 28, h - 80));
-        QCOMPARE(form.CalculateBMRPanel->geometry(), QRect(0, 0, w, h));
-        QCOMPARE(form.FendaroScrollBox->geometry(), QRect(0, 0, w, h));
+        QCOMPARE(form.Controls().ProductStringGrid->width(), w - 28);
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->width(), w - 28);
+        QCOMPARE(form.Controls().AboutMemo->geometry(), QRect(8, 40, w - 28, h - 80));
+        QCOMPARE(form.Controls().CalculateBMRPanel->geometry(), QRect(0, 0, w, h));
+        QCOMPARE(form.Controls().FendaroScrollBox->geometry(), QRect(0, 0, w, h));
 
         // The content never gets smaller than the design; larger, it fills the scroll box
         // and the controls anchored to its bottom follow.
-        const QWidget* content = form.FendaroScrollBoxContent;
-        const QWidget* viewport = form.FendaroScrollBox->viewport();
+        const QWidget* content = form.Controls().FendaroScrollBoxContent;
+        const QWidget* viewport = form.Controls().FendaroScrollBox->viewport();
         QCOMPARE(content->height(), qMax(700, viewport->height()));
         QCOMPARE(content->width(), qMax(671, viewport->width()));
-        QCOMPARE(form.LanguageComboBox->geometry().bottom() + 1, content->height() - 3);
-        QCOMPARE(form.SelectedProductstListStringGrid->geometry().bottom() + 1, content->height() - 135);
-        QCOMPARE(form.ProductStringGrid->height(), content->height() - 435);
-        QCOMPARE(form.AboutButton->pos(), QPoint(539, 8));
+        QCOMPARE(form.Controls().LanguageComboBox->geometry().bottom() + 1, content->height() - 3);
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->geometry().bottom() + 1,
+                 content->height() - 135);
+        QCOMPARE(form.Controls().ProductStringGrid->height(), content->height() - 435);
+        QCOMPARE(form.Controls().AboutButton->pos(), QPoint(539, 8));
 
         // Scrolled to the bottom, then to the right edge, the lowest and the rightmost controls show.
-        const QRect visible(form.FendaroScrollBox->viewport()->mapTo(&form, QPoint(0, 0)), viewport->size());
+        const QRect visible(form.Controls().FendaroScrollBox->viewport()->mapTo(&form, QPoint(0, 0)),
+                            viewport->size());
         Vertical(form)->setValue(Vertical(form)->maximum());
-        QVERIFY(visible.contains(InWindow(form.LanguageComboBox, form)));
+        QVERIFY(visible.contains(InWindow(form.Controls().LanguageComboBox, form)));
         Horizontal(form)->setValue(Horizontal(form)->maximum());
-        QVERIFY(visible.contains(InWindow(form.MaintainYourWeightLabel, form)));
-        QVERIFY(visible.contains(InWindow(form.ClearButton, form)));
+        QVERIFY(visible.contains(InWindow(form.Controls().MaintainYourWeightLabel, form)));
+        QVERIFY(visible.contains(InWindow(form.Controls().ClearButton, form)));
     }
 
     void stretchedControlsKeepTheirRuleWhenTheScrollBarComes() {
@@ -117,11 +119,11 @@ private slots:
         f.WriteIni(NotFirstRun);
         TFendaroMainForm& form = f.StartShown();
         ResizeTo(form, 900, 800);
-        QCOMPARE(form.ProductStringGrid->width(), 872);
+        QCOMPARE(form.Controls().ProductStringGrid->width(), 872);
         ResizeTo(form, 900, 650);
         QVERIFY(Vertical(form)->isVisible());
-        QCOMPARE(form.ProductStringGrid->width(), 872);
-        QCOMPARE(form.SelectedProductstListStringGrid->width(), 872);
+        QCOMPARE(form.Controls().ProductStringGrid->width(), 872);
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->width(), 872);
     }
 
     // ---- Dragging the panels ----
@@ -129,68 +131,68 @@ private slots:
         FormFixture f;
         f.WriteIni(NotFirstRun);
         TFendaroMainForm& form = f.StartShown();
-        form.AddNewProductPanel->show();
-        const QPoint before = form.AddNewProductPanel->pos();
+        form.Controls().AddNewProductPanel->show();
+        const QPoint before = form.Controls().AddNewProductPanel->pos();
         // Grab the panel by its "Product name" label, as a user would.
-        const QPoint grab = InWindow(form.AddNewProductNameLabel, form).center();
+        const QPoint grab = InWindow(form.Controls().AddNewProductNameLabel, form).center();
         QTest::mouseMove(&form, grab);
         QTest::mousePress(&form, Qt::LeftButton, Qt::NoModifier, grab);
         // The drag takes its grab point at the first move and follows the pointer from there.
         QTest::mouseMove(&form, grab + QPoint(1, 1));
-        QCOMPARE(form.AddNewProductPanel->pos(), before);
+        QCOMPARE(form.Controls().AddNewProductPanel->pos(), before);
         QTest::mouseMove(&form, grab + QPoint(11, 5));
         QTest::mouseMove(&form, grab + QPoint(31, 11));
         QTest::mouseRelease(&form, Qt::LeftButton, Qt::NoModifier, grab + QPoint(31, 11));
-        QCOMPARE(form.AddNewProductPanel->pos(), before + QPoint(30, 10));
-        QVERIFY(!form.PanelDragging);
+        QCOMPARE(form.Controls().AddNewProductPanel->pos(), before + QPoint(30, 10));
+        QVERIFY(!form.State().PanelDragging);
 
         // Only the personal-data panel goes back on a resize.
         ResizeTo(form, 800, 600);
-        QCOMPARE(form.AddNewProductPanel->pos(), before + QPoint(30, 10));
+        QCOMPARE(form.Controls().AddNewProductPanel->pos(), before + QPoint(30, 10));
     }
 
     void theEntryFieldKeepsItsMouse() {
         FormFixture f;
         f.WriteIni(NotFirstRun);
         TFendaroMainForm& form = f.StartShown();
-        form.AddNewProductPanel->show();
-        form.AddNewProductNameEdit->setText(QStringLiteral("Buckwheat porridge"));
-        const QPoint before = form.AddNewProductPanel->pos();
-        const QRect field = InWindow(form.AddNewProductNameEdit, form);
+        form.Controls().AddNewProductPanel->show();
+        form.Controls().AddNewProductNameEdit->setText(QStringLiteral("Buckwheat porridge"));
+        const QPoint before = form.Controls().AddNewProductPanel->pos();
+        const QRect field = InWindow(form.Controls().AddNewProductNameEdit, form);
         const QPoint start(field.left() + 4, field.center().y());
         QTest::mouseMove(&form, start);
         QTest::mousePress(&form, Qt::LeftButton, Qt::NoModifier, start);
         QTest::mouseMove(&form, start + QPoint(60, 5));
         QTest::mouseRelease(&form, Qt::LeftButton, Qt::NoModifier, start + QPoint(60, 5));
-        QCOMPARE(form.AddNewProductPanel->pos(), before);
-        QVERIFY(form.AddNewProductNameEdit->hasSelectedText());
+        QCOMPARE(form.Controls().AddNewProductPanel->pos(), before);
+        QVERIFY(form.Controls().AddNewProductNameEdit->hasSelectedText());
     }
 
     void personalDataPanelCoversTheWindowAgainAfterADrag() {
         FormFixture f; // first run: the personal-data panel is open
         TFendaroMainForm& form = f.StartShown();
-        QVERIFY(form.CalculateBMRPanel->isVisible());
-        SendMove(form.CalculateBMRPanel, QPointF(300, 150), Qt::LeftButton);
-        SendMove(form.CalculateBMRPanel, QPointF(340, 190), Qt::LeftButton);
-        SendMove(form.CalculateBMRPanel, QPointF(300, 150), Qt::NoButton);
-        QCOMPARE(form.CalculateBMRPanel->pos(), QPoint(40, 40));
+        QVERIFY(form.Controls().CalculateBMRPanel->isVisible());
+        SendMove(form.Controls().CalculateBMRPanel, QPointF(300, 150), Qt::LeftButton);
+        SendMove(form.Controls().CalculateBMRPanel, QPointF(340, 190), Qt::LeftButton);
+        SendMove(form.Controls().CalculateBMRPanel, QPointF(300, 150), Qt::NoButton);
+        QCOMPARE(form.Controls().CalculateBMRPanel->pos(), QPoint(40, 40));
         ResizeTo(form, 800, 600);
-        QCOMPARE(form.CalculateBMRPanel->geometry(), QRect(0, 0, 800, 600));
+        QCOMPARE(form.Controls().CalculateBMRPanel->geometry(), QRect(0, 0, 800, 600));
     }
 
     void eachDragTakesItsOwnGrabPoint() {
         FormFixture f;
         TFendaroMainForm& form = f.StartShown();
-        form.AddNewProductPanel->show();
-        QFrame* add = form.AddNewProductPanel;
-        QFrame* bmr = form.CalculateBMRPanel;
+        form.Controls().AddNewProductPanel->show();
+        QFrame* add = form.Controls().AddNewProductPanel;
+        QFrame* bmr = form.Controls().CalculateBMRPanel;
         const QPoint addStart = add->pos();
         // Drag one panel, let go of the button, and leave without another move over a panel.
         SendMove(add, QPointF(20, 5), Qt::LeftButton);
         SendMove(add, QPointF(25, 8), Qt::LeftButton);
         SendRelease(add, QPointF(20, 5));
         QCOMPARE(add->pos(), addStart + QPoint(5, 3));
-        QVERIFY(!form.PanelDragging);
+        QVERIFY(!form.State().PanelDragging);
         // The next drag, of the other panel, moves it by exactly the pointer's way.
         const QPoint bmrStart = bmr->pos();
         SendMove(bmr, QPointF(400, 150), Qt::LeftButton);
@@ -203,7 +205,7 @@ private slots:
         FormFixture f;
         f.WriteIni(NotFirstRun);
         TFendaroMainForm& form = f.StartShown();
-        QFrame* add = form.AddNewProductPanel;
+        QFrame* add = form.Controls().AddNewProductPanel;
         add->show();
         SendMove(add, QPointF(20, 5), Qt::LeftButton);
         SendMove(add, QPointF(20 + 5000, 5 + 5000), Qt::LeftButton);
@@ -222,11 +224,11 @@ private slots:
         QVERIFY(Vertical(form)->maximum() > 0);
         Horizontal(form)->setValue(50);
         Vertical(form)->setValue(200);
-        form.QuantityEdit->setFocus();
+        form.Controls().QuantityEdit->setFocus();
         QCOMPARE(Vertical(form)->value(), 0);
         QCOMPARE(Horizontal(form)->value(), 50);
-        QVERIFY(!form.NeedOffset);
-        QCOMPARE(form.KBBounds, QRectF());
+        QVERIFY(!form.State().NeedOffset);
+        QCOMPARE(form.State().KBBounds, QRectF());
     }
 
     void aClickInAScrolledWindowStaysWhereItIs() {
@@ -237,13 +239,13 @@ private slots:
         ResizeTo(form, 500, 400);
         Vertical(form)->setValue(300);
         Horizontal(form)->setValue(Horizontal(form)->maximum());
-        QSignalSpy clicked(form.ClearButton, &QPushButton::clicked);
-        QTest::mouseClick(form.ClearButton, Qt::LeftButton);
+        QSignalSpy clicked(form.Controls().ClearButton, &QPushButton::clicked);
+        QTest::mouseClick(form.Controls().ClearButton, Qt::LeftButton);
         QCOMPARE(clicked.count(), 1);
 
         Vertical(form)->setValue(300);
-        QTest::mouseClick(form.QuantityEdit, Qt::LeftButton);
-        QVERIFY(form.QuantityEdit->hasFocus());
+        QTest::mouseClick(form.Controls().QuantityEdit, Qt::LeftButton);
+        QVERIFY(form.Controls().QuantityEdit->hasFocus());
         QCOMPARE(Vertical(form)->value(), 300);
     }
 
@@ -253,51 +255,51 @@ private slots:
         TFendaroMainForm& form = f.StartShown();
         // 801 high, the search field (anchored to the bottom) ends at 450.
         ResizeTo(form, 671, 801);
-        QVERIFY(form.SearchEdit->hasFocus());
-        QCOMPARE(InWindow(form.SearchEdit, form).bottom() + 1, 450);
+        QVERIFY(form.Controls().SearchEdit->hasFocus());
+        QCOMPARE(InWindow(form.Controls().SearchEdit, form).bottom() + 1, 450);
 
         form.FormVirtualKeyboardShown(&form, true, KeyboardFrom(form, 400));
-        QCOMPARE(form.KBBounds.top(), 400.0);
-        QCOMPARE(form.KBBounds.left(), 0.0);
-        QVERIFY(form.NeedOffset);
+        QCOMPARE(form.State().KBBounds.top(), 400.0);
+        QCOMPARE(form.State().KBBounds.left(), 0.0);
+        QVERIFY(form.State().NeedOffset);
         QCOMPARE(Vertical(form)->value(), 50);
-        QVERIFY(form.FendaroScrollBoxContent->height() >= 2 * form.height() - 400);
+        QVERIFY(form.Controls().FendaroScrollBoxContent->height() >= 2 * form.height() - 400);
         // The field now ends right on the keyboard's top edge, and the room added
         // below did not pull it down.
-        QCOMPARE(InWindow(form.SearchEdit, form).bottom() + 1, 400);
-        QCOMPARE(form.SearchEdit->geometry().bottom() + 1, 450);
+        QCOMPARE(InWindow(form.Controls().SearchEdit, form).bottom() + 1, 400);
+        QCOMPARE(form.Controls().SearchEdit->geometry().bottom() + 1, 450);
         // A resize meanwhile still moves the bottom-anchored controls with the window.
         ResizeTo(form, 671, 851);
-        QCOMPARE(form.SearchEdit->geometry().bottom() + 1, 500);
+        QCOMPARE(form.Controls().SearchEdit->geometry().bottom() + 1, 500);
         ResizeTo(form, 671, 801);
-        QCOMPARE(form.SearchEdit->geometry().bottom() + 1, 450);
+        QCOMPARE(form.Controls().SearchEdit->geometry().bottom() + 1, 450);
 
         // Focus on a control the keyboard does not hide: back to the top.
-        form.AboutButton->setFocus();
-        QVERIFY(!form.NeedOffset);
+        form.Controls().AboutButton->setFocus();
+        QVERIFY(!form.State().NeedOffset);
         QCOMPARE(Vertical(form)->value(), 0);
-        QCOMPARE(form.FendaroScrollBoxContent->height(), 801);
+        QCOMPARE(form.Controls().FendaroScrollBoxContent->height(), 801);
 
         // Back to the hidden field, then the keyboard goes away.
-        form.SearchEdit->setFocus();
+        form.Controls().SearchEdit->setFocus();
         QCOMPARE(Vertical(form)->value(), 50);
         form.FormVirtualKeyboardHidden(&form, false, QRect());
-        QCOMPARE(form.KBBounds, QRectF());
-        QVERIFY(!form.NeedOffset);
+        QCOMPARE(form.State().KBBounds, QRectF());
+        QVERIFY(!form.State().NeedOffset);
         QCOMPARE(Vertical(form)->value(), 0);
-        QTRY_COMPARE(form.FendaroScrollBoxContent->height(), 801);
-        QCOMPARE(form.LanguageComboBox->geometry().bottom() + 1, 801 - 3);
+        QTRY_COMPARE(form.Controls().FendaroScrollBoxContent->height(), 801);
+        QCOMPARE(form.Controls().LanguageComboBox->geometry().bottom() + 1, 801 - 3);
     }
 
     void keyboardBelowTheFieldLeavesTheTop() {
         FormFixture f;
         f.WriteIni(NotFirstRun);
         TFendaroMainForm& form = f.StartShown();
-        QVERIFY(form.SearchEdit->hasFocus()); // ends at 349
+        QVERIFY(form.Controls().SearchEdit->hasFocus()); // ends at 349
         form.FormVirtualKeyboardShown(&form, true, KeyboardFrom(form, 500));
-        QVERIFY(!form.NeedOffset);
+        QVERIFY(!form.State().NeedOffset);
         QCOMPARE(Vertical(form)->value(), 0);
-        QCOMPARE(form.FendaroScrollBoxContent->height(), 700);
+        QCOMPARE(form.Controls().FendaroScrollBoxContent->height(), 700);
     }
 
     void keyboardCornersAreSwappedIntoPlace() {
@@ -307,7 +309,7 @@ private slots:
         // Reported from its bottom-right corner with a negative size.
         const QPoint bottomRight = form.mapToGlobal(QPoint(671, 700));
         form.FormVirtualKeyboardShown(&form, true, QRect(bottomRight, QSize(-671, -370)));
-        QCOMPARE(form.KBBounds, QRectF(0, 330, 671, 370));
+        QCOMPARE(form.State().KBBounds, QRectF(0, 330, 671, 370));
         // The search field (324 to 349) reaches 19 pixels into it.
         QCOMPARE(Vertical(form)->value(), 19);
     }
@@ -322,9 +324,9 @@ private slots:
         QInputMethod* inputMethod = QGuiApplication::inputMethod();
         QVERIFY(!inputMethod->isVisible());
         emit inputMethod->visibleChanged();
-        QCOMPARE(form.KBBounds, QRectF());
+        QCOMPARE(form.State().KBBounds, QRectF());
         QCOMPARE(Vertical(form)->value(), 0);
-        QTRY_COMPARE(form.FendaroScrollBoxContent->height(), 700);
+        QTRY_COMPARE(form.Controls().FendaroScrollBoxContent->height(), 700);
     }
 
     void detachedContentBoundsHandlerAddsNoRoom() {
@@ -333,8 +335,8 @@ private slots:
         TFendaroMainForm& form = f.StartShown();
         QVERIFY(form.close()); // detaches the handler
         form.FormVirtualKeyboardShown(&form, true, KeyboardFrom(form, 300));
-        QVERIFY(form.NeedOffset);
-        QCOMPARE(form.FendaroScrollBoxContent->height(), 700);
+        QVERIFY(form.State().NeedOffset);
+        QCOMPARE(form.Controls().FendaroScrollBoxContent->height(), 700);
     }
 
     // ---- The remembered window ----
@@ -390,13 +392,14 @@ private slots:
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), {QStringLiteral("Apple;52;0.3;0.2;14;")});
         auto& form = f.StartShown();
         ResizeTo(form, 1200, 700);
-        for (StringGrid* grid : {form.ProductStringGrid, form.SelectedProductstListStringGrid}) {
+        for (StringGrid* grid :
+             {form.Controls().ProductStringGrid, form.Controls().SelectedProductstListStringGrid}) {
             int used = 0;
             for (int c = 0; c < grid->ColumnCount(); ++c)
                 used += grid->isColumnHidden(c) ? 0 : grid->columnWidth(c);
             QVERIFY2(used >= grid->viewport()->width() - 1, qPrintable(grid->objectName()));
         }
-        QCOMPARE(form.ProductStringGrid->columnWidth(ProductTable::Name),
+        QCOMPARE(form.Controls().ProductStringGrid->columnWidth(ProductTable::Name),
                  250); // the name column keeps its width
     }
 };

@@ -54,8 +54,8 @@ Edit* Field(TFendaroMainForm& form, const QString& name) {
 // search field resets the weight fields) sets its text with the caret at the
 // end, as a click behind the last character leaves it.
 bool FocusField(TFendaroMainForm& form, Edit* field, const QString& text) {
-    for (QWidget* panel :
-         {static_cast<QWidget*>(form.CalculateBMRPanel), static_cast<QWidget*>(form.AddNewProductPanel)})
+    for (QWidget* panel : {static_cast<QWidget*>(form.Controls().CalculateBMRPanel),
+                           static_cast<QWidget*>(form.Controls().AddNewProductPanel)})
         if (panel->isAncestorOf(field))
             panel->show();
     field->setFocus();
@@ -177,17 +177,17 @@ private slots:
         auto& form = f.StartShown();
         Edit* edit = Field(form, field);
         QVERIFY(FocusField(form, edit, text));
-        const bool panelOpen = form.AddNewProductPanel->isVisible();
-        const int products = form.ProductStringGrid->RowCount();
-        const int meals = form.SelectedProductstListStringGrid->RowCount();
+        const bool panelOpen = form.Controls().AddNewProductPanel->isVisible();
+        const int products = form.Controls().ProductStringGrid->RowCount();
+        const int meals = form.Controls().SelectedProductstListStringGrid->RowCount();
 
         Press(Qt::Key_Return);
         Press(Qt::Key_Enter, Qt::KeypadModifier);
         QVERIFY(edit->hasFocus());
         QCOMPARE(edit->text(), text);
-        QCOMPARE(form.AddNewProductPanel->isVisible(), panelOpen);
-        QCOMPARE(form.ProductStringGrid->RowCount(), products);
-        QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), meals);
+        QCOMPARE(form.Controls().AddNewProductPanel->isVisible(), panelOpen);
+        QCOMPARE(form.Controls().ProductStringGrid->RowCount(), products);
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->RowCount(), meals);
     }
 
     void kcalEnterMovesToGrams_data() {
@@ -204,13 +204,13 @@ private slots:
         FormFixture f;
         f.WriteIni(KnownUser);
         auto& form = f.StartShown(deviceKind);
-        form.AddNewProductGramsEdit->setText(QStringLiteral("40"));
-        QVERIFY(FocusField(form, form.AddNewProductkcalEdit, kcal));
+        form.Controls().AddNewProductGramsEdit->setText(QStringLiteral("40"));
+        QVERIFY(FocusField(form, form.Controls().AddNewProductkcalEdit, kcal));
         Press(Qt::Key_Return);
-        QCOMPARE(form.AddNewProductGramsEdit->hasFocus(), deviceKind != 3);
-        QCOMPARE(form.AddNewProductkcalEdit->hasFocus(), deviceKind == 3);
-        QCOMPARE(form.AddNewProductkcalEdit->text(), kcal);
-        QCOMPARE(form.AddNewProductGramsEdit->text(), QStringLiteral("40"));
+        QCOMPARE(form.Controls().AddNewProductGramsEdit->hasFocus(), deviceKind != 3);
+        QCOMPARE(form.Controls().AddNewProductkcalEdit->hasFocus(), deviceKind == 3);
+        QCOMPARE(form.Controls().AddNewProductkcalEdit->text(), kcal);
+        QCOMPARE(form.Controls().AddNewProductGramsEdit->text(), QStringLiteral("40"));
     }
 
     // Enter in the product name or the kg field puts "0" into the next field and moves
@@ -271,7 +271,7 @@ private slots:
         FormFixture f;
         f.WriteIni(KnownUser);
         auto& form = f.StartShown();
-        Edit* grams = form.ProductGEdit;
+        Edit* grams = form.Controls().ProductGEdit;
         QVERIFY(FocusField(form, grams, QString()));
         Type(QStringLiteral("2501"));
         QCOMPARE(grams->text(), QStringLiteral("250"));
@@ -349,16 +349,16 @@ private slots:
     void editingShortcutsInFullField() {
         FormFixture f;
         auto& form = f.StartShown(); // first run: the personal data panel is open
-        QVERIFY(form.CalculateBMRPanel->isVisible());
-        QVERIFY(FocusField(form, form.WeightEdit, FullText));
+        QVERIFY(form.Controls().CalculateBMRPanel->isVisible());
+        QVERIFY(FocusField(form, form.Controls().WeightEdit, FullText));
         Press(Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(form.WeightEdit->selectedText(), FullText);
+        QCOMPARE(form.Controls().WeightEdit->selectedText(), FullText);
         Press(Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), FullText);
         Press(Qt::Key_X, Qt::ControlModifier);
-        QCOMPARE(form.WeightEdit->text(), QString());
+        QCOMPARE(form.Controls().WeightEdit->text(), QString());
         Type(QStringLiteral("80"));
-        QCOMPARE(form.WeightEdit->text(), QStringLiteral("80"));
+        QCOMPARE(form.Controls().WeightEdit->text(), QStringLiteral("80"));
     }
 
     // ---- Enter actions that run other subjects' handlers ----
@@ -381,22 +381,23 @@ private slots:
         QFETCH(QString, need);
         FormFixture f;
         auto& form = f.StartShown(); // first run: the panel is open
-        form.AgeEdit->setText(QStringLiteral("30"));
-        form.HeightEdit->setText(QStringLiteral("180"));
-        form.WeightEdit->setText(QStringLiteral("80"));
+        form.Controls().AgeEdit->setText(QStringLiteral("30"));
+        form.Controls().HeightEdit->setText(QStringLiteral("180"));
+        form.Controls().WeightEdit->setText(QStringLiteral("80"));
         {
-            const QSignalBlocker block(form.MaleRadioButton);
-            form.MaleRadioButton->setChecked(true);
+            const QSignalBlocker block(form.Controls().MaleRadioButton);
+            form.Controls().MaleRadioButton->setChecked(true);
         }
-        ChooseItem(form.ActivityComboBox, 2);
+        ChooseItem(form.Controls().ActivityComboBox, 2);
         Edit* edit = Field(form, field);
         QVERIFY(FocusField(form, edit, edit->text()));
         Press(Qt::Key_A, Qt::ControlModifier);
         Type(typed);
         Press(Qt::Key_Return);
         QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), need.toDouble());
-        QVERIFY2(form.YouNeedCaloriesPerDayText->text().startsWith(QStringLiteral("You need ") + need),
-                 qPrintable(form.YouNeedCaloriesPerDayText->text()));
+        QVERIFY2(
+            form.Controls().YouNeedCaloriesPerDayText->text().startsWith(QStringLiteral("You need ") + need),
+            qPrintable(form.Controls().YouNeedCaloriesPerDayText->text()));
         QVERIFY(f.Home.ReadDataFile(QStringLiteral("Fendaro.ini"))
                     .contains("calories_per_day_to_maintain_your_weight=" + need.toLatin1()));
         QVERIFY(edit->hasFocus());
@@ -408,20 +409,21 @@ private slots:
         FormFixture f;
         f.WriteIni(KnownUser);
         auto& form = f.StartShown();
-        const int rows = form.ProductStringGrid->RowCount();
-        form.AddNewProductGramsEdit->clear();
-        QVERIFY(FocusField(form, form.AddNewProductNameEdit, QString()));
+        const int rows = form.Controls().ProductStringGrid->RowCount();
+        form.Controls().AddNewProductGramsEdit->clear();
+        QVERIFY(FocusField(form, form.Controls().AddNewProductNameEdit, QString()));
         Type(QStringLiteral("Zzz test bread"));
         Press(Qt::Key_Return);
         Type(QStringLiteral("52"));
         Press(Qt::Key_Return);
-        QVERIFY(form.AddNewProductGramsEdit->hasFocus());
+        QVERIFY(form.Controls().AddNewProductGramsEdit->hasFocus());
         Type(QStringLiteral("40"));
         Press(Qt::Key_Return);
-        QCOMPARE(form.ProductStringGrid->RowCount(), rows + 1);
-        QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, rows), QStringLiteral("Zzz test bread"));
-        QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Kcal, rows), QStringLiteral("130"));
-        QVERIFY(!form.AddNewProductPanel->isVisible());
+        QCOMPARE(form.Controls().ProductStringGrid->RowCount(), rows + 1);
+        QCOMPARE(form.Controls().ProductStringGrid->Cell(ProductTable::Name, rows),
+                 QStringLiteral("Zzz test bread"));
+        QCOMPARE(form.Controls().ProductStringGrid->Cell(ProductTable::Kcal, rows), QStringLiteral("130"));
+        QVERIFY(!form.Controls().AddNewProductPanel->isVisible());
     }
 
     // Enter in the grams field appends the chosen product to the meal list,
@@ -431,18 +433,20 @@ private slots:
         f.WriteIni(KnownUser);
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), {QStringLiteral("Apple;52;0.3;0.2;14;")});
         auto& form = f.StartShown();
-        form.ProductStringGrid->SetRow(0);
-        form.ProductKgEdit->setText(QStringLiteral("0"));
-        QVERIFY(FocusField(form, form.ProductGEdit, QStringLiteral("0")));
+        form.Controls().ProductStringGrid->SetRow(0);
+        form.Controls().ProductKgEdit->setText(QStringLiteral("0"));
+        QVERIFY(FocusField(form, form.Controls().ProductGEdit, QStringLiteral("0")));
         Press(Qt::Key_A, Qt::ControlModifier);
         Type(QStringLiteral("2501"));
-        QCOMPARE(form.ProductGEdit->text(), QStringLiteral("250"));
+        QCOMPARE(form.Controls().ProductGEdit->text(), QStringLiteral("250"));
         Press(Qt::Key_Return);
-        QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 1);
-        QCOMPARE(form.SelectedProductstListStringGrid->Cell(MealList::Name, 0), QStringLiteral("Apple"));
-        QCOMPARE(form.SelectedProductstListStringGrid->Cell(MealList::Kcal, 0), QStringLiteral("130"));
-        QCOMPARE(form.ProductGEdit->text(), QStringLiteral("0"));
-        QVERIFY(form.SearchEdit->hasFocus());
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->RowCount(), 1);
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->Cell(MealList::Name, 0),
+                 QStringLiteral("Apple"));
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->Cell(MealList::Kcal, 0),
+                 QStringLiteral("130"));
+        QCOMPARE(form.Controls().ProductGEdit->text(), QStringLiteral("0"));
+        QVERIFY(form.Controls().SearchEdit->hasFocus());
     }
 
     // Enter in the quantity field adds the product as Enter in the weight fields does.
@@ -451,14 +455,15 @@ private slots:
         f.WriteIni(KnownUser);
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), {QStringLiteral("Apple;52;0.3;0.2;14;")});
         auto& form = f.StartShown();
-        ClickRow(form.ProductStringGrid, 0);
-        TypeInto(form.ProductGEdit, QStringLiteral("100"));
-        QVERIFY(FocusField(form, form.QuantityEdit, QString()));
+        ClickRow(form.Controls().ProductStringGrid, 0);
+        TypeInto(form.Controls().ProductGEdit, QStringLiteral("100"));
+        QVERIFY(FocusField(form, form.Controls().QuantityEdit, QString()));
         Type(QStringLiteral("1.5"));
         Press(Qt::Key_Return);
-        QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 1);
-        QCOMPARE(form.SelectedProductstListStringGrid->Cell(MealList::Kcal, 0), QStringLiteral("78"));
-        QVERIFY(form.SearchEdit->hasFocus());
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->RowCount(), 1);
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->Cell(MealList::Kcal, 0),
+                 QStringLiteral("78"));
+        QVERIFY(form.Controls().SearchEdit->hasFocus());
     }
 
     // ---- Moving around the window with the keyboard ----
@@ -497,37 +502,39 @@ private slots:
     void tabWalksThePersonalDataPanel() {
         FormFixture f;
         auto& form = f.StartShown();
-        QVERIFY(form.CalculateBMRPanel->isVisible());
-        QTRY_VERIFY(form.AgeEdit->hasFocus());
+        QVERIFY(form.Controls().CalculateBMRPanel->isVisible());
+        QTRY_VERIFY(form.Controls().AgeEdit->hasFocus());
         QSet<QWidget*> reached;
         for (int i = 0; i < 12; ++i) {
             QWidget* w = QApplication::focusWidget();
-            QVERIFY2(form.CalculateBMRPanel->isAncestorOf(w), qPrintable(w->objectName()));
+            QVERIFY2(form.Controls().CalculateBMRPanel->isAncestorOf(w), qPrintable(w->objectName()));
             reached.insert(w);
             Press(Qt::Key_Tab);
         }
-        for (QWidget* w :
-             {static_cast<QWidget*>(form.HeightEdit), static_cast<QWidget*>(form.WeightEdit),
-              static_cast<QWidget*>(form.ActivityComboBox), static_cast<QWidget*>(form.CalculateBMRButton),
-              static_cast<QWidget*>(form.CloseBMRButton)})
+        for (QWidget* w : {static_cast<QWidget*>(form.Controls().HeightEdit),
+                           static_cast<QWidget*>(form.Controls().WeightEdit),
+                           static_cast<QWidget*>(form.Controls().ActivityComboBox),
+                           static_cast<QWidget*>(form.Controls().CalculateBMRButton),
+                           static_cast<QWidget*>(form.Controls().CloseBMRButton)})
             QVERIFY2(reached.contains(w), qPrintable(w->objectName()));
-        QVERIFY(reached.contains(form.MaleRadioButton) || reached.contains(form.FemaleRadioButton));
+        QVERIFY(reached.contains(form.Controls().MaleRadioButton) ||
+                reached.contains(form.Controls().FemaleRadioButton));
         // Backwards from the first field wraps to the panel's last control.
-        form.AgeEdit->setFocus();
+        form.Controls().AgeEdit->setFocus();
         Press(Qt::Key_Backtab, Qt::ShiftModifier);
-        QVERIFY(form.CalculateBMRPanel->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(form.Controls().CalculateBMRPanel->isAncestorOf(QApplication::focusWidget()));
     }
 
     // Esc closes the personal-data panel as Close does, from any of its controls.
     void escapeClosesPersonalDataPanel() {
         FormFixture f;
         auto& form = f.StartShown();
-        QVERIFY(FocusField(form, form.WeightEdit, QStringLiteral("80")));
+        QVERIFY(FocusField(form, form.Controls().WeightEdit, QStringLiteral("80")));
         Press(Qt::Key_Escape);
-        QVERIFY(!form.CalculateBMRPanel->isVisible());
+        QVERIFY(!form.Controls().CalculateBMRPanel->isVisible());
         QCOMPARE(form.Personal().FirstRunOfProgram(), 0);
         QCOMPARE(form.Personal().WeightInKg(), 80.0); // Close computes with the fields as they stand
-        QVERIFY(form.SearchEdit->hasFocus());
+        QVERIFY(form.Controls().SearchEdit->hasFocus());
     }
 
     // Esc on the add-product panel is Cancel: nothing is added.
@@ -536,15 +543,15 @@ private slots:
         f.WriteIni(KnownUser);
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), {QStringLiteral("Apple;52;0.3;0.2;14;")});
         auto& form = f.StartShown();
-        form.MenuItemAddNewProduct->trigger();
-        QVERIFY(form.AddNewProductPanel->isVisible());
-        QVERIFY(FocusField(form, form.AddNewProductNameEdit, QString()));
+        form.Controls().MenuItemAddNewProduct->trigger();
+        QVERIFY(form.Controls().AddNewProductPanel->isVisible());
+        QVERIFY(FocusField(form, form.Controls().AddNewProductNameEdit, QString()));
         Type(QStringLiteral("Pear"));
         Press(Qt::Key_Tab); // on to the kcal field: Esc works from every field of the panel
         Press(Qt::Key_Escape);
-        QVERIFY(!form.AddNewProductPanel->isVisible());
-        QCOMPARE(form.ProductStringGrid->RowCount(), 1);
-        QVERIFY(!form.AddNewProductPanel->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(!form.Controls().AddNewProductPanel->isVisible());
+        QCOMPARE(form.Controls().ProductStringGrid->RowCount(), 1);
+        QVERIFY(!form.Controls().AddNewProductPanel->isAncestorOf(QApplication::focusWidget()));
         QCOMPARE(f.DataFileAfterClosing(QStringLiteral("Fendaro_en.txt")),
                  QByteArray("Apple;52;0.3;0.2;14;\n"));
     }
@@ -559,11 +566,11 @@ private slots:
         FormFixture f;
         f.WriteIni(KnownUser);
         auto& form = f.StartShown();
-        form.AboutButton->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(form.AboutButton->hasFocus());
-        QTest::keyClick(form.AboutButton, Qt::Key(key));
-        QVERIFY(form.AboutTextShown);
-        QVERIFY(form.AboutMemo->isVisible());
+        form.Controls().AboutButton->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(form.Controls().AboutButton->hasFocus());
+        QTest::keyClick(form.Controls().AboutButton, Qt::Key(key));
+        QVERIFY(form.State().AboutTextShown);
+        QVERIFY(form.Controls().AboutMemo->isVisible());
     }
 
     // Ctrl+F, F3 and Shift+F3 search from anywhere in the window.
@@ -574,24 +581,24 @@ private slots:
                      {QStringLiteral("Apple pie;250;3;12;34;"), QStringLiteral("Banana;89;1.1;0.3;23;"),
                       QStringLiteral("Pineapple;50;0.5;0.1;13;")});
         auto& form = f.StartShown();
-        form.ProductStringGrid->setFocus();
-        QTRY_VERIFY(form.ProductStringGrid->hasFocus());
+        form.Controls().ProductStringGrid->setFocus();
+        QTRY_VERIFY(form.Controls().ProductStringGrid->hasFocus());
         Press(Qt::Key_F, Qt::ControlModifier);
-        QVERIFY(form.SearchEdit->hasFocus());
+        QVERIFY(form.Controls().SearchEdit->hasFocus());
         Type(QStringLiteral("apple"));
-        QCOMPARE(form.ProductStringGrid->Row(), 0);
+        QCOMPARE(form.Controls().ProductStringGrid->Row(), 0);
         Press(Qt::Key_F3);
-        QCOMPARE(form.ProductStringGrid->Row(), 2);
-        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Pineapple"));
+        QCOMPARE(form.Controls().ProductStringGrid->Row(), 2);
+        QCOMPARE(form.Controls().CurrentProductText->text(), QStringLiteral("Pineapple"));
         Press(Qt::Key_F3, Qt::ShiftModifier);
-        QCOMPARE(form.ProductStringGrid->Row(), 0);
+        QCOMPARE(form.Controls().ProductStringGrid->Row(), 0);
         // Behind an open panel the shortcuts do nothing.
-        form.MenuItemAddNewProduct->trigger();
-        QVERIFY(FocusField(form, form.AddNewProductNameEdit, QString()));
+        form.Controls().MenuItemAddNewProduct->trigger();
+        QVERIFY(FocusField(form, form.Controls().AddNewProductNameEdit, QString()));
         Press(Qt::Key_F3);
         Press(Qt::Key_F, Qt::ControlModifier);
-        QCOMPARE(form.ProductStringGrid->Row(), 0);
-        QVERIFY(form.AddNewProductNameEdit->hasFocus());
+        QCOMPARE(form.Controls().ProductStringGrid->Row(), 0);
+        QVERIFY(form.Controls().AddNewProductNameEdit->hasFocus());
     }
 
     // Ctrl+S saves and Ctrl+O appends a meal list, whatever has the focus.
@@ -603,15 +610,16 @@ private slots:
         AddProduct(form, 0, QStringLiteral("0"), QStringLiteral("200"), QStringLiteral("1"));
         const QString path = f.Home.DataFolder() + QStringLiteral("/../day.cal");
         f.Dlg.SaveAnswers << path;
-        form.ProductKgEdit->setFocus();
-        QTRY_VERIFY(form.ProductKgEdit->hasFocus());
+        form.Controls().ProductKgEdit->setFocus();
+        QTRY_VERIFY(form.Controls().ProductKgEdit->hasFocus());
         Press(Qt::Key_S, Qt::ControlModifier);
         QVERIFY(QFileInfo::exists(path));
         f.Dlg.OpenAnswers << path;
         Press(Qt::Key_O, Qt::ControlModifier);
-        QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 2);
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->RowCount(), 2);
         QCOMPARE(f.Dlg.Filters.size(), 2);
-        QVERIFY(form.MenuItemSaveSelectedProductsList->shortcut() == QKeySequence(QKeySequence::Save));
+        QVERIFY(form.Controls().MenuItemSaveSelectedProductsList->shortcut() ==
+                QKeySequence(QKeySequence::Save));
     }
 
     // Delete removes the chosen meal row only while the meal list has the focus.
@@ -623,11 +631,11 @@ private slots:
         auto& form = f.StartShown();
         AddProduct(form, 0, QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("1"));
         AddProduct(form, 1, QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("1"));
-        StringGrid* meal = form.SelectedProductstListStringGrid;
-        QVERIFY(FocusField(form, form.SearchEdit, QStringLiteral("ab")));
+        StringGrid* meal = form.Controls().SelectedProductstListStringGrid;
+        QVERIFY(FocusField(form, form.Controls().SearchEdit, QStringLiteral("ab")));
         Press(Qt::Key_Home);
         Press(Qt::Key_Delete);
-        QCOMPARE(form.SearchEdit->text(), QStringLiteral("b"));
+        QCOMPARE(form.Controls().SearchEdit->text(), QStringLiteral("b"));
         QCOMPARE(meal->RowCount(), 2);
 
         ClickRow(meal, 0);
@@ -635,7 +643,7 @@ private slots:
         Press(Qt::Key_Delete);
         QCOMPARE(meal->RowCount(), 1);
         QCOMPARE(meal->Cell(MealList::Name, 0), QStringLiteral("Banana"));
-        QCOMPARE(form.TotalCaloriesEdit->text(), QStringLiteral("89"));
+        QCOMPARE(form.Controls().TotalCaloriesEdit->text(), QStringLiteral("89"));
     }
 
     void shiftF10OpensGridMenu_data() {
@@ -672,27 +680,28 @@ private slots:
                      {QStringLiteral("Apple;52;0.3;0.2;14;"), QStringLiteral("Banana;89;1.1;0.3;23;"),
                       QStringLiteral("Cherry;50;1;0.3;12;")});
         auto& form = f.StartShown();
-        StringGrid* grid = form.ProductStringGrid;
+        StringGrid* grid = form.Controls().ProductStringGrid;
         ClickRow(grid, 0);
-        QVERIFY(form.ProductGEdit->hasFocus());
-        form.ProductGEdit->setText(QStringLiteral("250"));
+        QVERIFY(form.Controls().ProductGEdit->hasFocus());
+        form.Controls().ProductGEdit->setText(QStringLiteral("250"));
         grid->setFocus();
         QTRY_VERIFY(grid->hasFocus());
         Press(Qt::Key_Down);
         QCOMPARE(grid->Row(), 1);
-        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Banana"));
-        QCOMPARE(form.ProductGEdit->text(), QStringLiteral("0"));
+        QCOMPARE(form.Controls().CurrentProductText->text(), QStringLiteral("Banana"));
+        QCOMPARE(form.Controls().ProductGEdit->text(), QStringLiteral("0"));
         QVERIFY(grid->hasFocus());
         Press(Qt::Key_End, Qt::ControlModifier);
-        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Cherry"));
+        QCOMPARE(form.Controls().CurrentProductText->text(), QStringLiteral("Cherry"));
         Press(Qt::Key_Up);
-        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Banana"));
+        QCOMPARE(form.Controls().CurrentProductText->text(), QStringLiteral("Banana"));
         QVERIFY(grid->hasFocus());
         Press(Qt::Key_Return);
-        QVERIFY(form.ProductGEdit->hasFocus());
+        QVERIFY(form.Controls().ProductGEdit->hasFocus());
         Type(QStringLiteral("100"));
         Press(Qt::Key_Return);
-        QCOMPARE(form.SelectedProductstListStringGrid->Cell(MealList::Name, 0), QStringLiteral("Banana"));
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->Cell(MealList::Name, 0),
+                 QStringLiteral("Banana"));
     }
 };
 

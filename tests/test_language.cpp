@@ -125,11 +125,13 @@ QString ShownText(TFendaroMainForm& form, const QString& where) {
     if (where == u"caption")
         return form.windowTitle();
     if (kind == u"activity")
-        return index < form.ActivityComboBox->count() ? form.ActivityComboBox->itemText(index) : QString();
+        return index < form.Controls().ActivityComboBox->count()
+                   ? form.Controls().ActivityComboBox->itemText(index)
+                   : QString();
     if (kind == u"product")
-        return form.ProductStringGrid->Model()->Header(index);
+        return form.Controls().ProductStringGrid->Model()->Header(index);
     if (kind == u"meal")
-        return form.SelectedProductstListStringGrid->Model()->Header(index);
+        return form.Controls().SelectedProductstListStringGrid->Model()->Header(index);
     QObject* control = form.findChild<QObject*>(where);
     if (auto* label = qobject_cast<QLabel*>(control))
         return label->text();
@@ -246,7 +248,7 @@ private slots:
     // shows the start of it; made wide enough, the whole text and nothing else.
     void buttonsCutShowTheirStart() {
         TFendaroMainForm& form = *m_windows[1]->Form;
-        QPushButton* button = form.FindPreviousButton;
+        QPushButton* button = form.Controls().FindPreviousButton;
         QCOMPARE(button->text(), QStringLiteral("Найти предыдущий"));
         const QSize size = button->size();
         // The window is not shown: the resize is reported to the button by hand.
@@ -269,12 +271,12 @@ private slots:
 
     void activityListHasExactlySixItems() {
         for (const auto& window : m_windows)
-            QCOMPARE(window->Form->ActivityComboBox->count(), 6);
+            QCOMPARE(window->Form->Controls().ActivityComboBox->count(), 6);
     }
 
     void languageListKeepsItsOwnWords() {
         for (const auto& window : m_windows) {
-            const QComboBox* combo = window->Form->LanguageComboBox;
+            const QComboBox* combo = window->Form->Controls().LanguageComboBox;
             QCOMPARE(combo->count(), 3);
             QCOMPARE(combo->itemText(0), QStringLiteral("English"));
             QCOMPARE(combo->itemText(1), QStringLiteral("Русский"));
@@ -287,12 +289,13 @@ private slots:
                                            QStringLiteral("Duona")};
         for (int i = 0; i < 3; ++i) {
             TFendaroMainForm& form = *m_windows[size_t(i)]->Form;
-            QCOMPARE(form.ProductStringGrid->RowCount(), 2);
-            QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0), firstProducts[i]);
+            QCOMPARE(form.Controls().ProductStringGrid->RowCount(), 2);
+            QCOMPARE(form.Controls().ProductStringGrid->Cell(ProductTable::Name, 0), firstProducts[i]);
             QCOMPARE(form.Products().Names().value(0), SearchMatch::Fold(firstProducts[i]));
-            QVERIFY(!form.ProductStringGrid->Cell(ProductTable::PerDay, 0)
-                         .isEmpty());                             // the can-eat column is refilled
-            QCOMPARE(form.CurrentProductText->text(), QString()); // the loading message is gone
+            QVERIFY(!form.Controls()
+                         .ProductStringGrid->Cell(ProductTable::PerDay, 0)
+                         .isEmpty());                                        // the can-eat column is refilled
+            QCOMPARE(form.Controls().CurrentProductText->text(), QString()); // the loading message is gone
         }
     }
 
@@ -315,9 +318,9 @@ private slots:
         FormFixture f;
         TFendaroMainForm& form = StartIn(f, language);
         QCOMPARE(ShownLanguage(form), language);
-        QCOMPARE(form.LanguageComboBox->currentText(), listItem);
-        QCOMPARE(form.AboutButton->text(), aboutWord);
-        QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0), firstProduct);
+        QCOMPARE(form.Controls().LanguageComboBox->currentText(), listItem);
+        QCOMPARE(form.Controls().AboutButton->text(), aboutWord);
+        QCOMPARE(form.Controls().ProductStringGrid->Cell(ProductTable::Name, 0), firstProduct);
         // Nothing was switched, so nothing was written.
         QCOMPARE(FileBytes(f, "Fendaro_en.txt"), (EnglishTable.join(u'\n') + u'\n').toUtf8());
     }
@@ -325,42 +328,42 @@ private slots:
     void switchKeepsMealListPersonalDataAndActivity() {
         FormFixture f;
         TFendaroMainForm& form = StartIn(f, 1);
-        StringGrid* meals = form.SelectedProductstListStringGrid;
+        StringGrid* meals = form.Controls().SelectedProductstListStringGrid;
         meals->SetRowCount(1);
         const QStringList mealRow = {QStringLiteral("Apple"), QStringLiteral("0 kg 150 g"),
                                      QStringLiteral("52"), QStringLiteral("150"), QStringLiteral("78")};
         for (int c = 0; c < 5; ++c)
             meals->SetCell(c, 0, mealRow[c]);
-        form.AgeEdit->setText(QStringLiteral("33"));
-        form.HeightEdit->setText(QStringLiteral("181"));
-        form.WeightEdit->setText(QStringLiteral("77.5"));
-        form.FemaleRadioButton->setChecked(true);
+        form.Controls().AgeEdit->setText(QStringLiteral("33"));
+        form.Controls().HeightEdit->setText(QStringLiteral("181"));
+        form.Controls().WeightEdit->setText(QStringLiteral("77.5"));
+        form.Controls().FemaleRadioButton->setChecked(true);
         // Chosen with the keyboard, from the default (1) to 4; each step is computed and stored.
         for (int i = 0; i < 3; ++i)
-            QTest::keyClick(form.ActivityComboBox, Qt::Key_Down);
-        form.OutputText->setText(QStringLiteral("You will lose 0.1 kg per week"));
-        form.YouNeedCaloriesPerDayText->setText(QStringLiteral("You need 2500 kcal per day"));
-        form.TotalCaloriesEdit->setText(QStringLiteral("78"));
+            QTest::keyClick(form.Controls().ActivityComboBox, Qt::Key_Down);
+        form.Controls().OutputText->setText(QStringLiteral("You will lose 0.1 kg per week"));
+        form.Controls().YouNeedCaloriesPerDayText->setText(QStringLiteral("You need 2500 kcal per day"));
+        form.Controls().TotalCaloriesEdit->setText(QStringLiteral("78"));
 
         QVERIFY(ChooseLanguage(form, 1));
 
         QCOMPARE(meals->RowCount(), 1);
         for (int c = 0; c < 5; ++c)
             QCOMPARE(meals->Cell(c, 0), mealRow[c]); // names stay in the language they were added in
-        QCOMPARE(form.AgeEdit->text(), QStringLiteral("33"));
-        QCOMPARE(form.HeightEdit->text(), QStringLiteral("181"));
-        QCOMPARE(form.WeightEdit->text(), QStringLiteral("77.5"));
-        QVERIFY(form.FemaleRadioButton->isChecked());
-        QCOMPARE(form.TotalCaloriesEdit->text(), QStringLiteral("78"));
+        QCOMPARE(form.Controls().AgeEdit->text(), QStringLiteral("33"));
+        QCOMPARE(form.Controls().HeightEdit->text(), QStringLiteral("181"));
+        QCOMPARE(form.Controls().WeightEdit->text(), QStringLiteral("77.5"));
+        QVERIFY(form.Controls().FemaleRadioButton->isChecked());
+        QCOMPARE(form.Controls().TotalCaloriesEdit->text(), QStringLiteral("78"));
         QCOMPARE(form.Personal().ActivityType(), 4);
-        QCOMPARE(form.ActivityComboBox->currentIndex(), 4);
-        QCOMPARE(form.ActivityComboBox->currentText(),
+        QCOMPARE(form.Controls().ActivityComboBox->currentIndex(), 4);
+        QCOMPARE(form.Controls().ActivityComboBox->currentText(),
                  QStringLiteral("Очень активный – физические упражнения 6-7 раз в неделю "));
         // The computed texts give way to the prompts until they are computed again.
-        QCOMPARE(form.OutputText->text(), QStringLiteral("Выберите и добавьте продукты"));
-        QCOMPARE(form.YouNeedCaloriesPerDayText->text(),
+        QCOMPARE(form.Controls().OutputText->text(), QStringLiteral("Выберите и добавьте продукты"));
+        QCOMPARE(form.Controls().YouNeedCaloriesPerDayText->text(),
                  QStringLiteral("Пожалуйста, введите ваши личные данные"));
-        QCOMPARE(form.CurrentProductText->text(), QString());
+        QCOMPARE(form.Controls().CurrentProductText->text(), QString());
     }
 
     void editedTableIsWrittenBeforeTheNextIsLoaded() {
@@ -374,11 +377,11 @@ private slots:
         QCOMPARE(FileBytes(f, "Fendaro_en.txt"), QByteArray("\xEF\xBB\xBF"
                                                             "Apple;60;0.3;0.2;13.8;\nBread;265;9;3.2;49;\n"));
         QCOMPARE(FileBytes(f, "Fendaro_ru.txt"), russianBefore); // the new language's table is only read
-        QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0), QStringLiteral("Хлеб"));
+        QCOMPARE(form.Controls().ProductStringGrid->Cell(ProductTable::Name, 0), QStringLiteral("Хлеб"));
 
         QVERIFY(ChooseLanguage(form, 0));
-        QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0), QStringLiteral("Apple"));
-        QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Kcal, 0), QStringLiteral("60"));
+        QCOMPARE(form.Controls().ProductStringGrid->Cell(ProductTable::Name, 0), QStringLiteral("Apple"));
+        QCOMPARE(form.Controls().ProductStringGrid->Cell(ProductTable::Kcal, 0), QStringLiteral("60"));
         // Written once is enough: closing writes neither table again.
         const QByteArray english = FileBytes(f, "Fendaro_en.txt");
         QVERIFY(form.close());
@@ -407,15 +410,15 @@ private slots:
         FormFixture f;
         TFendaroMainForm& form = StartIn(f, 1);
         EditProductCell(form, ProductTable::Name, 0, QStringLiteral("Apple pie"));
-        form.OutputText->setText(QStringLiteral("You will lose 0.1 kg per week"));
+        form.Controls().OutputText->setText(QStringLiteral("You will lose 0.1 kg per week"));
 
         // The user clicks the item already shown.
-        ChooseItem(form.LanguageComboBox, 0);
+        ChooseItem(form.Controls().LanguageComboBox, 0);
 
         QCOMPARE(ShownLanguage(form), 1);
-        QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0),
+        QCOMPARE(form.Controls().ProductStringGrid->Cell(ProductTable::Name, 0),
                  QStringLiteral("Apple pie")); // not reloaded
-        QCOMPARE(form.OutputText->text(), QStringLiteral("You will lose 0.1 kg per week"));
+        QCOMPARE(form.Controls().OutputText->text(), QStringLiteral("You will lose 0.1 kg per week"));
         // Still written when the window closes.
         QVERIFY(form.close());
         QVERIFY(FileBytes(f, "Fendaro_en.txt").contains("Apple pie;52;"));
@@ -434,10 +437,10 @@ private slots:
 
         QCOMPARE(f.Dlg.Messages.size(), 1);
         QCOMPARE(ShownLanguage(form), 1);
-        QCOMPARE(form.LanguageComboBox->currentIndex(), 0);
-        QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0), QStringLiteral("Apple"));
-        QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Kcal, 0), QStringLiteral("60"));
-        QCOMPARE(form.AboutButton->text(), QStringLiteral("About"));
+        QCOMPARE(form.Controls().LanguageComboBox->currentIndex(), 0);
+        QCOMPARE(form.Controls().ProductStringGrid->Cell(ProductTable::Name, 0), QStringLiteral("Apple"));
+        QCOMPARE(form.Controls().ProductStringGrid->Cell(ProductTable::Kcal, 0), QStringLiteral("60"));
+        QCOMPARE(form.Controls().AboutButton->text(), QStringLiteral("About"));
 
         // The edit is kept: once the place is free again the same choice writes it and goes through.
         QVERIFY(QDir().rmdir(englishPath));
@@ -450,18 +453,18 @@ private slots:
         FormFixture f;
         TFendaroMainForm& form = StartIn(f, 7);
         QCOMPARE(ShownLanguage(form), 0);
-        QCOMPARE(form.LanguageComboBox->currentIndex(), -1);
+        QCOMPARE(form.Controls().LanguageComboBox->currentIndex(), -1);
         // The layout's own texts stay where the table would have put its own.
-        QCOMPARE(form.MenuItemLoadSelectedProductsList->text(),
+        QCOMPARE(form.Controls().MenuItemLoadSelectedProductsList->text(),
                  QStringLiteral("Load selected products list"));
-        QCOMPARE(form.AboutMemo->toPlainText(), QString());
-        QCOMPARE(form.ActivityComboBox->count(), 0);
+        QCOMPARE(form.Controls().AboutMemo->toPlainText(), QString());
+        QCOMPARE(form.Controls().ActivityComboBox->count(), 0);
 
         QVERIFY(ChooseLanguage(form, 0));
         QCOMPARE(ShownLanguage(form), 1);
-        QCOMPARE(form.MenuItemLoadSelectedProductsList->text(),
+        QCOMPARE(form.Controls().MenuItemLoadSelectedProductsList->text(),
                  QStringLiteral("Add product list which was saved earlier"));
-        QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0), QStringLiteral("Apple"));
+        QCOMPARE(form.Controls().ProductStringGrid->Cell(ProductTable::Name, 0), QStringLiteral("Apple"));
     }
 };
 

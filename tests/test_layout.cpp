@@ -156,17 +156,17 @@ private slots:
         QCOMPARE(DrawingOrder(&form),
                  (QStringList{QStringLiteral("FendaroScrollBox"), QStringLiteral("CalculateBMRPanel"),
                               QStringLiteral("AddNewProductPanel")}));
-        QCOMPARE(form.AddNewProductPanel->geometry(), QRect(8, 184, 609, 137));
+        QCOMPARE(form.Controls().AddNewProductPanel->geometry(), QRect(8, 184, 609, 137));
         // The lowest control ends inside the client area.
-        QCOMPARE(form.LanguageComboBox->geometry().bottom() + 1, 697);
+        QCOMPARE(form.Controls().LanguageComboBox->geometry().bottom() + 1, 697);
         QCOMPARE(form.windowTitle(), QStringLiteral("Fendaro"));
-        for (Edit* e : {form.Lose05kgPerWeekEdit, form.Lose1kgPerWeekEdit, form.MaintainYourWeightEdit,
-                        form.TotalCaloriesEdit})
+        for (Edit* e : {form.Controls().Lose05kgPerWeekEdit, form.Controls().Lose1kgPerWeekEdit,
+                        form.Controls().MaintainYourWeightEdit, form.Controls().TotalCaloriesEdit})
             QVERIFY2(e->isReadOnly(), qPrintable(e->objectName()));
-        QVERIFY(form.ProductStringGrid->ReadOnly());
-        QVERIFY(form.SelectedProductstListStringGrid->ReadOnly());
-        QCOMPARE(form.ProductStringGrid->verticalHeader()->defaultSectionSize(), 21);
-        QCOMPARE(form.SelectedProductstListStringGrid->verticalHeader()->defaultSectionSize(), 21);
+        QVERIFY(form.Controls().ProductStringGrid->ReadOnly());
+        QVERIFY(form.Controls().SelectedProductstListStringGrid->ReadOnly());
+        QCOMPARE(form.Controls().ProductStringGrid->verticalHeader()->defaultSectionSize(), 21);
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->verticalHeader()->defaultSectionSize(), 21);
     }
 
     void windowStartsCentred() {
@@ -209,8 +209,8 @@ private slots:
             QStringLiteral("TotalCaloriesEdit"),
             QStringLiteral("ClearButton"),
         };
-        form.ClearButton->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), form.ClearButton);
+        form.Controls().ClearButton->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), form.Controls().ClearButton);
         // Tab is sent to the window: some fields keep the key for themselves on purpose,
         // and what is checked here is the order the window moves the focus in.
         for (qsizetype i = 1; i < expected.size(); ++i) {
@@ -218,7 +218,7 @@ private slots:
             QVERIFY(QApplication::focusWidget());
             QCOMPARE(QApplication::focusWidget()->objectName(), expected.at(i));
             // Passing through the product table chooses no product.
-            QCOMPARE(form.ProductStringGrid->Row(), -1);
+            QCOMPARE(form.Controls().ProductStringGrid->Row(), -1);
         }
         // Shift+Tab walks back.
         QTest::keyClick(&form, Qt::Key_Backtab);
@@ -229,10 +229,10 @@ private slots:
         FormFixture f;
         WriteSmallTable(f);
         TFendaroMainForm& form = f.StartShown(); // first run: the panel is open
-        QTRY_COMPARE(QApplication::focusWidget(), form.AgeEdit);
-        const QList<QWidget*> expected = {form.HeightEdit,         form.WeightEdit,
-                                          form.ActivityComboBox,   form.MaleRadioButton,
-                                          form.CalculateBMRButton, form.CloseBMRButton};
+        QTRY_COMPARE(QApplication::focusWidget(), form.Controls().AgeEdit);
+        const QList<QWidget*> expected = {form.Controls().HeightEdit,         form.Controls().WeightEdit,
+                                          form.Controls().ActivityComboBox,   form.Controls().MaleRadioButton,
+                                          form.Controls().CalculateBMRButton, form.Controls().CloseBMRButton};
         for (QWidget* next : expected) {
             QTest::keyClick(&form, Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
@@ -243,29 +243,30 @@ private slots:
         FormFixture f;
         f.WriteIni("[Calories]\nfirst_run_of_program=0\n");
         TFendaroMainForm& form = f.StartShown();
-        const QRect grid = form.ProductStringGrid->geometry();
-        const QRect meal = form.SelectedProductstListStringGrid->geometry();
-        const QRect language = form.LanguageComboBox->geometry();
-        const QRect about = form.AboutButton->geometry();
-        const QRect label = form.CaloriesPerDayLabel->geometry();
+        const QRect grid = form.Controls().ProductStringGrid->geometry();
+        const QRect meal = form.Controls().SelectedProductstListStringGrid->geometry();
+        const QRect language = form.Controls().LanguageComboBox->geometry();
+        const QRect about = form.Controls().AboutButton->geometry();
+        const QRect label = form.Controls().CaloriesPerDayLabel->geometry();
 
         form.resize(form.width() + 100, form.height() + 50);
-        QTRY_COMPARE(form.FendaroScrollBoxContent->size(), QSize(771, 750));
+        QTRY_COMPARE(form.Controls().FendaroScrollBoxContent->size(), QSize(771, 750));
         // The grids' widths follow the window by its own resize rule; here the anchors' part.
-        QCOMPARE(form.ProductStringGrid->pos(), grid.topLeft()); // L,T,R,B
-        QCOMPARE(form.ProductStringGrid->height(), grid.height() + 50);
-        QCOMPARE(form.SelectedProductstListStringGrid->pos(), meal.topLeft() + QPoint(0, 50)); // L,R,B
-        QCOMPARE(form.SelectedProductstListStringGrid->height(), meal.height());
-        QCOMPARE(form.LanguageComboBox->geometry(), language.translated(0, 50)); // L,B
-        QCOMPARE(form.AboutButton->geometry(), about);                           // L,T
+        QCOMPARE(form.Controls().ProductStringGrid->pos(), grid.topLeft()); // L,T,R,B
+        QCOMPARE(form.Controls().ProductStringGrid->height(), grid.height() + 50);
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->pos(),
+                 meal.topLeft() + QPoint(0, 50)); // L,R,B
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->height(), meal.height());
+        QCOMPARE(form.Controls().LanguageComboBox->geometry(), language.translated(0, 50)); // L,B
+        QCOMPARE(form.Controls().AboutButton->geometry(), about);                           // L,T
         // The height the start-up gave the label survives the resize.
-        QCOMPARE(form.CaloriesPerDayLabel->geometry(), label.translated(0, 50));
+        QCOMPARE(form.Controls().CaloriesPerDayLabel->geometry(), label.translated(0, 50));
 
         // Smaller than the design, the content keeps its size and scrolls.
         form.resize(400, 300);
-        QTRY_COMPARE(form.FendaroScrollBox->size(), QSize(400, 300));
-        QCOMPARE(form.FendaroScrollBoxContent->height(), 700);
-        QCOMPARE(form.LanguageComboBox->geometry(), language);
+        QTRY_COMPARE(form.Controls().FendaroScrollBox->size(), QSize(400, 300));
+        QCOMPARE(form.Controls().FendaroScrollBoxContent->height(), 700);
+        QCOMPARE(form.Controls().LanguageComboBox->geometry(), language);
     }
 
     void contextMenusOfBothGrids_data() {
@@ -316,13 +317,13 @@ private slots:
     void radioButtonsExcludeEachOther() {
         FormFixture f;
         TFendaroMainForm& form = f.StartShown();
-        QVERIFY(form.MaleRadioButton->isChecked());
-        QTest::mouseClick(form.FemaleRadioButton, Qt::LeftButton, {}, QPoint(8, 10));
-        QVERIFY(form.FemaleRadioButton->isChecked());
-        QVERIFY(!form.MaleRadioButton->isChecked());
-        QTest::mouseClick(form.MaleRadioButton, Qt::LeftButton, {}, QPoint(8, 10));
-        QVERIFY(form.MaleRadioButton->isChecked());
-        QVERIFY(!form.FemaleRadioButton->isChecked());
+        QVERIFY(form.Controls().MaleRadioButton->isChecked());
+        QTest::mouseClick(form.Controls().FemaleRadioButton, Qt::LeftButton, {}, QPoint(8, 10));
+        QVERIFY(form.Controls().FemaleRadioButton->isChecked());
+        QVERIFY(!form.Controls().MaleRadioButton->isChecked());
+        QTest::mouseClick(form.Controls().MaleRadioButton, Qt::LeftButton, {}, QPoint(8, 10));
+        QVERIFY(form.Controls().MaleRadioButton->isChecked());
+        QVERIFY(!form.Controls().FemaleRadioButton->isChecked());
     }
 
     void screenReaderNamesFieldsByTheirLabels() {
@@ -330,25 +331,25 @@ private slots:
         WriteSmallTable(f);
         TFendaroMainForm& form = f.Start();
         const QList<QPair<QWidget*, QLabel*>> fields = {
-            {form.AgeEdit, form.AgeLabel},
-            {form.HeightEdit, form.HeightLabel},
-            {form.WeightEdit, form.WeightLabel},
-            {form.ActivityComboBox, form.ActivityLabel},
-            {form.ProductKgEdit, form.ProductKgLabel},
-            {form.ProductGEdit, form.ProductGLabel},
-            {form.QuantityEdit, form.QuantityLabel},
-            {form.SearchEdit, form.SearchLabel},
-            {form.TotalCaloriesEdit, form.TotalCaloriesLabel},
-            {form.MaintainYourWeightEdit, form.MaintainYourWeightLabel},
-            {form.Lose05kgPerWeekEdit, form.Lose05kgPerWeekLabel},
-            {form.Lose1kgPerWeekEdit, form.Lose1kgPerWeekLabel},
-            {form.AddNewProductNameEdit, form.AddNewProductNameLabel},
-            {form.AddNewProductkcalEdit, form.kcalLabel},
-            {form.AddNewProductGramsEdit, form.GramsLabel},
-            {form.ProteinEdit, form.ProteinLabel},
-            {form.FatEdit, form.FatLabel},
-            {form.CarbohydrateEdit, form.CarbohydrateLabel},
-            {form.KgKcalSwitch, form.FullDetailsLabel},
+            {form.Controls().AgeEdit, form.Controls().AgeLabel},
+            {form.Controls().HeightEdit, form.Controls().HeightLabel},
+            {form.Controls().WeightEdit, form.Controls().WeightLabel},
+            {form.Controls().ActivityComboBox, form.Controls().ActivityLabel},
+            {form.Controls().ProductKgEdit, form.Controls().ProductKgLabel},
+            {form.Controls().ProductGEdit, form.Controls().ProductGLabel},
+            {form.Controls().QuantityEdit, form.Controls().QuantityLabel},
+            {form.Controls().SearchEdit, form.Controls().SearchLabel},
+            {form.Controls().TotalCaloriesEdit, form.Controls().TotalCaloriesLabel},
+            {form.Controls().MaintainYourWeightEdit, form.Controls().MaintainYourWeightLabel},
+            {form.Controls().Lose05kgPerWeekEdit, form.Controls().Lose05kgPerWeekLabel},
+            {form.Controls().Lose1kgPerWeekEdit, form.Controls().Lose1kgPerWeekLabel},
+            {form.Controls().AddNewProductNameEdit, form.Controls().AddNewProductNameLabel},
+            {form.Controls().AddNewProductkcalEdit, form.Controls().kcalLabel},
+            {form.Controls().AddNewProductGramsEdit, form.Controls().GramsLabel},
+            {form.Controls().ProteinEdit, form.Controls().ProteinLabel},
+            {form.Controls().FatEdit, form.Controls().FatLabel},
+            {form.Controls().CarbohydrateEdit, form.Controls().CarbohydrateLabel},
+            {form.Controls().KgKcalSwitch, form.Controls().FullDetailsLabel},
         };
         for (const auto& [field, label] : fields) {
             QVERIFY2(!label->text().isEmpty(), qPrintable(label->objectName()));
@@ -362,30 +363,33 @@ private slots:
             // A list's name is its chosen item on Linux (the label comes through the
             // relation); the weight fields, whose captions repeat in the add panel, have
             // names of their own; every other field is named by its label.
-            const bool ownName = field == form.ProductKgEdit || field == form.ProductGEdit ||
-                                 field == form.AddNewProductkcalEdit || field == form.AddNewProductGramsEdit;
+            const bool ownName = field == form.Controls().ProductKgEdit ||
+                                 field == form.Controls().ProductGEdit ||
+                                 field == form.Controls().AddNewProductkcalEdit ||
+                                 field == form.Controls().AddNewProductGramsEdit;
             if (!qobject_cast<QComboBox*>(field) && !ownName)
                 QCOMPARE(AccessibleName(field), label->text());
         }
         // The name follows the label when its text changes, as on a language switch.
-        form.SearchLabel->setText(QStringLiteral("Быстрый поиск"));
-        QCOMPARE(AccessibleName(form.SearchEdit), QStringLiteral("Быстрый поиск"));
-        form.FullDetailsLabel->setText(QStringLiteral("Detaliai"));
-        QCOMPARE(AccessibleName(form.KgKcalSwitch), QStringLiteral("Detaliai"));
+        form.Controls().SearchLabel->setText(QStringLiteral("Быстрый поиск"));
+        QCOMPARE(AccessibleName(form.Controls().SearchEdit), QStringLiteral("Быстрый поиск"));
+        form.Controls().FullDetailsLabel->setText(QStringLiteral("Detaliai"));
+        QCOMPARE(AccessibleName(form.Controls().KgKcalSwitch), QStringLiteral("Detaliai"));
 
         // Buttons, radio buttons and labels carry their visible text.
         for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
-                 form.ClearButton, form.AboutButton, form.CalculateBMRButton, form.MaleRadioButton})
+                 form.Controls().ClearButton, form.Controls().AboutButton, form.Controls().CalculateBMRButton,
+                 form.Controls().MaleRadioButton})
             QCOMPARE(AccessibleName(b), b->text());
-        QCOMPARE(AccessibleName(form.SearchLabel), form.SearchLabel->text());
+        QCOMPARE(AccessibleName(form.Controls().SearchLabel), form.Controls().SearchLabel->text());
     }
 
     void screenReaderReadsGridCellsAndHeaders() {
         FormFixture f;
         WriteSmallTable(f);
         TFendaroMainForm& form = f.Start();
-        form.ProductStringGrid->Model()->SetHeader(ProductTable::Name, QStringLiteral("Product"));
-        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(form.ProductStringGrid);
+        form.Controls().ProductStringGrid->Model()->SetHeader(ProductTable::Name, QStringLiteral("Product"));
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(form.Controls().ProductStringGrid);
         QVERIFY(grid);
         QAccessibleTableInterface* table = grid->tableInterface();
         QVERIFY(table);
@@ -396,7 +400,7 @@ private slots:
         QVERIFY(cell);
         QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("Bread"));
         QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name),
-                 form.ProductStringGrid->Cell(ProductTable::PerDay, 0));
+                 form.Controls().ProductStringGrid->Cell(ProductTable::PerDay, 0));
         QCOMPARE(table->columnDescription(0), QStringLiteral("Product"));
         QAccessibleTableCellInterface* cellInfo = cell->tableCellInterface();
         QVERIFY(cellInfo);

@@ -58,7 +58,7 @@ const QByteArray ThreeRowsFile = "\xEF\xBB\xBF"
 
 QList<QStringList> AllRows(const TFendaroMainForm& form) {
     QList<QStringList> rows;
-    const StringGrid* meal = form.SelectedProductstListStringGrid;
+    const StringGrid* meal = form.Controls().SelectedProductstListStringGrid;
     for (int r = 0; r < meal->RowCount(); ++r) {
         QStringList cells;
         for (int c = 0; c < 5; ++c)
@@ -81,12 +81,12 @@ QByteArray ReadFile(const QString& path) {
 
 void Load(FormFixture& f, const QString& path) {
     f.Dlg.OpenAnswers << path;
-    f.Form->MenuItemLoadSelectedProductsList->trigger();
+    f.Form->Controls().MenuItemLoadSelectedProductsList->trigger();
 }
 
 void Save(FormFixture& f, const QString& path) {
     f.Dlg.SaveAnswers << path;
-    f.Form->MenuItemSaveSelectedProductsList->trigger();
+    f.Form->Controls().MenuItemSaveSelectedProductsList->trigger();
 }
 
 } // namespace
@@ -99,7 +99,7 @@ private slots:
         auto& form = StartWithProducts(f);
         AddThreeRows(form);
         const QList<QStringList> rows = AllRows(form);
-        QCOMPARE(form.TotalCaloriesEdit->text(), QStringLiteral("1660")); // 1660.375
+        QCOMPARE(form.Controls().TotalCaloriesEdit->text(), QStringLiteral("1660")); // 1660.375
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("day.cal"));
         Save(f, path);
@@ -108,14 +108,14 @@ private slots:
         QCOMPARE(ReadFile(path), ThreeRowsFile);
         QCOMPARE(AllRows(form), rows);
 
-        QTest::mouseClick(form.ClearButton, Qt::LeftButton);
+        QTest::mouseClick(form.Controls().ClearButton, Qt::LeftButton);
         Load(f, path);
         QCOMPARE(f.Dlg.Filters.last(), Filter);
         QCOMPARE(AllRows(form), rows);
-        QCOMPARE(form.TotalCaloriesEdit->text(), QStringLiteral("1660"));
-        QCOMPARE(form.TotalCaloriesPercentLabel->text(), QStringLiteral("83 %"));
-        QCOMPARE(form.OutputText->text(), QStringLiteral("You will lose 340 g per week"));
-        QCOMPARE(form.WorkingFilePath, path);
+        QCOMPARE(form.Controls().TotalCaloriesEdit->text(), QStringLiteral("1660"));
+        QCOMPARE(form.Controls().TotalCaloriesPercentLabel->text(), QStringLiteral("83 %"));
+        QCOMPARE(form.Controls().OutputText->text(), QStringLiteral("You will lose 340 g per week"));
+        QCOMPARE(form.State().WorkingFilePath, path);
     }
 
     void loadAppendsAfterExistingRows() {
@@ -123,20 +123,23 @@ private slots:
         auto& form = StartWithProducts(f);
         AddProduct(form, 1, QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("1"));
         AddProduct(form, 1, QStringLiteral("0"), QStringLiteral("200"), QStringLiteral("1"));
-        ClickRow(form.SelectedProductstListStringGrid, 1);
+        ClickRow(form.Controls().SelectedProductstListStringGrid, 1);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("day.cal"));
         WriteFile(path, ThreeRowsFile);
         Load(f, path);
-        QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 5);
-        QCOMPARE(form.SelectedProductstListStringGrid->Cell(MealList::Weight, 1), QStringLiteral("200 g"));
-        QCOMPARE(form.SelectedProductstListStringGrid->Cell(MealList::Name, 2), QStringLiteral("Apple"));
-        QCOMPARE(form.SelectedProductstListStringGrid->Cell(MealList::Name, 4), QStringLiteral("Cheese"));
-        QCOMPARE(form.SelectedProductstListStringGrid->Row(), 1);
-        QCOMPARE(form.TotalCaloriesEdit->text(), QStringLiteral("2410")); // 250 + 500 + 1660.375
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->RowCount(), 5);
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->Cell(MealList::Weight, 1),
+                 QStringLiteral("200 g"));
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->Cell(MealList::Name, 2),
+                 QStringLiteral("Apple"));
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->Cell(MealList::Name, 4),
+                 QStringLiteral("Cheese"));
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->Row(), 1);
+        QCOMPARE(form.Controls().TotalCaloriesEdit->text(), QStringLiteral("2410")); // 250 + 500 + 1660.375
         // The same file again lists its products twice.
         Load(f, path);
-        QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 8);
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->RowCount(), 8);
     }
 
     void loadCutsFieldsAsStored_data() {
@@ -180,7 +183,7 @@ private slots:
         Load(f, path);
         QVERIFY(f.Dlg.Messages.isEmpty());
         QCOMPARE(AllRows(form), rows);
-        QTEST(form.TotalCaloriesEdit->text(), "total");
+        QTEST(form.Controls().TotalCaloriesEdit->text(), "total");
     }
 
     void russianRowsKeepTheirWordsThroughAFile() {
@@ -192,9 +195,10 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("ru.cal"));
         Save(f, path);
-        QTest::mouseClick(form.ClearButton, Qt::LeftButton);
+        QTest::mouseClick(form.Controls().ClearButton, Qt::LeftButton);
         Load(f, path);
-        QCOMPARE(form.SelectedProductstListStringGrid->Cell(MealList::Weight, 0), QStringLiteral("1 кг 5 г"));
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->Cell(MealList::Weight, 0),
+                 QStringLiteral("1 кг 5 г"));
     }
 
     void missingFileIsReported_data() {
@@ -211,9 +215,9 @@ private slots:
         const QString path = folder ? dir.path() : dir.filePath(QStringLiteral("gone.cal"));
         Load(f, path);
         QCOMPARE(f.Dlg.Messages, QStringList{QStringLiteral("Error: Unable to find file\n") + path});
-        QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 1);
-        QCOMPARE(form.TotalCaloriesEdit->text(), QStringLiteral("250"));
-        QCOMPARE(form.OutputText->text(), QStringLiteral("You will lose 1 kg 750 g per week"));
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->RowCount(), 1);
+        QCOMPARE(form.Controls().TotalCaloriesEdit->text(), QStringLiteral("250"));
+        QCOMPARE(form.Controls().OutputText->text(), QStringLiteral("You will lose 1 kg 750 g per week"));
     }
 
     void unreadableFileIsReportedAndListKept() {
@@ -237,17 +241,17 @@ private slots:
         FormFixture f;
         auto& form = StartWithProducts(f);
         // An empty list is not saved and no dialog opens.
-        form.MenuItemSaveSelectedProductsList->trigger();
+        form.Controls().MenuItemSaveSelectedProductsList->trigger();
         QVERIFY(f.Dlg.Filters.isEmpty());
 
         AddProduct(form, 1, QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("1"));
-        form.OutputText->setText(QStringLiteral("marker"));
-        form.MenuItemSaveSelectedProductsList->trigger(); // cancelled: empty answer
-        form.MenuItemLoadSelectedProductsList->trigger();
+        form.Controls().OutputText->setText(QStringLiteral("marker"));
+        form.Controls().MenuItemSaveSelectedProductsList->trigger(); // cancelled: empty answer
+        form.Controls().MenuItemLoadSelectedProductsList->trigger();
         QCOMPARE(f.Dlg.Filters.size(), 2);
         QVERIFY(f.Dlg.Messages.isEmpty());
-        QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 1);
-        QCOMPARE(form.OutputText->text(), QStringLiteral("marker")); // nothing recomputed
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->RowCount(), 1);
+        QCOMPARE(form.Controls().OutputText->text(), QStringLiteral("marker")); // nothing recomputed
     }
 
     void saveForcesCalExtension() {
@@ -362,20 +366,22 @@ private slots:
         if (!clean)
             QVERIFY(f.Dlg.Messages.first().contains(QDir::toNativeSeparators(path)));
         if (rows >= 0)
-            QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 1 + rows);
+            QCOMPARE(form.Controls().SelectedProductstListStringGrid->RowCount(), 1 + rows);
         else
-            QVERIFY(form.SelectedProductstListStringGrid->RowCount() > 1);
-        QCOMPARE(form.SelectedProductstListStringGrid->Cell(MealList::Name, 0), QStringLiteral("Bread"));
-        QVERIFY(std::isfinite(form.TotalCalories));
-        for (const QString& text : {form.TotalCaloriesEdit->text(), form.TotalCaloriesPercentLabel->text(),
-                                    form.OutputText->text()}) {
+            QVERIFY(form.Controls().SelectedProductstListStringGrid->RowCount() > 1);
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->Cell(MealList::Name, 0),
+                 QStringLiteral("Bread"));
+        QVERIFY(std::isfinite(form.State().TotalCalories));
+        for (const QString& text :
+             {form.Controls().TotalCaloriesEdit->text(), form.Controls().TotalCaloriesPercentLabel->text(),
+              form.Controls().OutputText->text()}) {
             QVERIFY2(!text.contains(QStringLiteral("inf"), Qt::CaseInsensitive), qPrintable(text));
             QVERIFY2(!text.contains(QStringLiteral("nan"), Qt::CaseInsensitive), qPrintable(text));
         }
         if (QTest::currentDataTag() == QByteArrayLiteral("100000 lines"))
-            QCOMPARE(form.TotalCaloriesEdit->text(), QStringLiteral("5200250"));
+            QCOMPARE(form.Controls().TotalCaloriesEdit->text(), QStringLiteral("5200250"));
         if (QTest::currentDataTag() == QByteArrayLiteral("bad kcal"))
-            QCOMPARE(form.TotalCalories, std::numeric_limits<double>::max()); // 1e308 twice saturates
+            QCOMPARE(form.State().TotalCalories, std::numeric_limits<double>::max()); // 1e308 twice saturates
     }
 };
 

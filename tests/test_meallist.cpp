@@ -53,7 +53,7 @@ QStringList Cells(std::initializer_list<const char*> texts) {
 QStringList MealRow(const TFendaroMainForm& form, int row) {
     QStringList cells;
     for (int c = 0; c < 5; ++c)
-        cells << form.SelectedProductstListStringGrid->Cell(c, row);
+        cells << form.Controls().SelectedProductstListStringGrid->Cell(c, row);
     return cells;
 }
 
@@ -72,20 +72,20 @@ private slots:
     void choosingProductResetsFieldsAndFocusesGrams() {
         FormFixture f;
         auto& form = StartWithProducts(f);
-        form.ProductKgEdit->setText(QStringLiteral("3"));
-        form.QuantityEdit->setText(QStringLiteral("2"));
-        ClickRow(form.ProductStringGrid, 1);
-        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Bread"));
-        QCOMPARE(form.ProductKgEdit->text(), QStringLiteral("0"));
-        QCOMPARE(form.ProductGEdit->text(), QStringLiteral("0"));
-        QCOMPARE(form.QuantityEdit->text(), QStringLiteral("1"));
-        QTRY_VERIFY(form.ProductGEdit->hasFocus());
+        form.Controls().ProductKgEdit->setText(QStringLiteral("3"));
+        form.Controls().QuantityEdit->setText(QStringLiteral("2"));
+        ClickRow(form.Controls().ProductStringGrid, 1);
+        QCOMPARE(form.Controls().CurrentProductText->text(), QStringLiteral("Bread"));
+        QCOMPARE(form.Controls().ProductKgEdit->text(), QStringLiteral("0"));
+        QCOMPARE(form.Controls().ProductGEdit->text(), QStringLiteral("0"));
+        QCOMPARE(form.Controls().QuantityEdit->text(), QStringLiteral("1"));
+        QTRY_VERIFY(form.Controls().ProductGEdit->hasFocus());
         // Clicking the chosen row again chooses it again.
-        form.QuantityEdit->setFocus();
-        form.QuantityEdit->setText(QStringLiteral("2"));
-        ClickRow(form.ProductStringGrid, 1);
-        QCOMPARE(form.QuantityEdit->text(), QStringLiteral("1"));
-        QTRY_VERIFY(form.ProductGEdit->hasFocus());
+        form.Controls().QuantityEdit->setFocus();
+        form.Controls().QuantityEdit->setText(QStringLiteral("2"));
+        ClickRow(form.Controls().ProductStringGrid, 1);
+        QCOMPARE(form.Controls().QuantityEdit->text(), QStringLiteral("1"));
+        QTRY_VERIFY(form.Controls().ProductGEdit->hasFocus());
     }
 
     // While an "Edit product" command waits, a click still chooses its row (the details
@@ -93,14 +93,14 @@ private slots:
     void choosingWhileAnEditIsPending() {
         FormFixture f;
         auto& form = StartWithProducts(f);
-        ClickRow(form.ProductStringGrid, 0);
-        TypeInto(form.ProductGEdit, QStringLiteral("120"));
-        form.MenuItemEditProduct->trigger();
-        ClickRow(form.ProductStringGrid, 2);
-        QVERIFY(form.ProductStringGridEditing);
-        QCOMPARE(form.ProductGEdit->text(), QStringLiteral("0"));
-        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Cheese"));
-        QCOMPARE(QApplication::focusWidget(), form.ProductStringGrid);
+        ClickRow(form.Controls().ProductStringGrid, 0);
+        TypeInto(form.Controls().ProductGEdit, QStringLiteral("120"));
+        form.Controls().MenuItemEditProduct->trigger();
+        ClickRow(form.Controls().ProductStringGrid, 2);
+        QVERIFY(form.State().ProductStringGridEditing);
+        QCOMPARE(form.Controls().ProductGEdit->text(), QStringLiteral("0"));
+        QCOMPARE(form.Controls().CurrentProductText->text(), QStringLiteral("Cheese"));
+        QCOMPARE(QApplication::focusWidget(), form.Controls().ProductStringGrid);
     }
 
     void addAppendsRow_data() {
@@ -153,15 +153,15 @@ private slots:
         auto& form = StartWithProducts(f);
         AddProduct(form, product, kg, g, quantity);
         QVERIFY2(f.Dlg.Messages.isEmpty(), qPrintable(f.Dlg.Messages.join(u'|')));
-        QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 1);
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->RowCount(), 1);
         QCOMPARE(MealRow(form, 0), row);
         // Fields reset, focus back to the search.
-        QCOMPARE(form.ProductKgEdit->text(), QStringLiteral("0"));
-        QCOMPARE(form.ProductGEdit->text(), QStringLiteral("0"));
-        QCOMPARE(form.QuantityEdit->text(), QStringLiteral("1"));
-        QCOMPARE(form.SearchEdit->text(), QString());
-        QTRY_VERIFY(form.SearchEdit->hasFocus());
-        QCOMPARE(form.TotalCaloriesEdit->text(), total);
+        QCOMPARE(form.Controls().ProductKgEdit->text(), QStringLiteral("0"));
+        QCOMPARE(form.Controls().ProductGEdit->text(), QStringLiteral("0"));
+        QCOMPARE(form.Controls().QuantityEdit->text(), QStringLiteral("1"));
+        QCOMPARE(form.Controls().SearchEdit->text(), QString());
+        QTRY_VERIFY(form.Controls().SearchEdit->hasFocus());
+        QCOMPARE(form.Controls().TotalCaloriesEdit->text(), total);
     }
 
     void addAppendsAtEndAndKeepsHiddenColumn() {
@@ -169,10 +169,11 @@ private slots:
         auto& form = StartWithProducts(f);
         AddProduct(form, 0, QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("1"));
         AddProduct(form, 1, QStringLiteral("0"), QStringLiteral("50"), QStringLiteral("1"));
-        QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 2);
-        QCOMPARE(form.SelectedProductstListStringGrid->Cell(MealList::Name, 1), QStringLiteral("Bread"));
-        QCOMPARE(form.SelectedProductstListStringGrid->Row(), -1);
-        QVERIFY(form.SelectedProductstListStringGrid->isColumnHidden(MealList::Grams));
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->RowCount(), 2);
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->Cell(MealList::Name, 1),
+                 QStringLiteral("Bread"));
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->Row(), -1);
+        QVERIFY(form.Controls().SelectedProductstListStringGrid->isColumnHidden(MealList::Grams));
     }
 
     void unitWordsFollowLanguageOfTheMoment() {
@@ -182,14 +183,16 @@ private slots:
         AddProduct(form, 0, QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("1"));
         QVERIFY(ChooseLanguage(form, 2));
         AddProduct(form, 0, QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("1"));
-        QCOMPARE(form.SelectedProductstListStringGrid->Cell(MealList::Weight, 0), QStringLiteral("1 кг 5 г"));
-        QCOMPARE(form.SelectedProductstListStringGrid->Cell(MealList::Weight, 1), QStringLiteral("1 kg 5 g"));
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->Cell(MealList::Weight, 0),
+                 QStringLiteral("1 кг 5 г"));
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->Cell(MealList::Weight, 1),
+                 QStringLiteral("1 kg 5 g"));
 
         // An unknown language writes no weight text, but the row and its numbers are there.
         FormFixture g;
         auto& unknown = StartInUnknownLanguage(g, 7);
         AddProduct(unknown, 0, QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("1"));
-        StringGrid* meal = unknown.SelectedProductstListStringGrid;
+        StringGrid* meal = unknown.Controls().SelectedProductstListStringGrid;
         QCOMPARE(meal->RowCount(), 1);
         QCOMPARE(meal->Cell(MealList::Name, 0), QStringLiteral("Apple"));
         QCOMPARE(meal->Cell(MealList::Weight, 0), QString());
@@ -257,17 +260,18 @@ private slots:
     void addRefusesEnergyBeyondCounting() {
         FormFixture f;
         auto& form = StartWithProducts(f);
-        form.ProductStringGrid->SetCell(ProductTable::Kcal, 0, QStringLiteral("1e308"));
+        form.Controls().ProductStringGrid->SetCell(ProductTable::Kcal, 0, QStringLiteral("1e308"));
         AddProduct(form, 0, QStringLiteral("0"), QStringLiteral("200"), QStringLiteral("1"));
         QCOMPARE(f.Dlg.Messages, QStringList{QStringLiteral(
                                      "The energy of this amount of the product is too large to count.")});
-        QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 0);
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->RowCount(), 0);
         // A full grams field takes no further digit, even over a selection: empty it first.
-        TypeInto(form.ProductGEdit, QString());
+        TypeInto(form.Controls().ProductGEdit, QString());
         AddProduct(form, 0, QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1"));
         QCOMPARE(f.Dlg.Messages.size(), 1);
-        QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 1);
-        QCOMPARE(form.SelectedProductstListStringGrid->Cell(MealList::Kcal, 0), QStringLiteral("1E306"));
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->RowCount(), 1);
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->Cell(MealList::Kcal, 0),
+                 QStringLiteral("1E306"));
     }
 
     void addRefusals() {
@@ -284,43 +288,43 @@ private slots:
         if (language > 1)
             QVERIFY(ChooseLanguage(form, language - 1));
         if (chooseProduct)
-            ClickRow(form.ProductStringGrid, 0);
-        QCOMPARE(form.ProductStringGrid->Row(), chooseProduct ? 0 : -1);
-        TypeInto(form.ProductKgEdit, kg);
-        TypeInto(form.ProductGEdit, g);
-        TypeInto(form.QuantityEdit, quantity);
-        form.ProductKgEdit->setFocus(); // away from where the refusal sends it
-        QTest::mouseClick(form.AddProductButton, Qt::LeftButton);
+            ClickRow(form.Controls().ProductStringGrid, 0);
+        QCOMPARE(form.Controls().ProductStringGrid->Row(), chooseProduct ? 0 : -1);
+        TypeInto(form.Controls().ProductKgEdit, kg);
+        TypeInto(form.Controls().ProductGEdit, g);
+        TypeInto(form.Controls().QuantityEdit, quantity);
+        form.Controls().ProductKgEdit->setFocus(); // away from where the refusal sends it
+        QTest::mouseClick(form.Controls().AddProductButton, Qt::LeftButton);
         QCOMPARE(f.Dlg.Messages, message.isEmpty() ? QStringList() : QStringList{message});
-        QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 0);
-        QCOMPARE(form.TotalCaloriesEdit->text(), QStringLiteral("0"));
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->RowCount(), 0);
+        QCOMPARE(form.Controls().TotalCaloriesEdit->text(), QStringLiteral("0"));
         if (focus == u"ProductGEdit")
-            QTRY_VERIFY(form.ProductGEdit->hasFocus());
+            QTRY_VERIFY(form.Controls().ProductGEdit->hasFocus());
         else
-            QTRY_VERIFY(form.SearchEdit->hasFocus());
+            QTRY_VERIFY(form.Controls().SearchEdit->hasFocus());
     }
 
     void phoneKeepsFocusWhereItIs() {
         FormFixture f;
         auto& form = StartWithProducts(f, DevicePhone);
-        form.QuantityEdit->setFocus();
-        QTRY_VERIFY(form.QuantityEdit->hasFocus());
-        ClickRow(form.ProductStringGrid, 0);
-        form.QuantityEdit->setFocus(); // the click itself focuses the grid
+        form.Controls().QuantityEdit->setFocus();
+        QTRY_VERIFY(form.Controls().QuantityEdit->hasFocus());
+        ClickRow(form.Controls().ProductStringGrid, 0);
+        form.Controls().QuantityEdit->setFocus(); // the click itself focuses the grid
         // Typed without moving the focus, which stays where the phone user left it.
         auto typeGrams = [&](const char* grams) {
-            form.ProductGEdit->selectAll();
-            QTest::keyClicks(form.ProductGEdit, QString::fromLatin1(grams));
+            form.Controls().ProductGEdit->selectAll();
+            QTest::keyClicks(form.Controls().ProductGEdit, QString::fromLatin1(grams));
         };
         typeGrams("100");
         // click() presses the button without giving it the focus, so any move would be the handler's.
-        form.AddProductButton->click();
-        QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 1);
-        QVERIFY(form.QuantityEdit->hasFocus());
+        form.Controls().AddProductButton->click();
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->RowCount(), 1);
+        QVERIFY(form.Controls().QuantityEdit->hasFocus());
         typeGrams("0");
-        form.AddProductButton->click();
+        form.Controls().AddProductButton->click();
         QCOMPARE(f.Dlg.Messages.size(), 1);
-        QVERIFY(form.QuantityEdit->hasFocus());
+        QVERIFY(form.Controls().QuantityEdit->hasFocus());
     }
 
     void deleteMovesRowsUp() {
@@ -328,29 +332,29 @@ private slots:
         auto& form = StartWithProducts(f);
         for (int p = 0; p < 3; ++p)
             AddProduct(form, p, QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("1"));
-        StringGrid* meal = form.SelectedProductstListStringGrid;
+        StringGrid* meal = form.Controls().SelectedProductstListStringGrid;
         ClickRow(meal, 0);
         QCOMPARE(meal->Row(), 0);
-        form.SearchEdit->setText(QStringLiteral("che"));
-        QTest::mouseClick(form.DeleteProductButton, Qt::LeftButton);
+        form.Controls().SearchEdit->setText(QStringLiteral("che"));
+        QTest::mouseClick(form.Controls().DeleteProductButton, Qt::LeftButton);
         QCOMPARE(meal->RowCount(), 2);
         QCOMPARE(MealRow(form, 0), Cells({"Bread", "100 g", "250", "100", "250"}));
         QCOMPARE(MealRow(form, 1), Cells({"Cheese", "100 g", "402.5", "100", "402.5"}));
         QCOMPARE(meal->Row(), -1);
-        QCOMPARE(form.DeleteRowIndex, 0);
-        QCOMPARE(form.TotalCaloriesEdit->text(), QStringLiteral("652")); // 652.5 to even
-        QCOMPARE(form.SearchEdit->text(), QString());
-        QTRY_VERIFY(form.SearchEdit->hasFocus());
+        QCOMPARE(form.State().DeleteRowIndex, 0);
+        QCOMPARE(form.Controls().TotalCaloriesEdit->text(), QStringLiteral("652")); // 652.5 to even
+        QCOMPARE(form.Controls().SearchEdit->text(), QString());
+        QTRY_VERIFY(form.Controls().SearchEdit->hasFocus());
         QVERIFY(f.Dlg.Messages.isEmpty());
 
         // Nothing selected any more: the second delete asks for a choice.
-        QTest::mouseClick(form.DeleteProductButton, Qt::LeftButton);
+        QTest::mouseClick(form.Controls().DeleteProductButton, Qt::LeftButton);
         QCOMPARE(f.Dlg.Messages, QStringList{QStringLiteral("Please select the product for deletion.")});
         QCOMPARE(meal->RowCount(), 2);
 
         // Deleting the last row moves nothing and leaves the others.
         ClickRow(meal, 1);
-        QTest::mouseClick(form.DeleteProductButton, Qt::LeftButton);
+        QTest::mouseClick(form.Controls().DeleteProductButton, Qt::LeftButton);
         QCOMPARE(meal->RowCount(), 1);
         QCOMPARE(MealRow(form, 0)[0], QStringLiteral("Bread"));
     }
@@ -375,14 +379,14 @@ private slots:
         file.write("Bread;100 g;250;100;250;\nCheese;1 kg 100 g;402.5;1100;4427.5;\n");
         file.close();
         f.Dlg.OpenAnswers << path;
-        form.MenuItemLoadSelectedProductsList->trigger();
-        StringGrid* meal = form.SelectedProductstListStringGrid;
+        form.Controls().MenuItemLoadSelectedProductsList->trigger();
+        StringGrid* meal = form.Controls().SelectedProductstListStringGrid;
         QCOMPARE(meal->RowCount(), 2);
         if (clear) {
-            QTest::mouseClick(form.ClearButton, Qt::LeftButton);
+            QTest::mouseClick(form.Controls().ClearButton, Qt::LeftButton);
         } else {
             ClickRow(meal, 0);
-            QTest::mouseClick(form.DeleteProductButton, Qt::LeftButton);
+            QTest::mouseClick(form.Controls().DeleteProductButton, Qt::LeftButton);
         }
         QCOMPARE(meal->RowCount(), row);
         AddProduct(form, 0, QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("1"));
@@ -394,16 +398,16 @@ private slots:
     void deleteOnlyRowAndEmptyList() {
         FormFixture f;
         auto& form = StartWithProducts(f);
-        QTest::mouseClick(form.DeleteProductButton, Qt::LeftButton);
+        QTest::mouseClick(form.Controls().DeleteProductButton, Qt::LeftButton);
         QVERIFY(f.Dlg.Messages.isEmpty());
 
         AddProduct(form, 1, QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("1"));
-        ClickRow(form.SelectedProductstListStringGrid, 0);
-        QTest::mouseClick(form.DeleteProductButton, Qt::LeftButton);
-        QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 0);
-        QCOMPARE(form.OutputText->text(), QStringLiteral("Please select and add products"));
-        QCOMPARE(form.TotalCaloriesEdit->text(), QStringLiteral("0"));
-        QCOMPARE(form.TotalCaloriesPercentLabel->text(), QStringLiteral("0 %"));
+        ClickRow(form.Controls().SelectedProductstListStringGrid, 0);
+        QTest::mouseClick(form.Controls().DeleteProductButton, Qt::LeftButton);
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->RowCount(), 0);
+        QCOMPARE(form.Controls().OutputText->text(), QStringLiteral("Please select and add products"));
+        QCOMPARE(form.Controls().TotalCaloriesEdit->text(), QStringLiteral("0"));
+        QCOMPARE(form.Controls().TotalCaloriesPercentLabel->text(), QStringLiteral("0 %"));
         QVERIFY(f.Dlg.Messages.isEmpty());
     }
 
@@ -412,9 +416,9 @@ private slots:
         auto& form = StartWithProducts(f);
         AddProduct(form, 1, QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("1"));
         QVERIFY(ChooseLanguage(form, 1));
-        QTest::mouseClick(form.DeleteProductButton, Qt::LeftButton);
+        QTest::mouseClick(form.Controls().DeleteProductButton, Qt::LeftButton);
         QCOMPARE(f.Dlg.Messages, QStringList{QStringLiteral("Выберите продукт для удаления.")});
-        QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 1);
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->RowCount(), 1);
     }
 
     void clearEmptiesListAndResets_data() {
@@ -436,28 +440,28 @@ private slots:
         for (int p = 0; p < rows; ++p)
             AddProduct(form, p, QStringLiteral("3"), QStringLiteral("100"), QStringLiteral("1"));
         if (rows > 0)
-            ClickRow(form.SelectedProductstListStringGrid, 0);
-        TypeInto(form.ProductKgEdit, QStringLiteral("4"));
-        TypeInto(form.ProductGEdit, QStringLiteral("12"));
-        TypeInto(form.QuantityEdit, QStringLiteral("2.5"));
-        form.SearchEdit->setText(QStringLiteral("br"));
-        form.TotalCaloriesEdit->setText(QStringLiteral("77"));
-        form.TotalCaloriesPercentLabel->setText(QStringLiteral("50 %"));
-        QTest::mouseClick(form.ClearButton, Qt::LeftButton);
-        QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 0);
-        QCOMPARE(form.SelectedProductstListStringGrid->Row(), -1);
-        QCOMPARE(form.TotalCalories, 0.0);
-        QCOMPARE(form.TotalCaloriesEdit->text(), QStringLiteral("0"));
-        QCOMPARE(form.TotalCaloriesPercentLabel->text(), QStringLiteral("0 %"));
-        QCOMPARE(form.TotalCaloriesProgressBar->value(), 0);
-        QCOMPARE(form.ProductKgEdit->text(), QStringLiteral("0"));
-        QCOMPARE(form.ProductGEdit->text(), QStringLiteral("0"));
-        QCOMPARE(form.QuantityEdit->text(), QStringLiteral("1"));
-        QCOMPARE(form.ProductKilograms, 0);
-        QCOMPARE(form.ProductGrams, 0);
-        QTEST(form.OutputText->text(), "output");
-        QCOMPARE(form.SearchEdit->text(), QString());
-        QTRY_VERIFY(form.SearchEdit->hasFocus());
+            ClickRow(form.Controls().SelectedProductstListStringGrid, 0);
+        TypeInto(form.Controls().ProductKgEdit, QStringLiteral("4"));
+        TypeInto(form.Controls().ProductGEdit, QStringLiteral("12"));
+        TypeInto(form.Controls().QuantityEdit, QStringLiteral("2.5"));
+        form.Controls().SearchEdit->setText(QStringLiteral("br"));
+        form.Controls().TotalCaloriesEdit->setText(QStringLiteral("77"));
+        form.Controls().TotalCaloriesPercentLabel->setText(QStringLiteral("50 %"));
+        QTest::mouseClick(form.Controls().ClearButton, Qt::LeftButton);
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->RowCount(), 0);
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->Row(), -1);
+        QCOMPARE(form.State().TotalCalories, 0.0);
+        QCOMPARE(form.Controls().TotalCaloriesEdit->text(), QStringLiteral("0"));
+        QCOMPARE(form.Controls().TotalCaloriesPercentLabel->text(), QStringLiteral("0 %"));
+        QCOMPARE(form.Controls().TotalCaloriesProgressBar->value(), 0);
+        QCOMPARE(form.Controls().ProductKgEdit->text(), QStringLiteral("0"));
+        QCOMPARE(form.Controls().ProductGEdit->text(), QStringLiteral("0"));
+        QCOMPARE(form.Controls().QuantityEdit->text(), QStringLiteral("1"));
+        QCOMPARE(form.State().ProductKilograms, 0);
+        QCOMPARE(form.State().ProductGrams, 0);
+        QTEST(form.Controls().OutputText->text(), "output");
+        QCOMPARE(form.Controls().SearchEdit->text(), QString());
+        QTRY_VERIFY(form.Controls().SearchEdit->hasFocus());
         QVERIFY(f.Dlg.Messages.isEmpty() && f.Dlg.Questions.isEmpty());
     }
 
@@ -465,7 +469,7 @@ private slots:
         FormFixture f;
         auto& form = StartWithProducts(f);
         const QColor yellow = QColor::fromRgba(0xFFFFFF00);
-        StringGrid* products = form.ProductStringGrid;
+        StringGrid* products = form.Controls().ProductStringGrid;
         const int column = 0;
         products->setColumnWidth(column, 200); // room beside the name to sample
         for (int r = 0; r < 3; ++r)
@@ -476,8 +480,8 @@ private slots:
         QVERIFY(PaintedRowColour(products, 0, column) != yellow);
 
         // The search moving the selection moves the yellow too.
-        form.SearchEdit->setFocus();
-        QTest::keyClicks(form.SearchEdit, QStringLiteral("che"));
+        form.Controls().SearchEdit->setFocus();
+        QTest::keyClicks(form.Controls().SearchEdit, QStringLiteral("che"));
         QCOMPARE(products->Row(), 2);
         QCOMPARE(PaintedRowColour(products, 2, column), yellow);
         QVERIFY(PaintedRowColour(products, 1, column) != yellow);
@@ -496,7 +500,7 @@ private slots:
         for (int p = 0; p < 3; ++p)
             AddProduct(form, p, QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("1"));
         const QColor yellow = QColor::fromRgba(0xFFFFFF00);
-        StringGrid* meal = form.SelectedProductstListStringGrid;
+        StringGrid* meal = form.Controls().SelectedProductstListStringGrid;
         for (int r = 0; r < 3; ++r)
             QVERIFY(PaintedRowColour(meal, r, 0) != yellow);
         ClickRow(meal, 2);
@@ -506,13 +510,13 @@ private slots:
         QCOMPARE(PaintedRowColour(meal, 0, 0), yellow);
         QVERIFY(PaintedRowColour(meal, 2, 0) != yellow);
 
-        QTest::mouseClick(form.DeleteProductButton, Qt::LeftButton);
+        QTest::mouseClick(form.Controls().DeleteProductButton, Qt::LeftButton);
         for (int r = 0; r < 2; ++r)
             QVERIFY(PaintedRowColour(meal, r, 0) != yellow);
 
         ClickRow(meal, 1);
         QCOMPARE(PaintedRowColour(meal, 1, 0), yellow);
-        QTest::mouseClick(form.ClearButton, Qt::LeftButton);
+        QTest::mouseClick(form.Controls().ClearButton, Qt::LeftButton);
         AddProduct(form, 0, QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("1"));
         QVERIFY(PaintedRowColour(meal, 0, 0) != yellow);
     }

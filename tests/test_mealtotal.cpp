@@ -28,10 +28,10 @@ TFendaroMainForm& StartWithProducts(FormFixture& f) {
 }
 
 void AddGrams(TFendaroMainForm& form, int productRow, const QString& kg, const QString& g) {
-    ClickRow(form.ProductStringGrid, productRow);
-    TypeInto(form.ProductKgEdit, kg);
-    TypeInto(form.ProductGEdit, g);
-    QTest::mouseClick(form.AddProductButton, Qt::LeftButton);
+    ClickRow(form.Controls().ProductStringGrid, productRow);
+    TypeInto(form.Controls().ProductKgEdit, kg);
+    TypeInto(form.Controls().ProductGEdit, g);
+    QTest::mouseClick(form.Controls().AddProductButton, Qt::LeftButton);
 }
 
 bool HasNoInfOrNan(const QString& text) {
@@ -50,35 +50,36 @@ private slots:
         QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), 2000.0);
         AddGrams(form, 1, QStringLiteral("0"), QStringLiteral("100")); // 450
         AddGrams(form, 0, QStringLiteral("0"), QStringLiteral("100")); // 1025.5
-        QCOMPARE(form.TotalCalories, 1475.5);
-        QCOMPARE(form.TotalCaloriesEdit->text(), QStringLiteral("1476"));
-        QCOMPARE(form.TotalCaloriesPercentLabel->text(), QStringLiteral("74 %"));
-        QCOMPARE(form.TotalCaloriesColorBox->Color(), QColor::fromRgba(0xFFFFFF00));
-        QCOMPARE(form.TotalCaloriesProgressBar->value(), 7378);
-        QCOMPARE(form.TotalCaloriesProgressBar->maximum(), MealList::ProgressScale);
-        QCOMPARE(form.OutputText->text(), QStringLiteral("You will lose 524 g per week"));
-        QCOMPARE(form.KilogramsPart, 0.0);
-        QCOMPARE(form.GramsPart, 524.0);
+        QCOMPARE(form.State().TotalCalories, 1475.5);
+        QCOMPARE(form.Controls().TotalCaloriesEdit->text(), QStringLiteral("1476"));
+        QCOMPARE(form.Controls().TotalCaloriesPercentLabel->text(), QStringLiteral("74 %"));
+        QCOMPARE(form.Controls().TotalCaloriesColorBox->Color(), QColor::fromRgba(0xFFFFFF00));
+        QCOMPARE(form.Controls().TotalCaloriesProgressBar->value(), 7378);
+        QCOMPARE(form.Controls().TotalCaloriesProgressBar->maximum(), MealList::ProgressScale);
+        QCOMPARE(form.Controls().OutputText->text(), QStringLiteral("You will lose 524 g per week"));
+        QCOMPARE(form.State().KilogramsPart, 0.0);
+        QCOMPARE(form.State().GramsPart, 524.0);
 
         // 2600 kcal: 1025.5 + 450 + 1124.5 (Ten, 11 kg 245 g).
         AddGrams(form, 2, QStringLiteral("11"), QStringLiteral("245"));
-        QCOMPARE(form.TotalCaloriesEdit->text(), QStringLiteral("2600"));
-        QCOMPARE(form.TotalCaloriesPercentLabel->text(), QStringLiteral("130 %"));
-        QCOMPARE(form.TotalCaloriesColorBox->Color(), QColor::fromRgba(0xFFFF0000));
-        QCOMPARE(form.TotalCaloriesProgressBar->value(), form.TotalCaloriesProgressBar->maximum());
-        QCOMPARE(form.OutputText->text(), QStringLiteral("You will gain 600 g per week"));
+        QCOMPARE(form.Controls().TotalCaloriesEdit->text(), QStringLiteral("2600"));
+        QCOMPARE(form.Controls().TotalCaloriesPercentLabel->text(), QStringLiteral("130 %"));
+        QCOMPARE(form.Controls().TotalCaloriesColorBox->Color(), QColor::fromRgba(0xFFFF0000));
+        QCOMPARE(form.Controls().TotalCaloriesProgressBar->value(),
+                 form.Controls().TotalCaloriesProgressBar->maximum());
+        QCOMPARE(form.Controls().OutputText->text(), QStringLiteral("You will gain 600 g per week"));
 
         // Deleting every row ends with the empty text, 0 and red.
         for (int i = 0; i < 3; ++i) {
-            ClickRow(form.SelectedProductstListStringGrid, 0);
-            QTest::mouseClick(form.DeleteProductButton, Qt::LeftButton);
+            ClickRow(form.Controls().SelectedProductstListStringGrid, 0);
+            QTest::mouseClick(form.Controls().DeleteProductButton, Qt::LeftButton);
         }
-        QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 0);
-        QCOMPARE(form.TotalCaloriesEdit->text(), QStringLiteral("0"));
-        QCOMPARE(form.TotalCaloriesPercentLabel->text(), QStringLiteral("0 %"));
-        QCOMPARE(form.TotalCaloriesProgressBar->value(), 0);
-        QCOMPARE(form.TotalCaloriesColorBox->Color(), QColor::fromRgba(0xFFFF0000));
-        QCOMPARE(form.OutputText->text(), QStringLiteral("Please select and add products"));
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->RowCount(), 0);
+        QCOMPARE(form.Controls().TotalCaloriesEdit->text(), QStringLiteral("0"));
+        QCOMPARE(form.Controls().TotalCaloriesPercentLabel->text(), QStringLiteral("0 %"));
+        QCOMPARE(form.Controls().TotalCaloriesProgressBar->value(), 0);
+        QCOMPARE(form.Controls().TotalCaloriesColorBox->Color(), QColor::fromRgba(0xFFFF0000));
+        QCOMPARE(form.Controls().OutputText->text(), QStringLiteral("Please select and add products"));
     }
 
     void forecastTextsPerLanguage_data() {
@@ -124,10 +125,10 @@ private slots:
         if (language > 1)
             QVERIFY(ChooseLanguage(form, language - 1));
         AddGrams(form, product, kg, g);
-        QTEST(form.OutputText->text(), "forecast");
-        ClickRow(form.SelectedProductstListStringGrid, 0);
-        QTest::mouseClick(form.DeleteProductButton, Qt::LeftButton);
-        QTEST(form.OutputText->text(), "empty");
+        QTEST(form.Controls().OutputText->text(), "forecast");
+        ClickRow(form.Controls().SelectedProductstListStringGrid, 0);
+        QTest::mouseClick(form.Controls().DeleteProductButton, Qt::LeftButton);
+        QTEST(form.Controls().OutputText->text(), "empty");
     }
 
     void unknownLanguageLeavesForecastLine() {
@@ -137,14 +138,14 @@ private slots:
         f.WriteTables(Products);
         auto& form = f.StartShown();
         AddNewProduct(form, QStringLiteral("Small"), QStringLiteral("450"));
-        form.OutputText->setText(QStringLiteral("earlier"));
+        form.Controls().OutputText->setText(QStringLiteral("earlier"));
         AddGrams(form, 0, QStringLiteral("0"), QStringLiteral("100"));
-        QCOMPARE(form.OutputText->text(), QStringLiteral("earlier"));
+        QCOMPARE(form.Controls().OutputText->text(), QStringLiteral("earlier"));
         // The numbers are written all the same.
-        QCOMPARE(form.TotalCaloriesEdit->text(), QStringLiteral("450"));
-        QCOMPARE(form.TotalCaloriesPercentLabel->text(), QStringLiteral("22 %")); // 22.5 to even
-        QCOMPARE(form.GramsPart, 550.0);
-        QCOMPARE(form.KilogramsPart, 1.0);
+        QCOMPARE(form.Controls().TotalCaloriesEdit->text(), QStringLiteral("450"));
+        QCOMPARE(form.Controls().TotalCaloriesPercentLabel->text(), QStringLiteral("22 %")); // 22.5 to even
+        QCOMPARE(form.State().GramsPart, 550.0);
+        QCOMPARE(form.State().KilogramsPart, 1.0);
     }
 
     void zeroNeedShowsSensibleValues() {
@@ -155,20 +156,22 @@ private slots:
         QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), 0.0);
         AddGrams(form, 1, QStringLiteral("0"), QStringLiteral("100"));
         // Any intake uses up a need of 0 entirely.
-        QCOMPARE(form.TotalCaloriesPercentLabel->text(), QStringLiteral("100 %"));
-        QCOMPARE(form.TotalCaloriesProgressBar->value(), form.TotalCaloriesProgressBar->maximum());
-        QCOMPARE(form.TotalCaloriesColorBox->Color(), QColor::fromRgba(0xFFFF0000));
-        QCOMPARE(form.OutputText->text(), QStringLiteral("You will gain 450 g per week"));
-        for (const QString& text : {form.TotalCaloriesEdit->text(), form.TotalCaloriesPercentLabel->text(),
-                                    form.OutputText->text()})
+        QCOMPARE(form.Controls().TotalCaloriesPercentLabel->text(), QStringLiteral("100 %"));
+        QCOMPARE(form.Controls().TotalCaloriesProgressBar->value(),
+                 form.Controls().TotalCaloriesProgressBar->maximum());
+        QCOMPARE(form.Controls().TotalCaloriesColorBox->Color(), QColor::fromRgba(0xFFFF0000));
+        QCOMPARE(form.Controls().OutputText->text(), QStringLiteral("You will gain 450 g per week"));
+        for (const QString& text :
+             {form.Controls().TotalCaloriesEdit->text(), form.Controls().TotalCaloriesPercentLabel->text(),
+              form.Controls().OutputText->text()})
             QVERIFY2(HasNoInfOrNan(text), qPrintable(text));
 
         // Back to nothing eaten: 0 %, empty bar, green.
-        ClickRow(form.SelectedProductstListStringGrid, 0);
-        QTest::mouseClick(form.DeleteProductButton, Qt::LeftButton);
-        QCOMPARE(form.TotalCaloriesPercentLabel->text(), QStringLiteral("0 %"));
-        QCOMPARE(form.TotalCaloriesProgressBar->value(), 0);
-        QCOMPARE(form.TotalCaloriesColorBox->Color(), QColor::fromRgba(0xFF008000));
+        ClickRow(form.Controls().SelectedProductstListStringGrid, 0);
+        QTest::mouseClick(form.Controls().DeleteProductButton, Qt::LeftButton);
+        QCOMPARE(form.Controls().TotalCaloriesPercentLabel->text(), QStringLiteral("0 %"));
+        QCOMPARE(form.Controls().TotalCaloriesProgressBar->value(), 0);
+        QCOMPARE(form.Controls().TotalCaloriesColorBox->Color(), QColor::fromRgba(0xFF008000));
     }
 };
 

@@ -22,10 +22,10 @@ using Rows = QList<QStringList>;
 // Columns 0 to 4 of every row of the product table.
 Rows GridRows(const TFendaroMainForm& form) {
     Rows rows;
-    for (int r = 0; r < form.ProductStringGrid->RowCount(); ++r) {
+    for (int r = 0; r < form.Controls().ProductStringGrid->RowCount(); ++r) {
         QStringList row;
         for (int c = 0; c < 5; ++c)
-            row.append(form.ProductStringGrid->Cell(c, r));
+            row.append(form.Controls().ProductStringGrid->Cell(c, r));
         rows.append(row);
     }
     return rows;
@@ -102,7 +102,7 @@ private slots:
         FormFixture f;
         TFendaroMainForm& form = StartWithTable(f, file);
         QCOMPARE(GridRows(form), rows);
-        QVERIFY(form.DebugText->isHidden());
+        QVERIFY(form.Controls().DebugText->isHidden());
         // One folded name per row, in the same order.
         QCOMPARE(form.Products().Names().size(), rows.size());
         for (qsizetype r = 0; r < rows.size(); ++r)
@@ -141,53 +141,55 @@ private slots:
         QFETCH(int, rows);
         FormFixture f;
         TFendaroMainForm& form = StartWithTable(f, file);
-        QCOMPARE(form.ProductStringGrid->RowCount(), rows);
+        QCOMPARE(form.Controls().ProductStringGrid->RowCount(), rows);
         QCOMPARE(form.Products().Names().size(), rows);
-        QVERIFY(form.DebugText->isHidden());
+        QVERIFY(form.Controls().DebugText->isHidden());
         if (rows == 100000) {
             // Sorted by the locale, which orders digits by value within the same length only.
-            QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0), QStringLiteral("Product 0"));
-            QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, rows - 1),
+            QCOMPARE(form.Controls().ProductStringGrid->Cell(ProductTable::Name, 0),
+                     QStringLiteral("Product 0"));
+            QCOMPARE(form.Controls().ProductStringGrid->Cell(ProductTable::Name, rows - 1),
                      QStringLiteral("Product 99999"));
         }
         if (QTest::currentDataTag() == QByteArrayLiteral("a 1 MB line"))
-            QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0).size(), 1 << 20);
+            QCOMPARE(form.Controls().ProductStringGrid->Cell(ProductTable::Name, 0).size(), 1 << 20);
         if (QTest::currentDataTag() == QByteArrayLiteral("NUL bytes in a name"))
-            QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0), QString::fromUtf8("Te\0a", 4));
+            QCOMPARE(form.Controls().ProductStringGrid->Cell(ProductTable::Name, 0),
+                     QString::fromUtf8("Te\0a", 4));
     }
 
     void loadIsOneModelReset() {
         FormFixture f;
         f.Home.WriteDataFile(QStringLiteral("Fendaro_ru.txt"), "B;1;\nA;2;\nC;3;\n");
         TFendaroMainForm& form = StartWithTable(f, "Tea;1;\n");
-        QSignalSpy resets(form.ProductStringGrid->Model(), &QAbstractItemModel::modelReset);
-        QSignalSpy inserts(form.ProductStringGrid->Model(), &QAbstractItemModel::rowsInserted);
-        QSignalSpy changes(form.ProductStringGrid->Model(), &QAbstractItemModel::dataChanged);
+        QSignalSpy resets(form.Controls().ProductStringGrid->Model(), &QAbstractItemModel::modelReset);
+        QSignalSpy inserts(form.Controls().ProductStringGrid->Model(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy changes(form.Controls().ProductStringGrid->Model(), &QAbstractItemModel::dataChanged);
         QVERIFY(ChooseLanguage(form, 1)); // the Russian table is loaded
         QCOMPARE(resets.size(), 1);
         QCOMPARE(inserts.size(), 0);
-        QCOMPARE(form.ProductStringGrid->RowCount(), 3);
+        QCOMPARE(form.Controls().ProductStringGrid->RowCount(), 3);
         // The per-day column is filled afterwards with one report for the whole column.
         QCOMPARE(changes.size(), 1);
         const auto from = changes.first().at(0).value<QModelIndex>();
         const auto to = changes.first().at(1).value<QModelIndex>();
         QCOMPARE(QPair(from.row(), from.column()), QPair(0, 5));
         QCOMPARE(QPair(to.row(), to.column()), QPair(2, 5));
-        QVERIFY(!form.ProductStringGrid->Cell(ProductTable::PerDay, 2).isEmpty());
+        QVERIFY(!form.Controls().ProductStringGrid->Cell(ProductTable::PerDay, 2).isEmpty());
     }
 
     void tableMissingAtLoadTime() {
         FormFixture f;
         f.Home.WriteDataFile(QStringLiteral("Fendaro_ru.txt"), "Яблоко;52;\n");
         TFendaroMainForm& form = StartWithTable(f, "Apple;52;\n");
-        QCOMPARE(form.ProductStringGrid->RowCount(), 1);
+        QCOMPARE(form.Controls().ProductStringGrid->RowCount(), 1);
         const QString russian = QDir(f.Home.DataFolder()).filePath(QStringLiteral("Fendaro_ru.txt"));
         QVERIFY(QFile::remove(russian));
         QVERIFY(ChooseLanguage(form, 1));
-        QVERIFY(!form.DebugText->isHidden());
-        QCOMPARE(form.DebugText->text(),
+        QVERIFY(!form.Controls().DebugText->isHidden());
+        QCOMPARE(form.Controls().DebugText->text(),
                  QStringLiteral("Error: Unable to find product list file file\n") + russian);
-        QCOMPARE(form.ProductStringGrid->RowCount(), 0);
+        QCOMPARE(form.Controls().ProductStringGrid->RowCount(), 0);
         QVERIFY(form.Products().Names().isEmpty());
     }
 
@@ -196,9 +198,9 @@ private slots:
         f.WriteIni("[Calories]\nfirst_run_of_program=0\nlanguage=9\n");
         TFendaroMainForm& form = f.Start();
         // Not the table of whatever language was copied or loaded last.
-        QCOMPARE(form.ProductStringGrid->RowCount(), 0);
-        QVERIFY(form.WorkingFilePath.isEmpty());
-        QVERIFY(!form.DebugText->isHidden());
+        QCOMPARE(form.Controls().ProductStringGrid->RowCount(), 0);
+        QVERIFY(form.State().WorkingFilePath.isEmpty());
+        QVERIFY(!form.Controls().DebugText->isHidden());
     }
 
     // A hand-edited language, even the most negative number, selects nothing; an
@@ -213,12 +215,12 @@ private slots:
         FormFixture f;
         f.WriteIni("[Calories]\nfirst_run_of_program=0\nlanguage=" + language + "\n");
         TFendaroMainForm& form = f.Start();
-        QCOMPARE(form.LanguageComboBox->currentIndex(), -1);
+        QCOMPARE(form.Controls().LanguageComboBox->currentIndex(), -1);
         AddNewProduct(form, QStringLiteral("Tea"), QStringLiteral("1"));
-        QCOMPARE(form.ProductStringGrid->RowCount(), 1);
+        QCOMPARE(form.Controls().ProductStringGrid->RowCount(), 1);
         QVERIFY(ChooseLanguage(form, 0));
         QCOMPARE(ShownLanguage(form), 1);
-        QVERIFY(form.ProductStringGrid->RowCount() > 0);
+        QVERIFY(form.Controls().ProductStringGrid->RowCount() > 0);
         QVERIFY(f.Dlg.Messages.isEmpty());
     }
 
@@ -237,7 +239,7 @@ private slots:
         FormFixture f;
         TFendaroMainForm& form = StartWithTable(f, "Pear;57;0.4;0.1;15.2;\r\nÄpfel;52;0.3;0.2;13.8;\r\n");
         EditProductCell(form, ProductTable::Kcal, 1, QStringLiteral("58"));
-        QVERIFY(!form.ProductStringGrid->Cell(ProductTable::PerDay, 0).isEmpty()); // never stored
+        QVERIFY(!form.Controls().ProductStringGrid->Cell(ProductTable::PerDay, 0).isEmpty()); // never stored
         const Rows before = GridRows(form);
         QVERIFY(form.close());
         QVERIFY(f.Dlg.Questions.isEmpty() && f.Dlg.Messages.isEmpty());
@@ -251,7 +253,7 @@ private slots:
     void failedWriteIsReportedAndKeptForLater() {
         FormFixture f;
         TFendaroMainForm& form = StartWithTable(f, "Tea;1;0;0;0.3;\n");
-        const QString path = form.EnglishProductListFilePath;
+        const QString path = form.State().EnglishProductListFilePath;
         QVERIFY(QFile::remove(path));
         QVERIFY(QDir().mkdir(path)); // a folder in the file's place
         EditProductCell(form, ProductTable::Kcal, 0, QStringLiteral("2"));
@@ -278,7 +280,7 @@ private slots:
         f.WriteTable(QStringLiteral("Fendaro_ru.txt"), {QStringLiteral("Чай;1;0;0;0.3;")});
         TFendaroMainForm& form = StartWithTable(f, "Tea;1;0;0;0.3;\n");
         EditProductCell(form, ProductTable::Kcal, 0, QStringLiteral("2"));
-        QTest::keyClick(form.LanguageComboBox, Qt::Key_Down); // English -> Русский
+        QTest::keyClick(form.Controls().LanguageComboBox, Qt::Key_Down); // English -> Русский
         QCOMPARE(ShownLanguage(form), 2);
         // The English file holds the English edit, so it was written before the Russian load.
         QCOMPARE(f.Home.ReadDataFile(QStringLiteral("Fendaro_en.txt")),
@@ -312,8 +314,8 @@ private slots:
         options.DialogsOverride = &f.Dlg;
         options.BundleFolder = bundle.path();
         TFendaroMainForm form(nullptr, options);
-        QCOMPARE(form.ProductStringGrid->RowCount(), 1);
-        QVERIFY(QFile::permissions(form.EnglishProductListFilePath) & QFile::WriteOwner);
+        QCOMPARE(form.Controls().ProductStringGrid->RowCount(), 1);
+        QVERIFY(QFile::permissions(form.State().EnglishProductListFilePath) & QFile::WriteOwner);
     }
 };
 

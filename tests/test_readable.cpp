@@ -106,22 +106,23 @@ private slots:
         FormFixture f;
         f.WriteIni("[Calories]\nfirst_run_of_program=1\nlanguage=" + QByteArray::number(language) + "\n");
         auto& form = f.StartShown();
-        const qreal outputRatio = form.OutputText->font().pointSizeF() / startPoints;
+        const qreal outputRatio = form.Controls().OutputText->font().pointSizeF() / startPoints;
         if (points != startPoints) {
             font.setPointSizeF(points);
             QApplication::setFont(font);
             QCoreApplication::processEvents();
             // The big texts keep their proportion to the new font.
-            QCOMPARE(form.OutputText->font().pointSizeF() / points, outputRatio);
-            QVERIFY(form.OutputText->font().bold());
+            QCOMPARE(form.Controls().OutputText->font().pointSizeF() / points, outputRatio);
+            QVERIFY(form.Controls().OutputText->font().bold());
         }
         if (points == 9.0)
             QCOMPARE(form.size(), QSize(671, 700)); // the design size at the default font
         else
             QVERIFY(form.width() > 671);
         // The largest size the test screen allows, the window's own choice when it is larger.
-        form.MenuItemAddNewProduct->trigger();
-        QVERIFY(form.CalculateBMRPanel->isVisible() && form.AddNewProductPanel->isVisible());
+        form.Controls().MenuItemAddNewProduct->trigger();
+        QVERIFY(form.Controls().CalculateBMRPanel->isVisible() &&
+                form.Controls().AddNewProductPanel->isVisible());
         QCoreApplication::processEvents();
 
         struct Placed {
@@ -155,9 +156,11 @@ private slots:
         // Column headings show whole in both views of the table (the name column's width is the user's).
         for (int view = 0; view < 2; ++view) {
             if (view == 1)
-                QTest::mouseClick(form.KgKcalSwitch, Qt::LeftButton);
-            for (const StringGrid* grid : {form.ProductStringGrid, form.SelectedProductstListStringGrid}) {
-                for (int c = grid == form.ProductStringGrid ? int(ProductTable::Kcal) : int(MealList::Name);
+                QTest::mouseClick(form.Controls().KgKcalSwitch, Qt::LeftButton);
+            for (const StringGrid* grid :
+                 {form.Controls().ProductStringGrid, form.Controls().SelectedProductstListStringGrid}) {
+                for (int c = grid == form.Controls().ProductStringGrid ? int(ProductTable::Kcal)
+                                                                       : int(MealList::Name);
                      c < grid->ColumnCount(); ++c) {
                     if (grid->isColumnHidden(c))
                         continue;
@@ -173,14 +176,15 @@ private slots:
         }
 
         // The About text shows whole, without scrolling.
-        QTest::mouseClick(form.CancelAddProductButton, Qt::LeftButton);
-        QTest::mouseClick(form.CloseBMRButton, Qt::LeftButton);
-        QVERIFY(form.AddNewProductPanel->isHidden() && form.CalculateBMRPanel->isHidden());
-        QTest::mouseClick(form.AboutButton, Qt::LeftButton);
+        QTest::mouseClick(form.Controls().CancelAddProductButton, Qt::LeftButton);
+        QTest::mouseClick(form.Controls().CloseBMRButton, Qt::LeftButton);
+        QVERIFY(form.Controls().AddNewProductPanel->isHidden() &&
+                form.Controls().CalculateBMRPanel->isHidden());
+        QTest::mouseClick(form.Controls().AboutButton, Qt::LeftButton);
         QCoreApplication::processEvents();
-        QVERIFY(form.AboutMemo->isVisible());
-        QCOMPARE(form.AboutMemo->verticalScrollBar()->maximum(), 0);
-        QCOMPARE(form.AboutMemo->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(form.Controls().AboutMemo->isVisible());
+        QCOMPARE(form.Controls().AboutMemo->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(form.Controls().AboutMemo->horizontalScrollBar()->maximum(), 0);
     }
 
     // Labels and buttons take the platform's font, not a fixed pixel size.
@@ -190,11 +194,12 @@ private slots:
         QApplication::setFont(font);
         FormFixture f;
         auto& form = f.Start();
-        for (QWidget* w :
-             {static_cast<QWidget*>(form.AddProductButton), static_cast<QWidget*>(form.SearchLabel),
-              static_cast<QWidget*>(form.MaleRadioButton)})
+        for (QWidget* w : {static_cast<QWidget*>(form.Controls().AddProductButton),
+                           static_cast<QWidget*>(form.Controls().SearchLabel),
+                           static_cast<QWidget*>(form.Controls().MaleRadioButton)})
             QCOMPARE(w->font().pointSizeF(), 14.0);
-        QVERIFY(form.OutputText->font().pointSizeF() > 14.0); // the big line stays bigger than the rest
+        QVERIFY(form.Controls().OutputText->font().pointSizeF() >
+                14.0); // the big line stays bigger than the rest
     }
 
     // The chosen row's yellow keeps dark text under a dark palette.
@@ -211,10 +216,10 @@ private slots:
         f.WriteIni("[Calories]\nfirst_run_of_program=0\n");
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), {QStringLiteral("Wwwwwwwwwwwwwwww;52;0.3;0.2;14;")});
         auto& form = f.StartShown();
-        ClickRow(form.ProductStringGrid, 0);
-        const QRect cell =
-            form.ProductStringGrid->visualRect(form.ProductStringGrid->model()->index(0, ProductTable::Name));
-        const QImage image = form.ProductStringGrid->viewport()->grab(cell).toImage();
+        ClickRow(form.Controls().ProductStringGrid, 0);
+        const QRect cell = form.Controls().ProductStringGrid->visualRect(
+            form.Controls().ProductStringGrid->model()->index(0, ProductTable::Name));
+        const QImage image = form.Controls().ProductStringGrid->viewport()->grab(cell).toImage();
         QApplication::setPalette(before);
         int dark_ = 0, light = 0;
         for (int y = 0; y < image.height(); ++y)

@@ -30,7 +30,7 @@ TFendaroMainForm& StartWith(FormFixture& f, const QStringList& table, int device
     f.WriteIni("[Calories]\nfirst_run_of_program=0\nlanguage=" + QByteArray::number(language) + "\n");
     f.WriteTable(QString::fromLatin1(TableFiles[language]), table);
     TFendaroMainForm& form = f.StartShown(deviceKind);
-    form.SearchEdit->setFocus();
+    form.Controls().SearchEdit->setFocus();
     return form;
 }
 
@@ -60,67 +60,67 @@ private slots:
     void typingSelectsTheBestMatchSilently() {
         FormFixture f;
         TFendaroMainForm& form = StartWith(f, Fruit);
-        form.ProductKgEdit->setText(QStringLiteral("2"));
-        QTest::keyClicks(form.SearchEdit, QStringLiteral("ap"));
+        form.Controls().ProductKgEdit->setText(QStringLiteral("2"));
+        QTest::keyClicks(form.Controls().SearchEdit, QStringLiteral("ap"));
         // "Apple" starts with the text: it goes before "Ananas pineapple", which only contains it.
-        QCOMPARE(form.ProductStringGrid->Row(), 1);
-        QCOMPARE(form.FoundPosition, 1);
-        QVERIFY(form.CurrentProductText->text().isEmpty());
+        QCOMPARE(form.Controls().ProductStringGrid->Row(), 1);
+        QCOMPARE(form.State().FoundPosition, 1);
+        QVERIFY(form.Controls().CurrentProductText->text().isEmpty());
         QVERIFY(!form.ProductStringGridSelectCellConnected());
-        QCOMPARE(QApplication::focusWidget(), form.SearchEdit);
-        QCOMPARE(form.ProductKgEdit->text(), QStringLiteral("2"));
-        TypeInto(form.SearchEdit, QStringLiteral("pin"));
-        QCOMPARE(form.ProductStringGrid->Row(), 0); // a word of the name starts with it
-        QCOMPARE(form.FoundPosition, 8);
+        QCOMPARE(QApplication::focusWidget(), form.Controls().SearchEdit);
+        QCOMPARE(form.Controls().ProductKgEdit->text(), QStringLiteral("2"));
+        TypeInto(form.Controls().SearchEdit, QStringLiteral("pin"));
+        QCOMPARE(form.Controls().ProductStringGrid->Row(), 0); // a word of the name starts with it
+        QCOMPARE(form.State().FoundPosition, 8);
 
         // Find next walks the containing rows in table order: "app" is in rows 0 and 1.
-        TypeInto(form.SearchEdit, QStringLiteral("app"));
-        QCOMPARE(form.ProductStringGrid->Row(), 1);
-        QTest::mouseClick(form.FindNextButton, Qt::LeftButton);
-        QCOMPARE(form.ProductStringGrid->Row(), 0);
-        QCOMPARE(form.SearchWrapCount, 1);
-        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Ananas pineapple"));
-        QCOMPARE(QApplication::focusWidget(), form.ProductGEdit);
-        QCOMPARE(form.ProductKgEdit->text(), QStringLiteral("0"));
-        QCOMPARE(form.ProductGEdit->text(), QStringLiteral("0"));
-        QCOMPARE(form.QuantityEdit->text(), QStringLiteral("1"));
+        TypeInto(form.Controls().SearchEdit, QStringLiteral("app"));
+        QCOMPARE(form.Controls().ProductStringGrid->Row(), 1);
+        QTest::mouseClick(form.Controls().FindNextButton, Qt::LeftButton);
+        QCOMPARE(form.Controls().ProductStringGrid->Row(), 0);
+        QCOMPARE(form.State().SearchWrapCount, 1);
+        QCOMPARE(form.Controls().CurrentProductText->text(), QStringLiteral("Ananas pineapple"));
+        QCOMPARE(QApplication::focusWidget(), form.Controls().ProductGEdit);
+        QCOMPARE(form.Controls().ProductKgEdit->text(), QStringLiteral("0"));
+        QCOMPARE(form.Controls().ProductGEdit->text(), QStringLiteral("0"));
+        QCOMPARE(form.Controls().QuantityEdit->text(), QStringLiteral("1"));
         QVERIFY(form.ProductStringGridSelectCellConnected());
-        QTest::mouseClick(form.FindNextButton, Qt::LeftButton);
-        QCOMPARE(form.ProductStringGrid->Row(), 1);
-        QCOMPARE(form.SearchWrapCount, 0);
-        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Apple"));
+        QTest::mouseClick(form.Controls().FindNextButton, Qt::LeftButton);
+        QCOMPARE(form.Controls().ProductStringGrid->Row(), 1);
+        QCOMPARE(form.State().SearchWrapCount, 0);
+        QCOMPARE(form.Controls().CurrentProductText->text(), QStringLiteral("Apple"));
 
         // And back: find previous from row 0 wraps to the last match.
-        QTest::mouseClick(form.FindPreviousButton, Qt::LeftButton);
-        QCOMPARE(form.ProductStringGrid->Row(), 0);
-        QTest::mouseClick(form.FindPreviousButton, Qt::LeftButton);
-        QCOMPARE(form.ProductStringGrid->Row(), 1);
-        QCOMPARE(form.SearchWrapCount, 1);
-        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Apple"));
+        QTest::mouseClick(form.Controls().FindPreviousButton, Qt::LeftButton);
+        QCOMPARE(form.Controls().ProductStringGrid->Row(), 0);
+        QTest::mouseClick(form.Controls().FindPreviousButton, Qt::LeftButton);
+        QCOMPARE(form.Controls().ProductStringGrid->Row(), 1);
+        QCOMPARE(form.State().SearchWrapCount, 1);
+        QCOMPARE(form.Controls().CurrentProductText->text(), QStringLiteral("Apple"));
     }
 
     void findWrapsAtBothEnds() {
         FormFixture f;
         TFendaroMainForm& form = StartWith(f, Fruit);
-        QTest::keyClicks(form.SearchEdit, QStringLiteral("a")); // in every row
-        QCOMPARE(form.ProductStringGrid->Row(), 0);
-        QTest::mouseClick(form.FindPreviousButton, Qt::LeftButton);
-        QCOMPARE(form.ProductStringGrid->Row(), 2);
-        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Grapes"));
-        QTest::mouseClick(form.FindNextButton, Qt::LeftButton);
-        QCOMPARE(form.ProductStringGrid->Row(), 0);
-        QCOMPARE(form.SearchWrapCount, 1);
+        QTest::keyClicks(form.Controls().SearchEdit, QStringLiteral("a")); // in every row
+        QCOMPARE(form.Controls().ProductStringGrid->Row(), 0);
+        QTest::mouseClick(form.Controls().FindPreviousButton, Qt::LeftButton);
+        QCOMPARE(form.Controls().ProductStringGrid->Row(), 2);
+        QCOMPARE(form.Controls().CurrentProductText->text(), QStringLiteral("Grapes"));
+        QTest::mouseClick(form.Controls().FindNextButton, Qt::LeftButton);
+        QCOMPARE(form.Controls().ProductStringGrid->Row(), 0);
+        QCOMPARE(form.State().SearchWrapCount, 1);
     }
 
     void singleMatchStaysSelected() {
         FormFixture f;
         TFendaroMainForm& form = StartWith(f, Fruit);
-        QTest::keyClicks(form.SearchEdit, QStringLiteral("grap"));
-        QCOMPARE(form.ProductStringGrid->Row(), 2);
-        for (QPushButton* button : {form.FindNextButton, form.FindPreviousButton}) {
+        QTest::keyClicks(form.Controls().SearchEdit, QStringLiteral("grap"));
+        QCOMPARE(form.Controls().ProductStringGrid->Row(), 2);
+        for (QPushButton* button : {form.Controls().FindNextButton, form.Controls().FindPreviousButton}) {
             QTest::mouseClick(button, Qt::LeftButton);
-            QCOMPARE(form.ProductStringGrid->Row(), 2);
-            QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Grapes"));
+            QCOMPARE(form.Controls().ProductStringGrid->Row(), 2);
+            QCOMPARE(form.Controls().CurrentProductText->text(), QStringLiteral("Grapes"));
         }
     }
 
@@ -151,9 +151,9 @@ private slots:
         QFETCH(int, row);
         FormFixture f;
         TFendaroMainForm& form = StartWith(f, table);
-        Type(form.SearchEdit, typed);
-        QCOMPARE(form.SearchEdit->text(), typed);
-        QCOMPARE(form.ProductStringGrid->Row(), row);
+        Type(form.Controls().SearchEdit, typed);
+        QCOMPARE(form.Controls().SearchEdit->text(), typed);
+        QCOMPARE(form.Controls().ProductStringGrid->Row(), row);
     }
 
     void noMatchChoosesNothing_data() {
@@ -179,147 +179,149 @@ private slots:
         QFETCH(QString, message);
         FormFixture f;
         TFendaroMainForm& form = StartWith(f, table, DeviceDesktop, language);
-        Type(form.SearchEdit, partial);
-        QCOMPARE(form.ProductStringGrid->Row(), 1);
-        Type(form.SearchEdit, typed.mid(partial.size()));
-        QCOMPARE(form.SearchEdit->text(), typed);
-        QCOMPARE(form.ProductStringGrid->Row(), -1);
-        QVERIFY(form.ProductStringGrid->selectionModel()->selectedIndexes().isEmpty());
-        QCOMPARE(form.FoundPosition, 0);
-        QCOMPARE(form.CurrentProductText->text(), message);
+        Type(form.Controls().SearchEdit, partial);
+        QCOMPARE(form.Controls().ProductStringGrid->Row(), 1);
+        Type(form.Controls().SearchEdit, typed.mid(partial.size()));
+        QCOMPARE(form.Controls().SearchEdit->text(), typed);
+        QCOMPARE(form.Controls().ProductStringGrid->Row(), -1);
+        QVERIFY(form.Controls().ProductStringGrid->selectionModel()->selectedIndexes().isEmpty());
+        QCOMPARE(form.State().FoundPosition, 0);
+        QCOMPARE(form.Controls().CurrentProductText->text(), message);
 
         // Enter takes nothing; "Add product" asks for a product.
-        form.ProductGEdit->setText(QStringLiteral("250"));
-        QTest::keyClick(form.SearchEdit, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), form.SearchEdit);
-        QCOMPARE(form.ProductGEdit->text(), QStringLiteral("250"));
-        QCOMPARE(form.CurrentProductText->text(), message);
-        QTest::mouseClick(form.AddProductButton, Qt::LeftButton);
+        form.Controls().ProductGEdit->setText(QStringLiteral("250"));
+        QTest::keyClick(form.Controls().SearchEdit, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), form.Controls().SearchEdit);
+        QCOMPARE(form.Controls().ProductGEdit->text(), QStringLiteral("250"));
+        QCOMPARE(form.Controls().CurrentProductText->text(), message);
+        QTest::mouseClick(form.Controls().AddProductButton, Qt::LeftButton);
         QCOMPARE(f.Dlg.Messages, QStringList{MealTexts::SelectProductMessage(language)});
-        QCOMPARE(form.SelectedProductstListStringGrid->RowCount(), 0);
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->RowCount(), 0);
 
         // Taking the last letter back finds the product again.
-        form.SearchEdit->setFocus();
-        QTest::keyClick(form.SearchEdit, Qt::Key_End);
-        QTest::keyClick(form.SearchEdit, Qt::Key_Backspace);
-        QCOMPARE(form.ProductStringGrid->Row(), 1);
-        QVERIFY(form.CurrentProductText->text().isEmpty());
+        form.Controls().SearchEdit->setFocus();
+        QTest::keyClick(form.Controls().SearchEdit, Qt::Key_End);
+        QTest::keyClick(form.Controls().SearchEdit, Qt::Key_Backspace);
+        QCOMPARE(form.Controls().ProductStringGrid->Row(), 1);
+        QVERIFY(form.Controls().CurrentProductText->text().isEmpty());
     }
 
     // A row chosen by a click, then a find for a text that is in no name: that row must not stay chosen.
     void findWithoutMatchChoosesNothing() {
         FormFixture f;
         TFendaroMainForm& form = StartWith(f, Fruit);
-        Type(form.SearchEdit, QStringLiteral("kiwi"));
-        ClickRow(form.ProductStringGrid, 2);
-        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Grapes"));
-        for (QPushButton* button : {form.FindNextButton, form.FindPreviousButton}) {
-            form.ProductStringGrid->SetRow(2);
+        Type(form.Controls().SearchEdit, QStringLiteral("kiwi"));
+        ClickRow(form.Controls().ProductStringGrid, 2);
+        QCOMPARE(form.Controls().CurrentProductText->text(), QStringLiteral("Grapes"));
+        for (QPushButton* button : {form.Controls().FindNextButton, form.Controls().FindPreviousButton}) {
+            form.Controls().ProductStringGrid->SetRow(2);
             QTest::mouseClick(button, Qt::LeftButton);
-            QCOMPARE(form.ProductStringGrid->Row(), -1);
-            QCOMPARE(form.CurrentProductText->text(), QStringLiteral("No product contains \"kiwi\"."));
-            QCOMPARE(QApplication::focusWidget(), form.SearchEdit);
+            QCOMPARE(form.Controls().ProductStringGrid->Row(), -1);
+            QCOMPARE(form.Controls().CurrentProductText->text(),
+                     QStringLiteral("No product contains \"kiwi\"."));
+            QCOMPARE(QApplication::focusWidget(), form.Controls().SearchEdit);
             QVERIFY(form.ProductStringGridSelectCellConnected());
         }
         // With the field emptied the find keeps the chosen row, as it always did.
-        form.SearchEdit->setText(QString());
-        ClickRow(form.ProductStringGrid, 2);
-        QTest::mouseClick(form.FindNextButton, Qt::LeftButton);
-        QCOMPARE(form.ProductStringGrid->Row(), 2);
-        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Grapes"));
+        form.Controls().SearchEdit->setText(QString());
+        ClickRow(form.Controls().ProductStringGrid, 2);
+        QTest::mouseClick(form.Controls().FindNextButton, Qt::LeftButton);
+        QCOMPARE(form.Controls().ProductStringGrid->Row(), 2);
+        QCOMPARE(form.Controls().CurrentProductText->text(), QStringLiteral("Grapes"));
     }
 
     void findFoldsToo() {
         FormFixture f;
         TFendaroMainForm& form = StartWith(
             f, Utf8({"Duona su varške;250;;;;", "Sūris;350;;;;", "Varškė;160;;;;"}), DeviceDesktop, 3);
-        Type(form.SearchEdit, QStringLiteral("varske"));
-        QCOMPARE(form.ProductStringGrid->Row(), 2);
-        QTest::mouseClick(form.FindNextButton, Qt::LeftButton);
-        QCOMPARE(form.ProductStringGrid->Row(), 0);
-        QCOMPARE(form.CurrentProductText->text(), QString::fromUtf8("Duona su varške"));
-        QTest::mouseClick(form.FindPreviousButton, Qt::LeftButton);
-        QCOMPARE(form.ProductStringGrid->Row(), 2);
+        Type(form.Controls().SearchEdit, QStringLiteral("varske"));
+        QCOMPARE(form.Controls().ProductStringGrid->Row(), 2);
+        QTest::mouseClick(form.Controls().FindNextButton, Qt::LeftButton);
+        QCOMPARE(form.Controls().ProductStringGrid->Row(), 0);
+        QCOMPARE(form.Controls().CurrentProductText->text(), QString::fromUtf8("Duona su varške"));
+        QTest::mouseClick(form.Controls().FindPreviousButton, Qt::LeftButton);
+        QCOMPARE(form.Controls().ProductStringGrid->Row(), 2);
     }
 
     // Names and typed texts are shown as they are, never as markup.
     void typedMarkupShownAsText() {
         FormFixture f;
         TFendaroMainForm& form = StartWith(f, Fruit);
-        Paste(form.SearchEdit, QStringLiteral("<b>x</b>"));
-        QCOMPARE(form.CurrentProductText->textFormat(), Qt::PlainText);
-        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("No product contains \"<b>x</b>\"."));
+        Paste(form.Controls().SearchEdit, QStringLiteral("<b>x</b>"));
+        QCOMPARE(form.Controls().CurrentProductText->textFormat(), Qt::PlainText);
+        QCOMPARE(form.Controls().CurrentProductText->text(),
+                 QStringLiteral("No product contains \"<b>x</b>\"."));
     }
 
     void emptiedTextSelectsNothingNew() {
         FormFixture f;
         TFendaroMainForm& form = StartWith(f, Fruit);
-        QTest::keyClicks(form.SearchEdit, QStringLiteral("gr"));
-        QTest::keyClick(form.SearchEdit, Qt::Key_Backspace);
-        QTest::keyClick(form.SearchEdit, Qt::Key_Backspace);
-        QVERIFY(form.SearchEdit->text().isEmpty());
-        QCOMPARE(form.ProductStringGrid->Row(), 2);
-        QVERIFY(form.CurrentProductText->text().isEmpty());
-        QCOMPARE(QApplication::focusWidget(), form.SearchEdit);
+        QTest::keyClicks(form.Controls().SearchEdit, QStringLiteral("gr"));
+        QTest::keyClick(form.Controls().SearchEdit, Qt::Key_Backspace);
+        QTest::keyClick(form.Controls().SearchEdit, Qt::Key_Backspace);
+        QVERIFY(form.Controls().SearchEdit->text().isEmpty());
+        QCOMPARE(form.Controls().ProductStringGrid->Row(), 2);
+        QVERIFY(form.Controls().CurrentProductText->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), form.Controls().SearchEdit);
     }
 
     void enterWithoutSelectedRowDoesNothing() {
         FormFixture f;
         TFendaroMainForm& form = StartWith(f, Fruit);
-        QCOMPARE(form.ProductStringGrid->Row(), -1);
-        QTest::keyClicks(form.SearchEdit, QStringLiteral("kiwi"));
-        form.ProductKgEdit->setText(QStringLiteral("3"));
-        form.ProductGEdit->setText(QStringLiteral("250"));
-        QTest::keyClick(form.SearchEdit, Qt::Key_Return);
-        QCOMPARE(form.ProductStringGrid->Row(), -1);
-        QCOMPARE(form.ProductKgEdit->text(), QStringLiteral("3"));
-        QCOMPARE(form.ProductGEdit->text(), QStringLiteral("250"));
-        QCOMPARE(QApplication::focusWidget(), form.SearchEdit);
-        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("No product contains \"kiwi\"."));
+        QCOMPARE(form.Controls().ProductStringGrid->Row(), -1);
+        QTest::keyClicks(form.Controls().SearchEdit, QStringLiteral("kiwi"));
+        form.Controls().ProductKgEdit->setText(QStringLiteral("3"));
+        form.Controls().ProductGEdit->setText(QStringLiteral("250"));
+        QTest::keyClick(form.Controls().SearchEdit, Qt::Key_Return);
+        QCOMPARE(form.Controls().ProductStringGrid->Row(), -1);
+        QCOMPARE(form.Controls().ProductKgEdit->text(), QStringLiteral("3"));
+        QCOMPARE(form.Controls().ProductGEdit->text(), QStringLiteral("250"));
+        QCOMPARE(QApplication::focusWidget(), form.Controls().SearchEdit);
+        QCOMPARE(form.Controls().CurrentProductText->text(), QStringLiteral("No product contains \"kiwi\"."));
     }
 
     void leavingTheFieldConfirms() {
         FormFixture f;
         TFendaroMainForm& form = StartWith(f, Fruit);
-        form.ProductGEdit->setText(QStringLiteral("250"));
-        QTest::keyClicks(form.SearchEdit, QStringLiteral("pineapple"));
-        QCOMPARE(form.ProductStringGrid->Row(), 0);
-        QTest::keyClick(form.SearchEdit, Qt::Key_Tab);
-        QVERIFY(QApplication::focusWidget() != form.SearchEdit);
-        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Ananas pineapple"));
-        QCOMPARE(form.ProductGEdit->text(), QStringLiteral("0"));
-        QCOMPARE(form.QuantityEdit->text(), QStringLiteral("1"));
+        form.Controls().ProductGEdit->setText(QStringLiteral("250"));
+        QTest::keyClicks(form.Controls().SearchEdit, QStringLiteral("pineapple"));
+        QCOMPARE(form.Controls().ProductStringGrid->Row(), 0);
+        QTest::keyClick(form.Controls().SearchEdit, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != form.Controls().SearchEdit);
+        QCOMPARE(form.Controls().CurrentProductText->text(), QStringLiteral("Ananas pineapple"));
+        QCOMPARE(form.Controls().ProductGEdit->text(), QStringLiteral("0"));
+        QCOMPARE(form.Controls().QuantityEdit->text(), QStringLiteral("1"));
         QVERIFY(form.ProductStringGridSelectCellConnected());
     }
 
     void findWithoutSelectedRowDoesNothing() {
         FormFixture f;
         TFendaroMainForm& form = StartWith(f, Fruit);
-        form.SearchEdit->setText(QStringLiteral("app")); // set by code: no search ran
-        form.QuantityEdit->setFocus();
-        form.ProductGEdit->setText(QStringLiteral("250"));
-        QCOMPARE(form.ProductStringGrid->Row(), -1);
-        for (QPushButton* button : {form.FindNextButton, form.FindPreviousButton}) {
+        form.Controls().SearchEdit->setText(QStringLiteral("app")); // set by code: no search ran
+        form.Controls().QuantityEdit->setFocus();
+        form.Controls().ProductGEdit->setText(QStringLiteral("250"));
+        QCOMPARE(form.Controls().ProductStringGrid->Row(), -1);
+        for (QPushButton* button : {form.Controls().FindNextButton, form.Controls().FindPreviousButton}) {
             QTest::mouseClick(button, Qt::LeftButton);
-            QCOMPARE(form.ProductStringGrid->Row(), -1);
-            QCOMPARE(form.ProductGEdit->text(), QStringLiteral("250"));
-            QVERIFY(QApplication::focusWidget() != form.ProductGEdit);
+            QCOMPARE(form.Controls().ProductStringGrid->Row(), -1);
+            QCOMPARE(form.Controls().ProductGEdit->text(), QStringLiteral("250"));
+            QVERIFY(QApplication::focusWidget() != form.Controls().ProductGEdit);
         }
     }
 
     void emptyTableAndOddTexts() {
         FormFixture f;
         TFendaroMainForm& form = StartWith(f, {});
-        QCOMPARE(form.ProductStringGrid->RowCount(), 0);
-        Paste(form.SearchEdit, QString(10000, u'a'));
-        QCOMPARE(form.SearchEdit->text().size(), 10000);
-        Type(form.SearchEdit, QString::fromUtf8("яблоко"));
-        QTest::mouseClick(form.FindNextButton, Qt::LeftButton);
-        QTest::mouseClick(form.FindPreviousButton, Qt::LeftButton);
-        QTest::keyClick(form.SearchEdit, Qt::Key_Return);
-        QCOMPARE(form.ProductStringGrid->Row(), -1);
+        QCOMPARE(form.Controls().ProductStringGrid->RowCount(), 0);
+        Paste(form.Controls().SearchEdit, QString(10000, u'a'));
+        QCOMPARE(form.Controls().SearchEdit->text().size(), 10000);
+        Type(form.Controls().SearchEdit, QString::fromUtf8("яблоко"));
+        QTest::mouseClick(form.Controls().FindNextButton, Qt::LeftButton);
+        QTest::mouseClick(form.Controls().FindPreviousButton, Qt::LeftButton);
+        QTest::keyClick(form.Controls().SearchEdit, Qt::Key_Return);
+        QCOMPARE(form.Controls().ProductStringGrid->Row(), -1);
         // A long text is cut short in the message.
-        QCOMPARE(form.CurrentProductText->text(),
+        QCOMPARE(form.Controls().CurrentProductText->text(),
                  QStringLiteral("No product contains \"") + QString(40, u'a') + QStringLiteral("\u2026\"."));
     }
 
@@ -337,34 +339,34 @@ private slots:
         QFETCH(int, row);
         FormFixture f;
         TFendaroMainForm& form = StartWith(f, Fruit);
-        Paste(form.SearchEdit, pasted);
-        QCOMPARE(form.SearchEdit->text(), pasted);
-        QCOMPARE(form.ProductStringGrid->Row(), row);
+        Paste(form.Controls().SearchEdit, pasted);
+        QCOMPARE(form.Controls().SearchEdit->text(), pasted);
+        QCOMPARE(form.Controls().ProductStringGrid->Row(), row);
         QVERIFY(!form.ProductStringGridSelectCellConnected());
     }
 
     void programmaticClearDoesNotSearch() {
         FormFixture f;
         TFendaroMainForm& form = StartWith(f, Fruit);
-        QTest::keyClicks(form.SearchEdit, QStringLiteral("grap"));
-        QTest::keyClick(form.SearchEdit, Qt::Key_Return);
+        QTest::keyClicks(form.Controls().SearchEdit, QStringLiteral("grap"));
+        QTest::keyClick(form.Controls().SearchEdit, Qt::Key_Return);
         QVERIFY(form.ProductStringGridSelectCellConnected());
-        form.SearchEdit->setText(QString());
+        form.Controls().SearchEdit->setText(QString());
         QVERIFY(form.ProductStringGridSelectCellConnected());
-        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Grapes"));
+        QCOMPARE(form.Controls().CurrentProductText->text(), QStringLiteral("Grapes"));
     }
 
     void phoneKeepsTheFocus() {
         FormFixture f;
         TFendaroMainForm& form = StartWith(f, Fruit, DevicePhone);
-        QTest::keyClicks(form.SearchEdit, QStringLiteral("app"));
-        QTest::keyClick(form.SearchEdit, Qt::Key_Return);
-        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Apple"));
-        QCOMPARE(QApplication::focusWidget(), form.SearchEdit);
-        form.FindNextButton->click(); // a tap, which takes no focus
-        QCOMPARE(form.ProductStringGrid->Row(), 0);
-        QCOMPARE(form.CurrentProductText->text(), QStringLiteral("Ananas pineapple"));
-        QCOMPARE(QApplication::focusWidget(), form.SearchEdit);
+        QTest::keyClicks(form.Controls().SearchEdit, QStringLiteral("app"));
+        QTest::keyClick(form.Controls().SearchEdit, Qt::Key_Return);
+        QCOMPARE(form.Controls().CurrentProductText->text(), QStringLiteral("Apple"));
+        QCOMPARE(QApplication::focusWidget(), form.Controls().SearchEdit);
+        form.Controls().FindNextButton->click(); // a tap, which takes no focus
+        QCOMPARE(form.Controls().ProductStringGrid->Row(), 0);
+        QCOMPARE(form.Controls().CurrentProductText->text(), QStringLiteral("Ananas pineapple"));
+        QCOMPARE(QApplication::focusWidget(), form.Controls().SearchEdit);
     }
 };
 

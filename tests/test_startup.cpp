@@ -47,33 +47,33 @@ private slots:
         FormFixture f;
         TFendaroMainForm& form = f.StartShown();
         QCOMPARE(form.Personal().FirstRunOfProgram(), 1);
-        QVERIFY(form.CalculateBMRPanel->isVisible());
-        QTRY_COMPARE(QApplication::focusWidget(), form.AgeEdit);
-        QCOMPARE(form.AgeEdit->text(), QStringLiteral("40"));
-        QCOMPARE(form.HeightEdit->text(), QStringLiteral("170"));
-        QCOMPARE(form.WeightEdit->text(), QStringLiteral("70"));
-        QVERIFY(form.MaleRadioButton->isChecked());
-        QVERIFY(!form.FemaleRadioButton->isChecked());
+        QVERIFY(form.Controls().CalculateBMRPanel->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), form.Controls().AgeEdit);
+        QCOMPARE(form.Controls().AgeEdit->text(), QStringLiteral("40"));
+        QCOMPARE(form.Controls().HeightEdit->text(), QStringLiteral("170"));
+        QCOMPARE(form.Controls().WeightEdit->text(), QStringLiteral("70"));
+        QVERIFY(form.Controls().MaleRadioButton->isChecked());
+        QVERIFY(!form.Controls().FemaleRadioButton->isChecked());
         QCOMPARE(form.Personal().ActivityType(), 1);
         QCOMPARE(ShownLanguage(form), 1);
         QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), 2000.0);
         QCOMPARE(form.Personal().ProductNameListColumnWidth(), 250);
-        QCOMPARE(form.DeviceKind, 1);
-        QCOMPARE(form.LanguageComboBox->count(), 3);
-        QCOMPARE(form.LanguageComboBox->itemText(0), QStringLiteral("English"));
-        QCOMPARE(form.LanguageComboBox->itemText(1), QStringLiteral("Русский"));
-        QCOMPARE(form.LanguageComboBox->itemText(2), QStringLiteral("Lietuvių"));
-        QCOMPARE(form.LanguageComboBox->currentIndex(), 0);
+        QCOMPARE(form.State().DeviceKind, 1);
+        QCOMPARE(form.Controls().LanguageComboBox->count(), 3);
+        QCOMPARE(form.Controls().LanguageComboBox->itemText(0), QStringLiteral("English"));
+        QCOMPARE(form.Controls().LanguageComboBox->itemText(1), QStringLiteral("Русский"));
+        QCOMPARE(form.Controls().LanguageComboBox->itemText(2), QStringLiteral("Lietuvių"));
+        QCOMPARE(form.Controls().LanguageComboBox->currentIndex(), 0);
         QCOMPARE(FendaroMainForm, &form);
 
         // Hidden until asked for; nothing went wrong, so no error text.
-        QVERIFY(form.AboutMemo->isHidden());
-        QVERIFY(!form.AboutTextShown);
-        QVERIFY(form.DebugText->isHidden());
-        QVERIFY(form.AddNewProductPanel->isHidden());
-        QCOMPARE(form.KBBounds, QRectF(0, 0, 0, 0));
-        QVERIFY(!form.PanelDragging);
-        QVERIFY(!form.ProductStringGridEditing);
+        QVERIFY(form.Controls().AboutMemo->isHidden());
+        QVERIFY(!form.State().AboutTextShown);
+        QVERIFY(form.Controls().DebugText->isHidden());
+        QVERIFY(form.Controls().AddNewProductPanel->isHidden());
+        QCOMPARE(form.State().KBBounds, QRectF(0, 0, 0, 0));
+        QVERIFY(!form.State().PanelDragging);
+        QVERIFY(!form.State().ProductStringGridEditing);
         // The copied table is unchanged: closing leaves it as it was copied.
         const QByteArray copied = f.Home.ReadDataFile(QStringLiteral("Fendaro_en.txt"));
         QVERIFY(!copied.isEmpty());
@@ -85,17 +85,17 @@ private slots:
     void firstStartTypingReplacesTheAge() {
         FormFixture f;
         TFendaroMainForm& form = f.StartShown();
-        QTRY_COMPARE(QApplication::focusWidget(), form.AgeEdit);
-        QCOMPARE(form.AgeEdit->selectedText(), QStringLiteral("40"));
-        QTest::keyClicks(form.AgeEdit, QStringLiteral("35"));
-        QTest::keyClick(form.AgeEdit, Qt::Key_Return);
-        QCOMPARE(form.AgeEdit->text(), QStringLiteral("35"));
+        QTRY_COMPARE(QApplication::focusWidget(), form.Controls().AgeEdit);
+        QCOMPARE(form.Controls().AgeEdit->selectedText(), QStringLiteral("40"));
+        QTest::keyClicks(form.Controls().AgeEdit, QStringLiteral("35"));
+        QTest::keyClick(form.Controls().AgeEdit, Qt::Key_Return);
+        QCOMPARE(form.Controls().AgeEdit->text(), QStringLiteral("35"));
         QCOMPARE(form.Personal().AgeInYears(), 35.0);
         // Male, 170 cm, 70 kg, 35 years, sedentary: (700 + 1062.5 - 175 + 5) x 1.2.
         QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), 1911.0);
 
-        QTRY_COMPARE(QApplication::focusWidget(), form.AgeEdit);
-        form.AgeEdit->setCursorPosition(1);
+        QTRY_COMPARE(QApplication::focusWidget(), form.Controls().AgeEdit);
+        form.Controls().AgeEdit->setCursorPosition(1);
         QWidget other;
         other.show();
         other.activateWindow();
@@ -103,9 +103,9 @@ private slots:
         other.close();
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QTRY_COMPARE(QApplication::focusWidget(), form.AgeEdit);
-        QVERIFY(!form.AgeEdit->hasSelectedText());
-        QCOMPARE(form.AgeEdit->cursorPosition(), 1);
+        QTRY_COMPARE(QApplication::focusWidget(), form.Controls().AgeEdit);
+        QVERIFY(!form.Controls().AgeEdit->hasSelectedText());
+        QCOMPARE(form.Controls().AgeEdit->cursorPosition(), 1);
     }
 
     void laterStartFocusesTheSearchField() {
@@ -113,8 +113,8 @@ private slots:
         f.WriteIni("[Calories]\nfirst_run_of_program=0\n");
         TFendaroMainForm& form = f.StartShown();
         QCOMPARE(form.Personal().FirstRunOfProgram(), 0);
-        QVERIFY(form.CalculateBMRPanel->isHidden());
-        QTRY_COMPARE(QApplication::focusWidget(), form.SearchEdit);
+        QVERIFY(form.Controls().CalculateBMRPanel->isHidden());
+        QTRY_COMPARE(QApplication::focusWidget(), form.Controls().SearchEdit);
     }
 
     void phoneStartMovesNoFocus_data() {
@@ -128,8 +128,8 @@ private slots:
         if (!ini.isEmpty())
             f.WriteIni(ini);
         TFendaroMainForm& form = f.StartShown(DevicePhone);
-        QCOMPARE(form.DeviceKind, 3);
-        QCOMPARE(form.CalculateBMRPanel->isVisible(), ini.isEmpty());
+        QCOMPARE(form.State().DeviceKind, 3);
+        QCOMPARE(form.Controls().CalculateBMRPanel->isVisible(), ini.isEmpty());
         QTest::qWait(20);
         // The window may hold the focus itself, but no entry field was given it.
         QVERIFY(!qobject_cast<QLineEdit*>(QApplication::focusWidget()));
@@ -141,12 +141,12 @@ private slots:
                                "age_in_years=33.5\nheight_in_cm=181\nweight_in_kg=82.25\n";
         f.WriteIni(ini);
         TFendaroMainForm& form = f.Start();
-        QVERIFY(form.FemaleRadioButton->isChecked());
-        QVERIFY(!form.MaleRadioButton->isChecked());
-        QCOMPARE(form.ActivityComboBox->currentIndex(), 3);
-        QCOMPARE(form.AgeEdit->text(), QStringLiteral("33.5"));
-        QCOMPARE(form.HeightEdit->text(), QStringLiteral("181"));
-        QCOMPARE(form.WeightEdit->text(), QStringLiteral("82.25"));
+        QVERIFY(form.Controls().FemaleRadioButton->isChecked());
+        QVERIFY(!form.Controls().MaleRadioButton->isChecked());
+        QCOMPARE(form.Controls().ActivityComboBox->currentIndex(), 3);
+        QCOMPARE(form.Controls().AgeEdit->text(), QStringLiteral("33.5"));
+        QCOMPARE(form.Controls().HeightEdit->text(), QStringLiteral("181"));
+        QCOMPARE(form.Controls().WeightEdit->text(), QStringLiteral("82.25"));
         // The change handlers of the gender buttons and the lists did not run: no
         // calculation took place and the settings file was not written.
         QCOMPARE(form.Personal().Gender(), 2);
@@ -160,7 +160,7 @@ private slots:
         FormFixture f;
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), SmallTable);
         TFendaroMainForm& form = f.Start();
-        StringGrid* meal = form.SelectedProductstListStringGrid;
+        StringGrid* meal = form.Controls().SelectedProductstListStringGrid;
         QCOMPARE(meal->RowCount(), 0);
         // Five columns of the list and three hidden ones with the row's nutrient grams.
         QCOMPARE(meal->ColumnCount(), 8);
@@ -172,31 +172,32 @@ private slots:
         QCOMPARE(meal->columnWidth(MealList::Weight), 100);
         QCOMPARE(meal->columnWidth(MealList::KcalPer100g), 100);
         QVERIFY(meal->columnWidth(MealList::Kcal) >= 100); // the last shown column takes the spare width
-        QCOMPARE(form.ProductStringGrid->ColumnCount(), 6);
+        QCOMPARE(form.Controls().ProductStringGrid->ColumnCount(), 6);
 
-        QCOMPARE(form.TotalCaloriesPercentLabel->text(), QStringLiteral("0 %"));
-        QCOMPARE(form.TotalCaloriesEdit->text(), QStringLiteral("0"));
-        QCOMPARE(form.TotalCaloriesColorBox->Color(), QColor::fromRgba(0xFF008000));
-        QCOMPARE(form.ProductKgEdit->text(), QStringLiteral("0"));
-        QCOMPARE(form.ProductGEdit->text(), QStringLiteral("0"));
-        QCOMPARE(form.QuantityEdit->text(), QStringLiteral("1"));
-        QCOMPARE(form.AddNewProductGramsEdit->text(), QStringLiteral("100"));
-        QCOMPARE(form.AddNewProductNameEdit->text(), QString());
-        QCOMPARE(form.AddNewProductkcalEdit->text(), QString());
-        QCOMPARE(form.CurrentProductText->text(), QString()); // the loading text is gone
-        QCOMPARE(form.TotalCalories, 0.0);
-        QCOMPARE(form.ProductKilograms, 0);
-        QCOMPARE(form.ProductGrams, 0);
+        QCOMPARE(form.Controls().TotalCaloriesPercentLabel->text(), QStringLiteral("0 %"));
+        QCOMPARE(form.Controls().TotalCaloriesEdit->text(), QStringLiteral("0"));
+        QCOMPARE(form.Controls().TotalCaloriesColorBox->Color(), QColor::fromRgba(0xFF008000));
+        QCOMPARE(form.Controls().ProductKgEdit->text(), QStringLiteral("0"));
+        QCOMPARE(form.Controls().ProductGEdit->text(), QStringLiteral("0"));
+        QCOMPARE(form.Controls().QuantityEdit->text(), QStringLiteral("1"));
+        QCOMPARE(form.Controls().AddNewProductGramsEdit->text(), QStringLiteral("100"));
+        QCOMPARE(form.Controls().AddNewProductNameEdit->text(), QString());
+        QCOMPARE(form.Controls().AddNewProductkcalEdit->text(), QString());
+        QCOMPARE(form.Controls().CurrentProductText->text(), QString()); // the loading text is gone
+        QCOMPARE(form.State().TotalCalories, 0.0);
+        QCOMPARE(form.State().ProductKilograms, 0);
+        QCOMPARE(form.State().ProductGrams, 0);
 
         const QString digits = QStringLiteral("0123456789");
         const QString decimal = QStringLiteral("0123456789.");
-        QCOMPARE(form.ProductKgEdit->FilterChar(), digits);
-        QCOMPARE(form.ProductGEdit->FilterChar(), digits);
-        for (Edit* e :
-             {form.QuantityEdit, form.AddNewProductkcalEdit, form.AddNewProductGramsEdit, form.ProteinEdit,
-              form.FatEdit, form.CarbohydrateEdit, form.AgeEdit, form.HeightEdit, form.WeightEdit})
+        QCOMPARE(form.Controls().ProductKgEdit->FilterChar(), digits);
+        QCOMPARE(form.Controls().ProductGEdit->FilterChar(), digits);
+        for (Edit* e : {form.Controls().QuantityEdit, form.Controls().AddNewProductkcalEdit,
+                        form.Controls().AddNewProductGramsEdit, form.Controls().ProteinEdit,
+                        form.Controls().FatEdit, form.Controls().CarbohydrateEdit, form.Controls().AgeEdit,
+                        form.Controls().HeightEdit, form.Controls().WeightEdit})
             QCOMPARE(e->FilterChar(), decimal);
-        QVERIFY(form.SearchEdit->FilterChar().isEmpty());
+        QVERIFY(form.Controls().SearchEdit->FilterChar().isEmpty());
     }
 
     // Labels and buttons write in the platform's font; the free text objects are larger and bold.
@@ -204,12 +205,13 @@ private slots:
         FormFixture f;
         TFendaroMainForm& form = f.Start();
         int checked = 0;
-        const QList<QWidget*> textObjects = {form.OutputText, form.CurrentProductText,
-                                             form.YouNeedCaloriesPerDayText, form.DebugText};
+        const QList<QWidget*> textObjects = {form.Controls().OutputText, form.Controls().CurrentProductText,
+                                             form.Controls().YouNeedCaloriesPerDayText,
+                                             form.Controls().DebugText};
         for (QWidget* w : form.findChildren<QWidget*>()) {
             // The nutrients line has a smaller text of its own in the narrow room under the total's caption.
-            if (w->objectName().isEmpty() || textObjects.contains(w) || w == form.TotalCaloriesPercentLabel ||
-                w == form.DayNutrientsLabel)
+            if (w->objectName().isEmpty() || textObjects.contains(w) ||
+                w == form.Controls().TotalCaloriesPercentLabel || w == form.Controls().DayNutrientsLabel)
                 continue;
             if (!qobject_cast<QLabel*>(w) && !qobject_cast<QPushButton*>(w) &&
                 !qobject_cast<QRadioButton*>(w))
@@ -218,17 +220,17 @@ private slots:
             ++checked;
         }
         QCOMPARE(checked, 34); // every label, button and radio button of the three parents
-        QCOMPARE(form.TotalCaloriesPercentLabel->height(), 26);
+        QCOMPARE(form.Controls().TotalCaloriesPercentLabel->height(), 26);
 
         // The free text objects: 20 and 14 to the platform's 12 (9 pt), bold.
         const qreal points = QApplication::font().pointSizeF();
-        QCOMPARE(form.OutputText->font().pointSizeF(), points * 20 / 12);
-        QVERIFY(form.OutputText->font().bold());
-        QCOMPARE(form.CurrentProductText->font().pointSizeF(), points * 14 / 12);
-        QVERIFY(form.CurrentProductText->font().bold());
-        QVERIFY(form.CurrentProductText->alignment() & Qt::AlignLeft);
-        QCOMPARE(form.YouNeedCaloriesPerDayText->font().pointSizeF(), points * 14 / 12);
-        QVERIFY(form.YouNeedCaloriesPerDayText->font().bold());
+        QCOMPARE(form.Controls().OutputText->font().pointSizeF(), points * 20 / 12);
+        QVERIFY(form.Controls().OutputText->font().bold());
+        QCOMPARE(form.Controls().CurrentProductText->font().pointSizeF(), points * 14 / 12);
+        QVERIFY(form.Controls().CurrentProductText->font().bold());
+        QVERIFY(form.Controls().CurrentProductText->alignment() & Qt::AlignLeft);
+        QCOMPARE(form.Controls().YouNeedCaloriesPerDayText->font().pointSizeF(), points * 14 / 12);
+        QVERIFY(form.Controls().YouNeedCaloriesPerDayText->font().bold());
     }
 
     void missingTablesAreCopiedAndOwnCopiesKept() {
@@ -237,19 +239,19 @@ private slots:
         const QByteArray own = f.Home.ReadDataFile(QStringLiteral("Fendaro_en.txt"));
         TFendaroMainForm& form = f.Start();
 
-        QCOMPARE(form.DataFolderPath, f.Home.DataFolder());
-        QCOMPARE(form.IniFilePath, DataFile(f, "Fendaro.ini"));
-        QCOMPARE(form.EnglishProductListFilePath, DataFile(f, "Fendaro_en.txt"));
-        QCOMPARE(form.RussianProductListFilePath, DataFile(f, "Fendaro_ru.txt"));
-        QCOMPARE(form.LithuanianProductListFilePath, DataFile(f, "Fendaro_lt.txt"));
+        QCOMPARE(form.State().DataFolderPath, f.Home.DataFolder());
+        QCOMPARE(form.State().IniFilePath, DataFile(f, "Fendaro.ini"));
+        QCOMPARE(form.State().EnglishProductListFilePath, DataFile(f, "Fendaro_en.txt"));
+        QCOMPARE(form.State().RussianProductListFilePath, DataFile(f, "Fendaro_ru.txt"));
+        QCOMPARE(form.State().LithuanianProductListFilePath, DataFile(f, "Fendaro_lt.txt"));
         QCOMPARE(f.Home.ReadDataFile(QStringLiteral("Fendaro_en.txt")), own);
         for (const char* name : {"Fendaro_ru.txt", "Fendaro_lt.txt"})
             QCOMPARE(ReadFile(DataFile(f, name)),
                      ReadFile(QDir(SourceDataFolder()).filePath(QString::fromLatin1(name))));
         // The own table is the one shown, sorted.
-        QCOMPARE(form.ProductStringGrid->RowCount(), 2);
-        QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 0), QStringLiteral("apple"));
-        QCOMPARE(form.ProductStringGrid->Cell(ProductTable::Name, 1), QStringLiteral("Pear"));
+        QCOMPARE(form.Controls().ProductStringGrid->RowCount(), 2);
+        QCOMPARE(form.Controls().ProductStringGrid->Cell(ProductTable::Name, 0), QStringLiteral("apple"));
+        QCOMPARE(form.Controls().ProductStringGrid->Cell(ProductTable::Name, 1), QStringLiteral("Pear"));
     }
 
     void startsWithoutTablesInTheBundle() {
@@ -261,12 +263,13 @@ private slots:
         TFendaroMainForm form(nullptr, options);
         // Nothing to copy, nothing to show, but the window is there and says why.
         QVERIFY(!QFile::exists(DataFile(f, "Fendaro_en.txt")));
-        QCOMPARE(form.ProductStringGrid->RowCount(), 0);
+        QCOMPARE(form.Controls().ProductStringGrid->RowCount(), 0);
         QVERIFY(form.Products().Names().isEmpty());
-        QVERIFY(!form.DebugText->isHidden());
-        QCOMPARE(form.DebugText->text(), QStringLiteral("Error: Unable to find product list file file\n") +
-                                             DataFile(f, "Fendaro_en.txt"));
-        QCOMPARE(form.SelectedProductstListStringGrid->ColumnCount(), 8);
+        QVERIFY(!form.Controls().DebugText->isHidden());
+        QCOMPARE(form.Controls().DebugText->text(),
+                 QStringLiteral("Error: Unable to find product list file file\n") +
+                     DataFile(f, "Fendaro_en.txt"));
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->ColumnCount(), 8);
     }
 
     void startsWhenTheDataFolderCannotBeMade() {
@@ -279,13 +282,14 @@ private slots:
         file.close();
         qputenv("XDG_DATA_HOME", QFile::encodeName(notAFolder));
         TFendaroMainForm& form = f.Start();
-        QVERIFY(form.IniFilePath.isEmpty());
-        QVERIFY(form.EnglishProductListFilePath.isEmpty());
-        QVERIFY(form.RussianProductListFilePath.isEmpty());
-        QVERIFY(form.LithuanianProductListFilePath.isEmpty());
-        QCOMPARE(form.ProductStringGrid->RowCount(), 0);
-        QVERIFY(!form.DebugText->isHidden());
-        QCOMPARE(form.DebugText->text(), QStringLiteral("Error: Unable to find product list file file\n"));
+        QVERIFY(form.State().IniFilePath.isEmpty());
+        QVERIFY(form.State().EnglishProductListFilePath.isEmpty());
+        QVERIFY(form.State().RussianProductListFilePath.isEmpty());
+        QVERIFY(form.State().LithuanianProductListFilePath.isEmpty());
+        QCOMPARE(form.Controls().ProductStringGrid->RowCount(), 0);
+        QVERIFY(!form.Controls().DebugText->isHidden());
+        QCOMPARE(form.Controls().DebugText->text(),
+                 QStringLiteral("Error: Unable to find product list file file\n"));
         // Defaults, as with no settings file.
         QCOMPARE(form.Personal().FirstRunOfProgram(), 1);
         QCOMPARE(ShownLanguage(form), 1);
@@ -298,7 +302,7 @@ private slots:
         TFendaroMainForm& form = f.StartShown();
         EditProductCell(form, ProductTable::Kcal, 0, QStringLiteral("53"));
         // The user widens the name column; its width is stored when the window closes.
-        form.ProductStringGrid->setColumnWidth(ProductTable::Name, 321);
+        form.Controls().ProductStringGrid->setColumnWidth(ProductTable::Name, 321);
         // The table cannot be written: a folder has taken its place. While its
         // message is up, the settings must already be stored.
         const QString table = DataFile(f, "Fendaro_en.txt");

@@ -56,12 +56,12 @@ bool Shoot(const QString& folder, int language, bool dark, const QSize& size, co
     form.CalculateBMRButtonClick(nullptr);
     // A small meal list, so the totals, the bar and the yellow rows show.
     for (int row : {3, 10}) {
-        form.ProductStringGrid->SetRow(row);
-        form.ProductGEdit->setText(QStringLiteral("150"));
+        form.Controls().ProductStringGrid->SetRow(row);
+        form.Controls().ProductGEdit->setText(QStringLiteral("150"));
         form.AddProductButtonClick(nullptr);
     }
-    form.ProductStringGrid->SetRow(20);
-    form.SelectedProductstListStringGrid->SetRow(0);
+    form.Controls().ProductStringGrid->SetRow(20);
+    form.Controls().SelectedProductstListStringGrid->SetRow(0);
     QCoreApplication::processEvents();
     const bool saved = form.grab().save(folder + u'/' + file);
     std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(file));
