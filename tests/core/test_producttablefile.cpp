@@ -5,8 +5,8 @@
 
 #include <QtTest>
 
-#include <sys/stat.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
