@@ -259,8 +259,10 @@ private slots:
     // A hand-edited catalogue value so large that the row's energy is no number.
     void addRefusesEnergyBeyondCounting() {
         FormFixture f;
-        auto& form = StartWithProducts(f);
-        form.Controls().ProductStringGrid->SetCell(ProductTable::Kcal, 0, QStringLiteral("1e308"));
+        f.WriteIni("[Calories]\nfirst_run_of_program=0\n");
+        f.WriteTable(QStringLiteral("Fendaro_en.txt"), {QStringLiteral("Apple;1e308;0.3;0.2;13.8;")});
+        auto& form = f.StartShown();
+        QCOMPARE(form.Controls().ProductStringGrid->Cell(ProductTable::Kcal, 0), QStringLiteral("1e308"));
         AddProduct(form, 0, QStringLiteral("0"), QStringLiteral("200"), QStringLiteral("1"));
         QCOMPARE(f.Dlg.Messages, QStringList{QStringLiteral(
                                      "The energy of this amount of the product is too large to count.")});
@@ -489,7 +491,9 @@ private slots:
         QVERIFY(delegate);
         QVERIFY(delegate->Highlights(2) && !delegate->Highlights(1));
 
-        products->SetRow(-1);
+        // A text no name holds leaves no product chosen, and no row yellow.
+        QTest::keyClicks(form.Controls().SearchEdit, QStringLiteral("zzz"));
+        QCOMPARE(products->Row(), -1);
         QVERIFY(!delegate->Highlights(2));
         QVERIFY(PaintedRowColour(products, 2, column) != yellow);
     }
