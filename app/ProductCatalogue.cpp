@@ -37,13 +37,18 @@ ProductCatalogue::Loaded ProductCatalogue::Load(const QString& path) {
     // One model reset for the whole table; the decoded file becomes the cells' text.
     m_rows->SetTable(std::move(rows.Text), std::move(rows.Cells), std::move(rows.Order));
     const int count = m_rows->RowCount();
+    const TextTable& table = m_rows->Table();
     qsizetype units = 0;
-    for (int r = 0; r < count; ++r)
-        units += m_rows->CellView(ProductTable::Name, r).size();
+    for (int r = 0; r < count; ++r) {
+        table.PrefetchAhead(r, -1);
+        units += table.View(ProductTable::Name, r).size();
+    }
     // Room for the first added products too.
     ProductNamesLowerCase.reserve(count + 1024, units + units / 16 + 1024 * 64);
-    for (int r = 0; r < count; ++r)
-        ProductNamesLowerCase.AppendName(m_rows->CellView(ProductTable::Name, r));
+    for (int r = 0; r < count; ++r) {
+        table.PrefetchAhead(r, ProductTable::Name);
+        ProductNamesLowerCase.AppendName(table.View(ProductTable::Name, r));
+    }
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "ProductTable.h"
 
+#include "LargeMemory.h"
 #include "SearchMatch.h"
 #include "TextFile.h"
 
@@ -99,6 +100,7 @@ public:
             return false;
         m_data = data;
         m_capacity = capacity;
+        LargeMemory::PreferLargePages(m_data, m_capacity);
         return true;
     }
     uint8_t* Data() const { return m_data; }
@@ -233,6 +235,7 @@ bool TextToCompactRows(QString text, int columnsPerRow, CompactRows& rows, const
     // Lines end at CR, LF or CR LF; a break at the very end adds no empty line.
     std::vector<LineSpan> lines;
     lines.reserve(size_t(n / 32 + 16));
+    LargeMemory::PreferLargePages(lines);
     qsizetype start = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = data[i].unicode();
@@ -254,6 +257,7 @@ bool TextToCompactRows(QString text, int columnsPerRow, CompactRows& rows, const
     const size_t spare = 1024;
     std::vector<TextTable::Span> cells;
     cells.reserve((lines.size() + spare) * columns);
+    LargeMemory::PreferLargePages(cells);
     cells.resize(lines.size() * columns);
     for (size_t r = 0; r < lines.size(); ++r) {
         TextTable::Span* row = cells.data() + r * columns;
@@ -273,6 +277,7 @@ bool TextToCompactRows(QString text, int columnsPerRow, CompactRows& rows, const
 
     std::vector<quint32> order;
     order.reserve(lines.size() + spare);
+    LargeMemory::PreferLargePages(order);
     if (knownOrder && IsPermutation(*knownOrder, lines.size())) {
         order.assign(knownOrder->begin(), knownOrder->end());
         rows.Text = std::move(text);
@@ -288,7 +293,10 @@ bool TextToCompactRows(QString text, int columnsPerRow, CompactRows& rows, const
     const size_t threads =
         lines.size() < 20000 ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
     const size_t perRun = (lines.size() + threads - 1) / std::max<size_t>(threads, 1);
-    std::vector<SortEntry> entries(lines.size());
+    std::vector<SortEntry> entries;
+    entries.reserve(lines.size());
+    LargeMemory::PreferLargePages(entries);
+    entries.resize(lines.size());
     std::vector<KeyArena> arenas(threads);
     std::vector<const uint8_t*> keys(threads, nullptr);
     std::vector<char> ok(threads, 1);

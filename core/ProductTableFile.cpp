@@ -1,5 +1,6 @@
 #include "ProductTableFile.h"
 
+#include "LargeMemory.h"
 #include "TextFile.h"
 
 #include <QStringEncoder>
@@ -42,6 +43,34 @@ bool ProductTableFile::write(const QString& path, const TextTable& table) {
     return TextFile::WriteBytes(path, Bytes(table), &m_error);
 }
 
+namespace {
+
+// UTF-8 of text at out, as QStringEncoder makes it; the caller has room for three
+// bytes a unit. Text with surrogates goes to the encoder, which knows its rules for
+// pairs and strays.
+char* AppendUtf8(char* out, QStringView text, QStringEncoder& encoder) {
+    const char16_t* p = text.utf16();
+    const char16_t* const end = p + text.size();
+    for (; p < end; ++p) {
+        const char16_t c = *p;
+        if (c < 0x80) {
+            *out++ = char(c);
+        } else if (c < 0x800) {
+            *out++ = char(0xC0 | (c >> 6));
+            *out++ = char(0x80 | (c & 0x3F));
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            return encoder.appendToBuffer(out, QStringView(p, end - p));
+        } else {
+            *out++ = char(0xE0 | (c >> 12));
+            *out++ = char(0x80 | ((c >> 6) & 0x3F));
+            *out++ = char(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 QByteArray ProductTableFile::Bytes(const TextTable& table) {
     // What ProductTable::RowToLine and TextFile::WriteLines would make, without a
     // line or a list of them in between: a million rows stay one buffer.
@@ -50,17 +79,22 @@ QByteArray ProductTableFile::Bytes(const TextTable& table) {
     QByteArray bytes(TextFile::Utf8ByteOrderMark);
     QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     for (int r = 0; r < rows; ++r) {
-        qsizetype room = 1 + (ProductTable::FieldCount - fields);
+        table.PrefetchAhead(r, 0);
+        qsizetype room = 1 + ProductTable::FieldCount;
         for (int c = 0; c < fields; ++c)
-            room += encoder.requiredSpace(table.View(c, r).size()) + 1;
-        if (bytes.capacity() - bytes.size() < room)
-            bytes.reserve(std::max(bytes.capacity() * 3 / 2, bytes.size() + room));
+            room += 3 * table.View(c, r).size();
+        if (bytes.capacity() - bytes.size() < room) {
+            // Lines of about this size for the rest of the table.
+            const qsizetype perRow = (bytes.size() + room) / (r + 1) + 8;
+            bytes.reserve(std::max(bytes.capacity() * 5 / 4, bytes.size() + room + perRow * (rows - r)));
+            LargeMemory::PreferLargePages(bytes);
+        }
         const qsizetype start = bytes.size();
         bytes.resize(start + room);
         char* out = bytes.data() + start;
         for (int c = 0; c < ProductTable::FieldCount; ++c) {
             if (c < fields)
-                out = encoder.appendToBuffer(out, table.View(c, r));
+                out = AppendUtf8(out, table.View(c, r), encoder);
             *out++ = ';';
         }
         *out++ = '\n';

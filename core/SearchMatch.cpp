@@ -1,5 +1,7 @@
 #include "SearchMatch.h"
 
+#include "LargeMemory.h"
+
 #include <QHash>
 #include <QStringMatcher>
 
@@ -273,6 +275,9 @@ void FoldedNames::reserve(int rows, qsizetype units) {
     m_start.reserve(size_t(std::max(rows, 0)));
     m_length.reserve(size_t(std::max(rows, 0)));
     m_text.reserve(units + std::max(rows, 0));
+    LargeMemory::PreferLargePages(m_start);
+    LargeMemory::PreferLargePages(m_length);
+    LargeMemory::PreferLargePages(m_text);
 }
 
 QStringView FoldedNames::View(int row) const {

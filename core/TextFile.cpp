@@ -1,5 +1,7 @@
 #include "TextFile.h"
 
+#include "LargeMemory.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -218,7 +220,11 @@ QString Decode(const QByteArray& bytes, bool* clean) {
         skip = 2;
     }
     QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
-    QString text = decoder.decode(QByteArrayView(bytes).sliced(skip));
+    // What decode() does, with the room made ready for a large text first.
+    const QByteArrayView input = QByteArrayView(bytes).sliced(skip);
+    QString text(decoder.requiredSpace(input.size()), Qt::Uninitialized);
+    LargeMemory::PreferLargePages(text);
+    text.truncate(decoder.appendToBuffer(text.data(), input) - text.constData());
     // A cut-off last character gives a replacement without counting as an error.
     const qsizetype unit = encoding == QStringConverter::Utf8 ? 1
                            : encoding == QStringConverter::Utf16LE || encoding == QStringConverter::Utf16BE
@@ -344,6 +350,7 @@ bool ReadBytes(const QString& path, QByteArray& bytes, QString* error, ReadState
         return false;
     QByteArray content;
     content.reserve(qsizetype(st.st_size));
+    LargeMemory::PreferLargePages(content);
     char buffer[65536];
     for (;;) {
         const int injected = InjectedFault(Step::Read, path);

@@ -31,6 +31,22 @@ public:
     QStringView View(int column, int row) const;
     bool IsComputed(int column, int row) const;
 
+    // A pass over the rows in order reads cells from all over the table: calling this
+    // for each row asks for the cells of a later row, and for the text of column in a
+    // nearer one, before they are needed.
+    void PrefetchAhead(int row, int column) const {
+        constexpr int Cells = 16, Text = 8;
+        if (row + Cells < Rows())
+            __builtin_prefetch(&m_cells[size_t(m_order[size_t(row + Cells)]) * size_t(m_columns)]);
+        if (row + Text < Rows() && column >= 0 && column < m_columns) {
+            const Span& span = At(column, row + Text);
+            if (span.Length != ComputedLength) {
+                __builtin_prefetch(m_text.constData() + span.Offset);
+                __builtin_prefetch(m_text.constData() + span.Offset + 32);
+            }
+        }
+    }
+
     void SetText(int column, int row, QStringView text);
     // New rows have empty cells.
     void InsertRows(int row, int count);

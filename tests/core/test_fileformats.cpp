@@ -5,10 +5,12 @@
 #include "ProductTable.h"
 #include "ProductTableFile.h"
 #include "SettingsFile.h"
+#include "TextFile.h"
 #include "TextTable.h"
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -148,6 +150,37 @@ private slots:
         QVERIFY(ProductTableFile::Bytes(table).startsWith("\xEF\xBB\xBF"
                                                           "Bread;250;"));
         QVERIFY(!ProductTableFile::Bytes(table).contains("unlimited"));
+    }
+
+    // The table's bytes are the lines' UTF-8 as the encoder makes it, whatever the characters:
+    // one, two and three bytes, pairs, and strays of a pair (each a replacement character).
+    void productTableBytesAreTheLinesUtf8_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("ASCII") << QStringLiteral("Apple pie");
+        QTest::newRow("two bytes") << QString::fromUtf8("Творог, Ėriena");
+        QTest::newRow("three bytes") << QString::fromUtf8("€ 豆腐 \uFFFD\uFEFF");
+        QTest::newRow("pair") << QString::fromUtf8("Tea \U0001F375 cup");
+        QTest::newRow("stray high") << QStringView(u"a\xD83Dz").toString();
+        QTest::newRow("stray low") << QStringView(u"a\xDC00z").toString();
+        QTest::newRow("reversed pair") << QStringView(u"\xDF75\xD83D").toString();
+        QTest::newRow("high at the end") << QStringView(u"\x0416\xD83D").toString();
+        QTest::newRow("stray, then more") << QStringView(u"\xD800\x0416 \x20AC\xD83D\xDF75x").toString();
+    }
+    void productTableBytesAreTheLinesUtf8() {
+        QFETCH(QString, name);
+        TextTable table(ProductTable::ColumnCount);
+        table.InsertRows(0, 2);
+        const QString cells[] = {name, QStringLiteral("52"), name, QString(), QStringLiteral("0.3")};
+        QByteArray expected(TextFile::Utf8ByteOrderMark);
+        QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        for (int r = 0; r < 2; ++r) {
+            for (int c = 0; c < 5; ++c)
+                table.SetText(c, r, r == 0 ? cells[c] : cells[4 - c]);
+            const QByteArray line = encoder.encode(ProductTable::RowToLine(
+                table.Text(0, r), table.Text(1, r), table.Text(2, r), table.Text(3, r), table.Text(4, r)));
+            expected += line + '\n';
+        }
+        QCOMPARE(ProductTableFile::Bytes(table), expected);
     }
 
     // The writer stores a name as it stands: a separator in it moves the other fields on the next read.
