@@ -222,7 +222,10 @@ QString Decode(const QByteArray& bytes, bool* clean) {
     QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
     // What decode() does, with the room made ready for a large text first.
     const QByteArrayView input = QByteArrayView(bytes).sliced(skip);
-    QString text(decoder.requiredSpace(input.size()), Qt::Uninitialized);
+    // Spare room after the text, never touched unless used: a table keeps its cells' text
+    // in it, and an edit must not move all of it.
+    const qsizetype room = decoder.requiredSpace(input.size());
+    QString text(room + room / 64 + 1024, Qt::Uninitialized);
     LargeMemory::PreferLargePages(text);
     text.truncate(decoder.appendToBuffer(text.data(), input) - text.constData());
     // A cut-off last character gives a replacement without counting as an error.
