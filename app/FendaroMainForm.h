@@ -196,10 +196,11 @@ public:
     void FormClose(QObject* sender);
 
     // ---- Product table files (MainFormProductTable.cpp) ----
-    void SetUpDataFolder();            // paths and first-run copy of the tables
-    void LoadProductListTable();       // the loader at the start of ChangeLanguage
-    void SaveProductListTable();       // the writer
-    static QString FindBundleFolder(); // where the initial tables were installed
+    void SetUpDataFolder();              // paths and first-run copy of the tables
+    void LoadProductListTable();         // the loader at the start of ChangeLanguage
+    void SaveProductListTable();         // the writer
+    QString ProductListFilePath() const; // the table of the interface language; empty for none
+    static QString FindBundleFolder();   // where the initial tables were installed
 
     // ---- Settings (MainFormSettings.cpp) ----
     void ReadIniFile();
@@ -238,8 +239,6 @@ public:
     void MenuItemUndoClick(QObject* sender);
     void MenuItemRedoClick(QObject* sender);
     void MenuItemHistoryClick(QObject* sender);
-    // The day's meal list: its rows, sums, diary file and undo history.
-    const MealDay& Meals() const { return *m_meals; }
     HistoryView* History() const { return m_history; }
     // Appends rows to today's list as one step that can be undone (the history's copy command).
     void AppendMealRowsFromHistory(const QStringList& lines);

@@ -74,22 +74,22 @@ void TFendaroMainForm::SetUpDataFolder() {
     }
 }
 
-void TFendaroMainForm::LoadProductListTable() {
+QString TFendaroMainForm::ProductListFilePath() const {
     switch (Language()) {
     case 1:
-        WorkingFilePath = EnglishProductListFilePath;
-        break;
+        return EnglishProductListFilePath;
     case 2:
-        WorkingFilePath = RussianProductListFilePath;
-        break;
+        return RussianProductListFilePath;
     case 3:
-        WorkingFilePath = LithuanianProductListFilePath;
-        break;
+        return LithuanianProductListFilePath;
     default:
-        // No table belongs to an unknown language; whatever path was last in use is not it.
-        WorkingFilePath.clear();
-        break;
+        return QString(); // no table belongs to an unknown language
     }
+}
+
+void TFendaroMainForm::LoadProductListTable() {
+    // Whatever path was last in use is not the new language's.
+    WorkingFilePath = ProductListFilePath();
     if (m_language->Known())
         CurrentProductText->setText(LoadingProductListMessage(Language()));
     // Let the loading text be drawn before a long read.
@@ -112,22 +112,12 @@ void TFendaroMainForm::LoadProductListTable() {
 void TFendaroMainForm::SaveProductListTable() {
     if (!m_products->Changed())
         return;
-    QString path;
-    switch (Language()) {
-    case 1:
-        path = EnglishProductListFilePath;
-        break;
-    case 2:
-        path = RussianProductListFilePath;
-        break;
-    case 3:
-        path = LithuanianProductListFilePath;
-        break;
-    default:
+    if (!m_language->Known()) {
         // No file belongs to an unknown language: there is nowhere to keep the edits.
         m_products->Forget();
         return;
     }
+    const QString path = ProductListFilePath();
     // Another program's edits since the load are not replaced without asking; No keeps
     // the table marked as changed, so closing still asks before anything is lost.
     if (!path.isEmpty() && m_products->ChangedOnDisk(path) &&

@@ -93,7 +93,6 @@ public:
     // The daily need changed: a day that has a file keeps the new need beside it.
     void StoreNeed();
     bool IsTodaysFile(const QString& path) const;
-    QString TodaysFilePath() const;
 
 signals:
     // The rows were replaced as a whole (undo, redo, a new day): the totals are to be shown again.
@@ -107,6 +106,7 @@ signals:
 
 private:
     void SetRows(const QList<Diary::Row>& rows);
+    QString TodaysFilePath() const;
 
     StringGridModel* m_rows;
     QUndoStack* m_undo;
