@@ -200,8 +200,14 @@ void TFendaroMainForm::MenuItemRedoClick(QObject*) {
 void TFendaroMainForm::MenuItemHistoryClick(QObject*) {
     if (!m_history) {
         m_history = new HistoryView(this);
-        m_history->SetSource([this] { return m_meals->DiaryFolder(); }, [this] { return m_meals->Today(); },
-                             [this] { return m_personal->CaloriesPerDayToMaintainYourWeight(); });
+        // The history reads the day files: the writes of the list's changes come first.
+        m_history->SetSource(
+            [this] {
+                m_meals->WaitForWrites();
+                return m_meals->DiaryFolder();
+            },
+            [this] { return m_meals->Today(); },
+            [this] { return m_personal->CaloriesPerDayToMaintainYourWeight(); });
         connect(m_history, &HistoryView::CopyRequested, this,
                 [this](const QStringList& lines) { AppendMealRowsFromHistory(lines); });
     }

@@ -219,6 +219,8 @@ void TFendaroMainForm::FormShow(QObject*) {
 
 void TFendaroMainForm::FormClose(QObject*) {
     m_contentBoundsAttached = false;
+    // The day's last change is on the disk before the window goes, or its failure is said.
+    m_meals->WaitForWrites();
     SaveIniFile();
     SaveProductListTable();
 }

@@ -1,10 +1,10 @@
 #include "MealDay.h"
 
+#include "DiaryWriter.h"
 #include "MealFile.h"
 #include "MealList.h"
 #include "NumberText.h"
 #include "StringGrid.h"
-#include "TextFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,7 +41,13 @@ private:
 } // namespace
 
 MealDay::MealDay(StringGridModel* rows, QObject* parent)
-    : QObject(parent), m_rows(rows), m_undo(new QUndoStack(this)) {}
+    : QObject(parent), m_rows(rows), m_undo(new QUndoStack(this)),
+      m_writer(std::make_unique<DiaryWriter>(
+          [this] { QMetaObject::invokeMethod(this, &MealDay::TakeWriteResults, Qt::QueuedConnection); })) {}
+
+MealDay::~MealDay() {
+    m_writer.reset();
+}
 
 int MealDay::RowCount() const {
     return m_rows->RowCount();
@@ -226,15 +232,8 @@ bool MealDay::StartNewDayIfDue() {
 }
 
 void MealDay::Store() {
-    if (!m_blocked && !m_folder.isEmpty() && m_day.isValid()) {
-        QString error;
-        if (Diary::WriteDay(m_folder, m_day, Rows(), m_need ? m_need() : 0, &error)) {
-            m_failureReported = false;
-        } else if (!m_failureReported) {
-            m_failureReported = true;
-            emit StoreFailed(TodaysFilePath(), error);
-        }
-    }
+    if (!m_blocked && !m_folder.isEmpty() && m_day.isValid())
+        m_writer->Submit({m_folder, m_day, Rows(), m_need ? m_need() : 0, false});
     emit Stored();
 }
 
@@ -242,14 +241,32 @@ void MealDay::StoreNeed() {
     // Only a day that has a diary file keeps a need; the next change writes both anyway.
     if (m_blocked || m_folder.isEmpty() || !m_day.isValid())
         return;
-    if (!QFileInfo(TodaysFilePath()).isFile())
-        return;
-    const QDir dir(m_folder);
-    TextFile::WriteLines(dir.filePath(Diary::NeedFileName(m_day)),
-                         {NumberText::FloatToText(m_need ? m_need() : 0)}, nullptr, false);
+    m_writer->Submit({m_folder, m_day, {}, m_need ? m_need() : 0, true});
 }
 
-bool MealDay::IsTodaysFile(const QString& path) const {
+void MealDay::TakeWriteResults() {
+    for (const DiaryWriter::Result& result : m_writer->TakeResults()) {
+        if (result.Written) {
+            m_failureReported = false;
+        } else if (!m_failureReported) {
+            m_failureReported = true;
+            emit StoreFailed(result.Path, result.Error);
+        }
+    }
+}
+
+void MealDay::WaitForWrites() {
+    m_writer->Wait();
+    TakeWriteResults();
+}
+
+void MealDay::SetDiaryFolder(const QString& folder) {
+    WaitForWrites();
+    m_folder = folder;
+}
+
+bool MealDay::IsTodaysFile(const QString& path) {
+    WaitForWrites();
     if (m_folder.isEmpty() || !m_day.isValid())
         return false;
     const QFileInfo today(TodaysFilePath());

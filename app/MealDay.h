@@ -8,7 +8,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
+class DiaryWriter;
 class MealFile;
 class QUndoStack;
 class StringGridModel;
@@ -21,6 +23,8 @@ class MealDay : public QObject {
 public:
     // The rows live in this model, shown by the meal grid; it has the meal list's columns.
     MealDay(StringGridModel* rows, QObject* parent = nullptr);
+    // Writes still waiting are done first.
+    ~MealDay() override;
 
     int RowCount() const;
     QList<Diary::Row> Rows() const;
@@ -62,8 +66,10 @@ public:
     void Redo();
 
     // Where the day files are kept; empty keeps none.
-    void SetDiaryFolder(const QString& folder) { m_folder = folder; }
+    void SetDiaryFolder(const QString& folder);
     QString DiaryFolder() const { return m_folder; }
+    // The day files are written in the background: whatever reads them waits for this first.
+    void WaitForWrites();
     // Today's date; an empty clock reads the system's.
     void SetClock(std::function<QDate()> clock) { m_clock = std::move(clock); }
     QDate Today() const;
@@ -88,25 +94,27 @@ public:
     LoadResult LoadToday();
     // After midnight the list starts empty and the history is cleared, once.
     bool StartNewDayIfDue();
-    // Today's file and need, after every change.
+    // Today's file and need, after every change; written in the background.
     void Store();
     // The daily need changed: a day that has a file keeps the new need beside it.
     void StoreNeed();
-    bool IsTodaysFile(const QString& path) const;
+    // Waits for the writes, so that the file is there as the list has it.
+    bool IsTodaysFile(const QString& path);
 
 signals:
     // The rows were replaced as a whole (undo, redo, a new day): the totals are to be shown again.
     void RowsReplaced();
     // A new day began and emptied the list.
     void NewDayStarted();
-    // Storing was tried after a change (whether or not it could be written).
+    // Storing was started after a change (whether or not it can be written).
     void Stored();
-    // Today's file could not be written; said once per run of failures.
+    // Today's file could not be written; said once per run of failures, when the write is over.
     void StoreFailed(const QString& path, const QString& error);
 
 private:
     void SetRows(const QList<Diary::Row>& rows);
     QString TodaysFilePath() const;
+    void TakeWriteResults();
 
     StringGridModel* m_rows;
     QUndoStack* m_undo;
@@ -116,4 +124,5 @@ private:
     QDate m_day;
     bool m_blocked = false;         // today's file could not be read: never written over
     bool m_failureReported = false; // one message per run of failed writes
+    std::unique_ptr<DiaryWriter> m_writer;
 };

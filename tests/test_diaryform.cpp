@@ -4,6 +4,7 @@
 #include "Edit.h"
 #include "FendaroMainForm.h"
 #include "HistoryView.h"
+#include "MealDay.h"
 #include "StringGrid.h"
 #include "TestSupport.h"
 
@@ -41,7 +42,15 @@ TFendaroMainForm& StartOn(FormFixture& f, QDate& today, int language = 1) {
     return f.StartShown();
 }
 
-QString DiaryPath(const FormFixture& f, const QDate& day) {
+// The window writes the day files in the background; a reader waits for them, as its history does.
+void WaitForDiary(FormFixture& f) {
+    if (f.Form)
+        if (MealDay* meals = f.Form->findChild<MealDay*>())
+            meals->WaitForWrites();
+}
+
+QString DiaryPath(FormFixture& f, const QDate& day) {
+    WaitForDiary(f);
     return QDir(Diary::FolderPath(f.Home.DataFolder())).filePath(Diary::DayFileName(day));
 }
 
@@ -127,6 +136,7 @@ private slots:
         TFendaroMainForm& form = StartOn(f, today);
         AddTwoRows(form);
         QCOMPARE(ReadFile(DiaryPath(f, today)), TwoRowsFile);
+        WaitForDiary(f);
         QCOMPARE(f.Home.ReadDataFile(QStringLiteral("diary/2026-12-13.need")), QByteArray("2000\n"));
         QCOMPARE(form.Controls().DayNutrientsLabel->text(), QStringLiteral("P 5 · F 2 · C 52 g"));
         const QList<QStringList> rows = AllRows(form);
@@ -160,13 +170,16 @@ private slots:
         TypeInto(form.Controls().WeightEdit, QStringLiteral("80"));
         QTest::mouseClick(form.Controls().CalculateBMRButton, Qt::LeftButton);
         QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("2136 kcalc (100 %)"));
+        WaitForDiary(f);
         QVERIFY(!QFileInfo::exists(QDir(f.Home.DataFolder()).filePath(need)));
 
         AddTwoRows(form);
+        WaitForDiary(f);
         QCOMPARE(f.Home.ReadDataFile(need), QByteArray("2136\n"));
         TypeInto(form.Controls().WeightEdit, QStringLiteral("90"));
         QTest::mouseClick(form.Controls().CalculateBMRButton, Qt::LeftButton);
         QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("2256 kcalc (100 %)"));
+        WaitForDiary(f);
         QCOMPARE(f.Home.ReadDataFile(need), QByteArray("2256\n"));
         QCOMPARE(ReadFile(DiaryPath(f, today)), TwoRowsFile); // the day's rows stay as they are
     }
@@ -337,6 +350,7 @@ private slots:
         TFendaroMainForm& form = StartOn(f, today);
         AddTwoRows(form);
         AddProduct(form, 2, QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("1"));
+        WaitForDiary(f);
         QCOMPARE(CountStarting(f.Dlg.Messages, QStringLiteral("Error: Unable to save today's diary.")), 1);
         QCOMPARE(f.Dlg.Messages.size(), 1);
         QVERIFY(f.Dlg.Messages.first().contains(QDir::toNativeSeparators(DiaryPath(f, today))));

@@ -2,13 +2,17 @@
 #include "MealDay.h"
 #include "MealFile.h"
 #include "StringGrid.h"
+#include "TextFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUndoStack>
 #include <QtTest>
+
+#include <memory>
 
 Q_DECLARE_METATYPE(MealDay::Loaded)
 
@@ -37,7 +41,9 @@ struct Fixture {
         Day.SetNeedSource([] { return 2000.0; });
     }
     QString DayFile() const { return QDir(Folder.path()).filePath(Diary::DayFileName(Date)); }
-    QList<Diary::Row> Stored() const {
+    // What today's file holds once the background writes are done.
+    QList<Diary::Row> Stored() {
+        Day.WaitForWrites();
         QList<Diary::Row> rows;
         return Diary::ReadDay(DayFile(), rows) ? rows : QList<Diary::Row>{};
     }
@@ -184,8 +190,11 @@ private slots:
         blocker.close();
         f.Day.SetDiaryFolder(blocker.fileName() + QStringLiteral("/diary"));
         for (const QStringList& row : {Apple, Bread}) {
-            const MealDay::Change change(f.Day);
-            f.Day.AppendRow(row);
+            {
+                const MealDay::Change change(f.Day);
+                f.Day.AppendRow(row);
+            }
+            f.Day.WaitForWrites(); // two failed writes, not one that took both changes
         }
         QCOMPARE(failed.size(), 1);
         QCOMPARE(f.Day.RowCount(), 2);
@@ -194,7 +203,41 @@ private slots:
         QCOMPARE(f.Stored(), f.Day.Rows());
         f.Day.SetDiaryFolder(blocker.fileName() + QStringLiteral("/diary"));
         f.Day.Undo();
-        QCOMPARE(failed.size(), 2);
+        QTRY_COMPARE(failed.size(), 2); // said when the write is over, without anyone waiting
+    }
+
+    // The list's changes are written in the background, newest last; when the list goes
+    // away right after a change, even behind a slow disk, that change is on the disk.
+    void lastChangeWrittenWhenTheListGoes() {
+        Fixture f;
+        auto day = std::make_unique<MealDay>(&f.Model);
+        day->SetDiaryFolder(f.Folder.path());
+        day->SetClock([&f] { return f.Date; });
+        day->SetNeedSource([] { return 1800.0; });
+        day->LoadToday();
+        TextFile::SetFaultHook([](TextFile::Step step, const QString&) {
+            if (step == TextFile::Step::Sync)
+                QThread::msleep(100);
+            return 0;
+        });
+        for (const QStringList& row : {Apple, Bread, Apple}) {
+            const MealDay::Change change(*day);
+            day->AppendRow(row);
+        }
+        {
+            const MealDay::Change change(*day);
+            day->RemoveRow(0);
+        }
+        const QList<Diary::Row> rows = day->Rows();
+        day.reset();
+        TextFile::SetFaultHook(nullptr);
+        QList<Diary::Row> kept;
+        QVERIFY(Diary::ReadDay(f.DayFile(), kept));
+        QCOMPARE(kept, rows);
+        QCOMPARE(kept.size(), 2);
+        QFile need(QDir(f.Folder.path()).filePath(Diary::NeedFileName(f.Date)));
+        QVERIFY(need.open(QIODevice::ReadOnly));
+        QCOMPARE(need.readAll(), QByteArray("1800\n"));
     }
 
     // Lines from a file: nutrient fields are kept only as numbers; a user's file keeps five fields.
