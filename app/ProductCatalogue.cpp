@@ -21,8 +21,10 @@ void ProductCatalogue::Remember(const QString& path) {
 }
 
 ProductCatalogue::Loaded ProductCatalogue::Load(const QString& path) {
-    // Nothing searches the old names until the new ones are in.
+    // Nothing searches the old names until the new ones are in. The old rows go before
+    // the file is read too, so that a language switch never holds two tables at once.
     ProductNamesLowerCase.clear();
+    m_rows->BeginTable();
     ProductTableFile file;
     Remember(path);
     Loaded result = Loaded::Read;
@@ -35,7 +37,7 @@ ProductCatalogue::Loaded ProductCatalogue::Load(const QString& path) {
     }
     ProductTable::CompactRows rows = file.TakeRows();
     // One model reset for the whole table; the decoded file becomes the cells' text.
-    m_rows->SetTable(std::move(rows.Text), std::move(rows.Cells), std::move(rows.Order));
+    m_rows->EndTable(std::move(rows.Text), std::move(rows.Cells), std::move(rows.Order));
     const int count = m_rows->RowCount();
     const TextTable& table = m_rows->Table();
     qsizetype units = 0;

@@ -25,7 +25,7 @@ public:
 
     enum class Loaded { Read, NotClean, Missing };
     // Replaces the rows with the table in the file (sorted by name), forgetting the old
-    // names first so the two never take room at once. A missing or unreadable file gives
+    // rows and names first so the two tables never take room at once. A missing or unreadable file gives
     // no rows and its reason in LoadError().
     Loaded Load(const QString& path);
     QString LoadError() const { return m_loadError; }

@@ -145,7 +145,16 @@ void StringGridModel::SetAllCells(std::vector<QString> cells) {
 }
 
 void StringGridModel::SetTable(QString text, std::vector<TextTable::Span> cells, std::vector<quint32> order) {
+    BeginTable();
+    EndTable(std::move(text), std::move(cells), std::move(order));
+}
+
+void StringGridModel::BeginTable() {
     beginResetModel();
+    m_table.Assign(QString(), {}, {});
+}
+
+void StringGridModel::EndTable(QString text, std::vector<TextTable::Span> cells, std::vector<quint32> order) {
     m_table.Assign(std::move(text), std::move(cells), std::move(order));
     endResetModel();
 }

@@ -37,6 +37,10 @@ public:
     void SetAllCells(std::vector<QString> cells);
     // Replaces every row at once with a table of ColumnCount() columns, without copying it.
     void SetTable(QString text, std::vector<TextTable::Span> cells, std::vector<quint32> order);
+    // The same in two halves around a long read, still one reset: the old rows are
+    // dropped at the start, so they never take room beside the new ones.
+    void BeginTable();
+    void EndTable(QString text, std::vector<TextTable::Span> cells, std::vector<quint32> order);
     // Appends a row with these cells (missing ones empty, extra ones dropped), announced as one insertion.
     void AppendRow(const QStringList& cells);
     // Appends the rows at once, announced as one insertion.

@@ -91,6 +91,26 @@ long PeakKilobytes() {
     return usage.ru_maxrss;
 }
 
+// The peak since the last ResetPeak (or the start). Linux keeps it per process; the
+// benchmark's own reference structures are left out of the program's figures by a reset.
+long PeakSinceResetKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long value = 0;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            status >> value;
+            return value;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return PeakKilobytes();
+}
+
+void ResetPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 long CurrentKilobytes() {
     std::ifstream status("/proc/self/statm");
     long pages = 0, resident = 0;
@@ -176,6 +196,8 @@ int Child(int rows, int language, const QString& folder, bool firstStart) {
     QApplication::sendEvent(form.Controls().SearchEdit, &press);
     Paint(form);
     Report("search", Ms(timer));
+    // The program's peak so far: start-up and the keystroke.
+    const long startupPeakKb = PeakSinceResetKilobytes();
     if (form.Controls().SearchEdit->text() != noMatch)
         std::fprintf(stderr, "search text not typed\n");
 
@@ -238,6 +260,8 @@ int Child(int rows, int language, const QString& folder, bool firstStart) {
         Report("search_sqlite_like", likeMs);
     }
     utf8Names = std::string();
+    // From here on the peak is the program's again: the copies above were the benchmark's.
+    ResetPeak();
     form.Controls().SearchEdit->setText(QString());
 
     // Edit a product's kcal in place, as the grid's editor commits it.
@@ -282,6 +306,8 @@ int Child(int rows, int language, const QString& folder, bool firstStart) {
     form.Controls().ProductStringGrid->SetRow(middle);
     form.MenuItemEditProductClick(nullptr);
     model->setData(model->index(middle, 1), QStringLiteral("124"));
+    const long beforeSwitchPeakKb = PeakSinceResetKilobytes();
+    ResetPeak();
     timer.restart();
     {
         // As the user's choice in the list does: the handler runs once, whatever signal carries it.
@@ -293,7 +319,10 @@ int Child(int rows, int language, const QString& folder, bool firstStart) {
     if (form.Language() != language % 3 + 1)
         std::fprintf(stderr, "the language was not switched\n");
     Report("switch", Ms(timer));
-    Report("peak_b_per_row", double(PeakKilobytes() - baseKb) * 1024.0 / rows);
+    const long switchPeakKb = PeakSinceResetKilobytes();
+    Report("switch_peak_b_per_row", double(switchPeakKb - baseKb) * 1024.0 / rows);
+    Report("peak_b_per_row",
+           double(std::max({startupPeakKb, beforeSwitchPeakKb, switchPeakKb}) - baseKb) * 1024.0 / rows);
 
     // The references on plain QString storage.
     timer.restart();
@@ -388,7 +417,8 @@ int main(int argc, char** argv) {
         {"language switch after an edit, ms", "switch", "plain_load", "<= 1000"},
         {"peak memory at first start-up, B/row", "startup_first_peak_b_per_row", "", "<= 250"},
         {"peak memory at start-up, B/row", "startup_peak_b_per_row", "", "<= 250"},
-        {"peak memory in the whole run, B/row", "peak_b_per_row", "", ""},
+        {"peak memory during the switch, B/row", "switch_peak_b_per_row", "", "<= 250"},
+        {"peak memory in the whole run (references aside), B/row", "peak_b_per_row", "", "<= 250"},
     };
 
     QMap<QString, QMap<QString, double>> results; // "rows lang" -> figure -> median
