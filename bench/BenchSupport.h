@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
 #include <QRandomGenerator>
 #include <QString>
 
 #include <cstddef>
+#include <cstdio>
+#include <iterator>
 
 // What the benchmark programs share: generated product names, timings, table sizes.
 namespace Bench {
@@ -25,6 +28,41 @@ inline QString RandomName(QRandomGenerator& random) {
         name += QString::fromUtf8(Words[random.bounded(int(std::size(Words)))]);
     }
     return name;
+}
+
+// Product names of each table language (1 English, 2 Russian, 3 Lithuanian) are made of these words.
+inline constexpr const char* EnglishWords[] = {
+    "apple", "Bread", "cheese", "Dried", "egg",  "Fresh", "grape",  "Honey",  "ice",   "Juice", "kefir",
+    "Lean",  "milk",  "Nut",    "oat",   "Pear", "rice",  "Salmon", "tomato", "Wheat", "yogurt"};
+inline constexpr const char* RussianWords[] = {"яблоко",   "Хлеб",    "сыр",   "Сушёный", "яйцо",  "Свежий",
+                                               "виноград", "Мёд",     "лёд",   "Сок",     "кефир", "Постный",
+                                               "молоко",   "Орех",    "овёс",  "Груша",   "рис",   "Лосось",
+                                               "томат",    "Пшеница", "йогурт"};
+inline constexpr const char* LithuanianWords[] = {
+    "obuolys", "Duona",   "sūris",  "Džiovinti", "kiaušinis", "Šviežias", "vynuogė",
+    "Medus",   "ledai",   "Sultys", "kefyras",   "Liesas",    "pienas",   "Riešutas",
+    "avižos",  "Kriaušė", "ryžiai", "Lašiša",    "pomidoras", "Kvietys",  "jogurtas"};
+
+// A product table file of the language with that many rows, the same for the same arguments.
+inline QByteArray TableBytes(int language, int rows) {
+    QRandomGenerator random(20240601u + uint(language) * 31u + uint(rows));
+    const char* const* words = language == 1 ? EnglishWords : language == 2 ? RussianWords : LithuanianWords;
+    const int wordCount = int(std::size(EnglishWords));
+    QByteArray bytes("\xEF\xBB\xBF");
+    bytes.reserve(qsizetype(rows) * 64);
+    char numbers[64];
+    for (int i = 0; i < rows; ++i) {
+        const int count = 1 + int(random.bounded(4));
+        for (int w = 0; w < count; ++w) {
+            if (w > 0)
+                bytes += ' ';
+            bytes += words[random.bounded(wordCount)];
+        }
+        std::snprintf(numbers, sizeof numbers, ";%d;%.1f;%.1f;%.1f;\n", int(random.bounded(900)),
+                      random.bounded(300) / 10.0, random.bounded(300) / 10.0, random.bounded(900) / 10.0);
+        bytes += numbers;
+    }
+    return bytes;
 }
 
 // Milliseconds since the timer was last read; the timer starts again.

@@ -13,6 +13,7 @@
 // order beside it, and the usual one, which finds that order kept.
 //
 //   QT_QPA_PLATFORM=offscreen bench_fendaro [--repeats N] [rows...]
+#include "BenchSupport.h"
 #include "Dialogs.h"
 #include "Edit.h"
 #include "FendaroMainForm.h"
@@ -50,40 +51,9 @@
 
 namespace {
 
-// Product names are made of these words; the search text of each language occurs in none.
-const char* const EnglishWords[] = {"apple", "Bread", "cheese", "Dried",  "egg",    "Fresh", "grape",
-                                    "Honey", "ice",   "Juice",  "kefir",  "Lean",   "milk",  "Nut",
-                                    "oat",   "Pear",  "rice",   "Salmon", "tomato", "Wheat", "yogurt"};
-const char* const RussianWords[] = {"яблоко", "Хлеб",  "сыр", "Сушёный", "яйцо",    "Свежий",  "виноград",
-                                    "Мёд",    "лёд",   "Сок", "кефир",   "Постный", "молоко",  "Орех",
-                                    "овёс",   "Груша", "рис", "Лосось",  "томат",   "Пшеница", "йогурт"};
-const char* const LithuanianWords[] = {
-    "obuolys", "Duona",   "sūris",  "Džiovinti", "kiaušinis", "Šviežias", "vynuogė",
-    "Medus",   "ledai",   "Sultys", "kefyras",   "Liesas",    "pienas",   "Riešutas",
-    "avižos",  "Kriaušė", "ryžiai", "Lašiša",    "pomidoras", "Kvietys",  "jogurtas"};
+// The search text of each language occurs in none of the generated names.
 const char* const NoMatchText[] = {"xqz", "щъэ", "ųųų"};
 const char* const LanguageCode[] = {"en", "ru", "lt"};
-
-QByteArray TableBytes(int language, int rows) {
-    QRandomGenerator random(20240601u + uint(language) * 31u + uint(rows));
-    const char* const* words = language == 1 ? EnglishWords : language == 2 ? RussianWords : LithuanianWords;
-    const int wordCount = 21;
-    QByteArray bytes("\xEF\xBB\xBF");
-    bytes.reserve(qsizetype(rows) * 64);
-    char numbers[64];
-    for (int i = 0; i < rows; ++i) {
-        const int count = 1 + int(random.bounded(4));
-        for (int w = 0; w < count; ++w) {
-            if (w > 0)
-                bytes += ' ';
-            bytes += words[random.bounded(wordCount)];
-        }
-        std::snprintf(numbers, sizeof numbers, ";%d;%.1f;%.1f;%.1f;\n", int(random.bounded(900)),
-                      random.bounded(300) / 10.0, random.bounded(300) / 10.0, random.bounded(900) / 10.0);
-        bytes += numbers;
-    }
-    return bytes;
-}
 
 long PeakKilobytes() {
     rusage usage{};
@@ -433,7 +403,7 @@ int main(int argc, char** argv) {
         for (int language = 1; language <= 3; ++language) {
             const QString path = QDir(data).filePath(ProductTable::FileName(language));
             QFile file(path);
-            if (!file.open(QIODevice::WriteOnly) || file.write(TableBytes(language, rows)) < 0)
+            if (!file.open(QIODevice::WriteOnly) || file.write(Bench::TableBytes(language, rows)) < 0)
                 return 1;
             file.close();
             struct stat st {};
@@ -450,7 +420,7 @@ int main(int argc, char** argv) {
             for (int language = 1; language <= 3; ++language) {
                 const QString path = QDir(data).filePath(ProductTable::FileName(language));
                 QFile table(path);
-                if (!table.open(QIODevice::WriteOnly) || table.write(TableBytes(language, rows)) < 0)
+                if (!table.open(QIODevice::WriteOnly) || table.write(Bench::TableBytes(language, rows)) < 0)
                     return false;
                 table.close();
                 const struct timespec times[2] = {tableTime[language], tableTime[language]};

@@ -6,6 +6,11 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 bool ProductTableFile::read(const QString& path, int columnsPerRow, const QLocale& locale,
                             int keepOrderFromRows) {
@@ -45,13 +50,24 @@ bool ProductTableFile::write(const QString& path, const TextTable& table) {
 
 namespace {
 
-// UTF-8 of text at out, as QStringEncoder makes it; the caller has room for three
-// bytes a unit. Text with surrogates goes to the encoder, which knows its rules for
-// pairs and strays.
-char* AppendUtf8(char* out, QStringView text, QStringEncoder& encoder) {
-    const char16_t* p = text.utf16();
-    const char16_t* const end = p + text.size();
-    for (; p < end; ++p) {
+// UTF-8 of the units [p, end) at out, as QStringEncoder makes it; the caller has room
+// for three bytes a unit. Runs of ASCII go eight units at a time. From a surrogate on
+// the rest goes to the encoder, which knows its rules for pairs and strays.
+char* AppendUtf8(char* out, const char16_t* p, const char16_t* const end, QStringEncoder& encoder) {
+    while (p < end) {
+#if defined(__SSE2__)
+        const __m128i high = _mm_set1_epi16(short(0xFF80));
+        while (end - p >= 8) {
+            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(units, high), _mm_setzero_si128())) != 0xFFFF)
+                break;
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(units, units));
+            p += 8;
+            out += 8;
+        }
+        if (p == end)
+            break;
+#endif
         const char16_t c = *p;
         if (c < 0x80) {
             *out++ = char(c);
@@ -65,40 +81,122 @@ char* AppendUtf8(char* out, QStringView text, QStringEncoder& encoder) {
             *out++ = char(0x80 | ((c >> 6) & 0x3F));
             *out++ = char(0x80 | (c & 0x3F));
         }
+        ++p;
     }
     return out;
 }
 
+// The bytes of rows [first, end) of the table, one line each.
+class LineWriter {
+public:
+    LineWriter(const TextTable& table, qsizetype reserve) : m_table(table) {
+        m_bytes.reserve(reserve);
+        LargeMemory::PreferLargePages(m_bytes);
+        m_bytes.resize(m_bytes.capacity());
+        m_out = m_bytes.data();
+    }
+
+    void Write(int first, int end) {
+        const char16_t* const text = m_table.TextData();
+        const qsizetype textSize = m_table.TextSize();
+        const int fields = std::min(ProductTable::FieldCount, m_table.Columns());
+        for (int r = first; r < end; ++r) {
+            Prefetch(r, end);
+            const TextTable::Span* cells = m_table.Record(r);
+            if (fields == ProductTable::FieldCount) {
+                // A line as the file had it: the five cells one after the other in the
+                // text, each followed by its ";". Encoding that run is encoding the line.
+                const qsizetype begin = cells[0].Offset;
+                qsizetype at = begin;
+                int c = 0;
+                for (; c < ProductTable::FieldCount; ++c) {
+                    if (cells[c].Length == TextTable::ComputedLength || qsizetype(cells[c].Offset) != at)
+                        break;
+                    at += qsizetype(cells[c].Length);
+                    if (at >= textSize || text[at] != u';')
+                        break;
+                    ++at;
+                }
+                if (c == ProductTable::FieldCount) {
+                    char* out = Room(3 * (at - begin) + 1);
+                    out = AppendUtf8(out, text + begin, text + at, m_encoder);
+                    *out++ = '\n';
+                    m_out = out;
+                    continue;
+                }
+            }
+            qsizetype units = 0;
+            for (int c = 0; c < fields; ++c)
+                if (cells[c].Length != TextTable::ComputedLength)
+                    units += qsizetype(cells[c].Length);
+            char* out = Room(3 * units + ProductTable::FieldCount + 1);
+            for (int c = 0; c < ProductTable::FieldCount; ++c) {
+                if (c < fields && cells[c].Length != TextTable::ComputedLength)
+                    out = AppendUtf8(out, text + cells[c].Offset, text + cells[c].Offset + cells[c].Length,
+                                     m_encoder);
+                *out++ = ';';
+            }
+            *out++ = '\n';
+            m_out = out;
+        }
+    }
+
+    void Append(QByteArrayView bytes) {
+        char* out = Room(bytes.size());
+        std::memcpy(out, bytes.data(), size_t(bytes.size()));
+        m_out = out + bytes.size();
+    }
+
+    QByteArray Take() {
+        m_bytes.truncate(m_out - m_bytes.constData());
+        m_out = nullptr;
+        return std::move(m_bytes);
+    }
+
+private:
+    // Rows in table order read records and text from all over memory: ask for a later
+    // row's record, and for the text of a nearer one, long before they are needed.
+    // (Inlined by force, or the optimiser drops the call; see TextTable::PrefetchAhead.)
+    Q_ALWAYS_INLINE void Prefetch(int r, int end) const {
+        if (r + RecordAhead < end)
+            __builtin_prefetch(m_table.Record(r + RecordAhead));
+        if (r + TextAhead < end) {
+            const TextTable::Span& name = m_table.Record(r + TextAhead)[0];
+            const char16_t* const text = m_table.TextData() + name.Offset;
+            __builtin_prefetch(text);
+            __builtin_prefetch(text + 32);
+        }
+    }
+    static constexpr int RecordAhead = 32, TextAhead = 16;
+
+    // Where the next bytes go, with room for at least bytes of them.
+    char* Room(qsizetype bytes) {
+        const qsizetype used = m_out - m_bytes.constData();
+        if (m_bytes.size() - used < bytes) {
+            m_bytes.truncate(used);
+            m_bytes.reserve(std::max(used + bytes, m_bytes.capacity() + m_bytes.capacity() / 2));
+            LargeMemory::PreferLargePages(m_bytes);
+            m_bytes.resize(m_bytes.capacity());
+            m_out = m_bytes.data() + used;
+        }
+        return m_out;
+    }
+
+    const TextTable& m_table;
+    QStringEncoder m_encoder{QStringConverter::Utf8, QStringConverter::Flag::Stateless};
+    QByteArray m_bytes;
+    char* m_out = nullptr;
+};
+
 } // namespace
 
 QByteArray ProductTableFile::Bytes(const TextTable& table) {
-    // What ProductTable::RowToLine and TextFile::WriteLines would make, without a
-    // line or a list of them in between: a million rows stay one buffer.
+    // What ProductTable::RowToLine and TextFile::WriteLines would make, without a line
+    // or a list of them in between: a million rows stay one buffer. Room for about twice
+    // the text, reserved but untouched beyond what the lines take.
     const int rows = table.Rows();
-    const int fields = std::min(ProductTable::FieldCount, table.Columns());
-    QByteArray bytes(TextFile::Utf8ByteOrderMark);
-    QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    for (int r = 0; r < rows; ++r) {
-        table.PrefetchAhead(r, 0);
-        qsizetype room = 1 + ProductTable::FieldCount;
-        for (int c = 0; c < fields; ++c)
-            room += 3 * table.View(c, r).size();
-        if (bytes.capacity() - bytes.size() < room) {
-            // Lines of about this size for the rest of the table.
-            const qsizetype perRow = (bytes.size() + room) / (r + 1) + 8;
-            bytes.reserve(std::max(bytes.capacity() * 5 / 4, bytes.size() + room + perRow * (rows - r)));
-            LargeMemory::PreferLargePages(bytes);
-        }
-        const qsizetype start = bytes.size();
-        bytes.resize(start + room);
-        char* out = bytes.data() + start;
-        for (int c = 0; c < ProductTable::FieldCount; ++c) {
-            if (c < fields)
-                out = AppendUtf8(out, table.View(c, r), encoder);
-            *out++ = ';';
-        }
-        *out++ = '\n';
-        bytes.resize(out - bytes.constData());
-    }
-    return bytes;
+    LineWriter writer(table, 3 + 2 * table.TextSize() + 8 * qsizetype(rows) + 64);
+    writer.Append(TextFile::Utf8ByteOrderMark);
+    writer.Write(0, rows);
+    return writer.Take();
 }

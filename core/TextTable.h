@@ -33,8 +33,9 @@ public:
 
     // A pass over the rows in order reads cells from all over the table: calling this
     // for each row asks for the cells of a later row, and for the text of column in a
-    // nearer one, before they are needed.
-    void PrefetchAhead(int row, int column) const {
+    // nearer one, before they are needed. Inlined by force: a call to a function that
+    // only prefetches looks free of effects to the optimiser, which then drops it.
+    Q_ALWAYS_INLINE void PrefetchAhead(int row, int column) const {
         constexpr int Cells = 16, Text = 8;
         if (row + Cells < Rows())
             __builtin_prefetch(&m_cells[size_t(m_order[size_t(row + Cells)]) * size_t(m_columns)]);
@@ -46,6 +47,12 @@ public:
             }
         }
     }
+
+    // For passes over many rows: the buffer every stored cell is a span of, and the
+    // Columns() spans of a row, both valid until the next change.
+    const char16_t* TextData() const { return reinterpret_cast<const char16_t*>(m_text.constData()); }
+    qsizetype TextSize() const { return m_text.size(); }
+    const Span* Record(int row) const { return &m_cells[size_t(m_order[size_t(row)]) * size_t(m_columns)]; }
 
     void SetText(int column, int row, QStringView text);
     // New rows have empty cells.

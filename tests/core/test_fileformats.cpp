@@ -183,6 +183,67 @@ private slots:
         QCOMPARE(ProductTableFile::Bytes(table), expected);
     }
 
+    // A table as a read leaves it keeps each line's cells side by side in one text, and
+    // the writer may take such a line whole; after edits some rows are made cell by cell.
+    // Either way the bytes are the encoder's for every row's line, in the table's order.
+    void productTableBytesOfReadLines_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ASCII and alphabets") << QString::fromUtf8(
+            "Apple pie;52;0.3;0.2;14;\nТворог;155;17;9;2;\nĖriena;200;18;14;0;\n€ 豆腐;76;8;4.8;1.9;\n");
+        // Runs of eight units go at once: a wide character just before, at and after the edge.
+        QTest::newRow("around eight units") << QString::fromUtf8(
+            "Abcdefgh;1;2;3;4;\nAbcdefgЖ;1;2;3;4;\nAbcdefghЖ;1;2;3;4;\nAbcdefghijklmnoЖp;1;2;3;4;\n");
+        QTest::newRow("empty and missing fields")
+            << QStringLiteral("Water;;;;;\n;0;0;0;0;\nSalt;0\nTea;1;0;0;0.3;green;extra;\nx;1;2;3;4\n");
+        QTest::newRow("pair") << QString::fromUtf8("Tea \U0001F375 cup;1;0;0;0.3;\n");
+        QTest::newRow("stray high before a separator")
+            << QStringView(u"a\xD83D;1;2;3;4;\nb;1;2;3;\xD83D;\n").toString();
+        QTest::newRow("stray low, reversed pair")
+            << QStringView(u"\xDC00z;1;2;3;4;\n\xDF75\xD83D;5;6;7;8;\nabcdefgh\xD800;9;9;9;9;\n").toString();
+    }
+    void productTableBytesOfReadLines() {
+        QFETCH(QString, text);
+        ProductTable::CompactRows rows;
+        QVERIFY(ProductTable::TextToCompactRows(text, ProductTable::ColumnCount, rows,
+                                                QLocale(QLocale::English)));
+        TextTable table(ProductTable::ColumnCount);
+        table.Assign(std::move(rows.Text), std::move(rows.Cells), std::move(rows.Order));
+        // A computed cell has no stored text, so it is written empty.
+        const auto expected = [&table] {
+            QByteArray bytes(TextFile::Utf8ByteOrderMark);
+            QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+            for (int r = 0; r < table.Rows(); ++r) {
+                const auto cell = [&](int c) { return table.View(c, r).toString(); };
+                bytes +=
+                    encoder.encode(ProductTable::RowToLine(cell(0), cell(1), cell(2), cell(3), cell(4))) +
+                    '\n';
+            }
+            return bytes;
+        };
+        QCOMPARE(ProductTableFile::Bytes(table), expected());
+        // An edited name, an emptied field, an added row and a rule on a column the file has.
+        table.SetText(ProductTable::Name, 0, u"Edited \xD83D");
+        table.SetText(ProductTable::Fat, table.Rows() - 1, QString());
+        table.InsertRows(1, 1);
+        table.SetText(ProductTable::Kcal, 1, u"12");
+        QCOMPARE(ProductTableFile::Bytes(table), expected());
+        table.SetComputed(ProductTable::Carbohydrate, ProductTable::Kcal,
+                          [](QStringView source) { return source.toString() + u'!'; });
+        QCOMPARE(ProductTableFile::Bytes(table), expected());
+    }
+
+    // Cells one unit apart are not a line unless ";" is what lies between and after them.
+    void productTableBytesOfCellsSideBySide() {
+        TextTable table(ProductTable::ColumnCount);
+        using S = TextTable::Span;
+        table.Assign(QStringLiteral("a,b;c;d;e;"), {S{0, 1}, S{2, 1}, S{4, 1}, S{6, 1}, S{8, 1}, S{}}, {0});
+        QCOMPARE(ProductTableFile::Bytes(table), QByteArray("\xEF\xBB\xBF"
+                                                            "a;b;c;d;e;\n"));
+        table.Assign(QStringLiteral("a;b;c;d;e"), {S{0, 1}, S{2, 1}, S{4, 1}, S{6, 1}, S{8, 1}, S{}}, {0});
+        QCOMPARE(ProductTableFile::Bytes(table), QByteArray("\xEF\xBB\xBF"
+                                                            "a;b;c;d;e;\n"));
+    }
+
     // The writer stores a name as it stands: a separator in it moves the other fields on the next read.
     void productTableNameWithSeparatorShiftsTheFields() {
         TextTable table(ProductTable::ColumnCount);

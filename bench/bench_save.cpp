@@ -1,0 +1,84 @@
+// Times the pieces of a product table save: making the file's bytes from the table
+// and the durable write, for generated tables in the three languages, read and sorted
+// as the window reads them. The hash of the bytes made tells two builds' output apart.
+//
+//   bench_save [--repeats N] [rows...]
+#include "BenchSupport.h"
+#include "ProductTable.h"
+#include "ProductTableFile.h"
+#include "TextFile.h"
+#include "TextTable.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+double Median(QList<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    int repeats = 5;
+    QList<int> sizes;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--repeats") == 0 && i + 1 < argc)
+            repeats = std::max(1, std::atoi(argv[++i]));
+        else
+            sizes.append(std::atoi(argv[i]));
+    }
+    if (sizes.isEmpty())
+        sizes = {10000, 100000, 1000000};
+    QTemporaryDir folder;
+    const char* const codes[] = {"en", "ru", "lt"};
+    std::printf("%8s %4s %10s %10s %10s %10s %18s\n", "rows", "lang", "bytes ms", "write ms", "save ms", "MB",
+                "hash");
+    for (const int rows : sizes) {
+        for (int language = 1; language <= 3; ++language) {
+            const QString path = QDir(folder.path()).filePath(QStringLiteral("table.txt"));
+            {
+                QFile file(path);
+                if (!file.open(QIODevice::WriteOnly) || file.write(Bench::TableBytes(language, rows)) < 0)
+                    return 1;
+            }
+            ProductTableFile reader;
+            if (!reader.read(path, ProductTable::ColumnCount, QLocale(), -1))
+                return 1;
+            ProductTable::CompactRows read = reader.TakeRows();
+            TextTable table(ProductTable::ColumnCount);
+            table.Assign(std::move(read.Text), std::move(read.Cells), std::move(read.Order));
+            // An edited table, as a save finds it.
+            table.SetText(ProductTable::Kcal, rows / 2, u"123");
+            QList<double> build, write, save;
+            QByteArray bytes;
+            QElapsedTimer timer;
+            for (int i = 0; i < repeats; ++i) {
+                bytes = QByteArray();
+                timer.restart();
+                bytes = ProductTableFile::Bytes(table);
+                build.append(Bench::Ms(timer));
+                if (!TextFile::WriteBytes(path, bytes))
+                    return 1;
+                write.append(Bench::Ms(timer));
+                ProductTableFile writer;
+                if (!writer.write(path, table))
+                    return 1;
+                save.append(Bench::Ms(timer));
+            }
+            std::printf("%8d %4s %10.1f %10.1f %10.1f %10.1f %18llx\n", rows, codes[language - 1],
+                        Median(build), Median(write), Median(save), double(bytes.size()) / 1e6,
+                        static_cast<unsigned long long>(TextFile::ContentHash(bytes)));
+            std::fflush(stdout);
+        }
+    }
+    return 0;
+}
