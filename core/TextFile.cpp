@@ -141,7 +141,7 @@ bool WriteTarget(const QString& path, QByteArray& target, bool& exists, mode_t& 
     return true;
 }
 
-bool WriteReplacing(const QString& path, const QByteArray& target, mode_t mode, const QByteArray& bytes,
+bool WriteReplacing(const QString& path, const QByteArray& target, mode_t mode, const Pieces& next,
                     QString* error) {
     const qsizetype slash = target.lastIndexOf('/');
     const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
@@ -160,10 +160,15 @@ bool WriteReplacing(const QString& path, const QByteArray& target, mode_t mode, 
     };
     if (mode != 0600 && ::fchmod(fd, mode) != 0)
         return fail(errno);
-    if (!WriteAll(fd, bytes, path, error)) {
-        ::close(fd);
-        ::unlink(temporary.constData());
-        return false;
+    QByteArray piece;
+    for (bool more = true; more;) {
+        piece.resize(0); // keeps its room for the next piece
+        more = next(piece);
+        if (!WriteAll(fd, piece, path, error)) {
+            ::close(fd);
+            ::unlink(temporary.constData());
+            return false;
+        }
     }
     if (const int injected = InjectedFault(Step::Sync, path))
         return fail(injected);
@@ -435,6 +440,16 @@ QString ForeignBackupPath(const QString& path) {
 }
 
 bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error) {
+    return WritePieces(
+        path,
+        [&bytes](QByteArray& piece) {
+            piece = bytes;
+            return false;
+        },
+        error);
+}
+
+bool WritePieces(const QString& path, const Pieces& next, QString* error) {
     if (path.isEmpty()) {
         SetError(error, QStringLiteral("No file name"));
         return false;
@@ -459,7 +474,7 @@ bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error) {
     QByteArray target;
     bool exists = false;
     mode_t mode = 0600;
-    if (!WriteTarget(path, target, exists, mode, error) || !WriteReplacing(path, target, mode, bytes, error))
+    if (!WriteTarget(path, target, exists, mode, error) || !WriteReplacing(path, target, mode, next, error))
         return false;
 #else
     if (QFileInfo(path).exists() && !QFileInfo(path).isFile()) {
@@ -471,7 +486,14 @@ bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error) {
         SetError(error, file.errorString());
         return false;
     }
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
+    QByteArray piece;
+    bool written = true;
+    for (bool more = true; more && written;) {
+        piece.resize(0); // keeps its room for the next piece
+        more = next(piece);
+        written = file.write(piece) == piece.size();
+    }
+    if (!written || !file.flush() || !file.commit()) {
         SetError(error, file.errorString());
         file.cancelWriting();
         return false;

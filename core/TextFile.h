@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 // Whole-file text reading and writing shared by the product tables, meal lists and settings.
 namespace TextFile {
@@ -58,6 +59,11 @@ QString ForeignBackupPath(const QString& path);
 // folder or link loop is never replaced. A new file is readable by its owner only;
 // an existing file keeps its mode.
 bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// The same for bytes made piece by piece, so that a large file is never whole in memory:
+// next(piece) is given an empty piece to fill and returns false with the last one.
+using Pieces = std::function<bool(QByteArray& piece)>;
+bool WritePieces(const QString& path, const Pieces& next, QString* error = nullptr);
 
 // Writes UTF-8 with a byte-order mark, LF after every line, with WriteBytes.
 // Without the mark when byteOrderMark is false (files other programs read as plain text).

@@ -9,6 +9,8 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+
+#include <cerrno>
 #endif
 
 namespace {
@@ -188,6 +190,39 @@ private slots:
         QVERIFY(clean);
         QVERIFY(TextFile::WriteLines(other, {QStringLiteral("b")}));
         QVERIFY(!QFileInfo::exists(other + QStringLiteral(".bak")));
+    }
+
+    // A file written piece by piece is the pieces one after another; a piece that cannot
+    // be written leaves the old file as it was, and no half-written file beside it.
+    void writtenInPieces() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("t.txt"));
+        const QList<QByteArray> pieces = {"\xEF\xBB\xBF", "", "Apple;52;", QByteArray(100000, 'x'), "\n"};
+        auto next = [&pieces](qsizetype& at) {
+            return [&pieces, &at](QByteArray& piece) {
+                piece = pieces.at(at++);
+                return at < pieces.size();
+            };
+        };
+        qsizetype at = 0;
+        QVERIFY(TextFile::WritePieces(path, next(at)));
+        QCOMPARE(at, pieces.size());
+        QCOMPARE(ReadAll(path), pieces.join());
+
+        static int writes = 0;
+        writes = 0;
+        TextFile::SetFaultHook([](TextFile::Step step, const QString&) {
+            return step == TextFile::Step::Write && ++writes == 3 ? ENOSPC : 0;
+        });
+        at = 0;
+        QString error;
+        const bool written = TextFile::WritePieces(path, next(at), &error);
+        TextFile::SetFaultHook(nullptr);
+        QVERIFY(!written);
+        QCOMPARE(error, qt_error_string(ENOSPC));
+        QCOMPARE(ReadAll(path), pieces.join());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("t.txt")});
     }
 
     void failuresSayWhy() {
