@@ -43,11 +43,6 @@ bool ProductTableFile::read(const QString& path, int columnsPerRow, const QLocal
     return true;
 }
 
-bool ProductTableFile::write(const QString& path, const TextTable& table) {
-    m_error.clear();
-    return TextFile::WriteBytes(path, Bytes(table), &m_error);
-}
-
 namespace {
 
 // UTF-8 of the units [p, end) at out, as QStringEncoder makes it; the caller has room
@@ -153,6 +148,15 @@ public:
         return std::move(m_bytes);
     }
 
+    // Hands the bytes so far over in piece and goes on in piece's old room (two
+    // buffers taking turns, so a long write allocates no more).
+    void Swap(QByteArray& piece) {
+        m_bytes.truncate(m_out - m_bytes.constData());
+        m_bytes.swap(piece);
+        m_bytes.resize(m_bytes.capacity());
+        m_out = m_bytes.data();
+    }
+
 private:
     // Rows in table order read records and text from all over memory: ask for a later
     // row's record, and for the text of a nearer one, long before they are needed.
@@ -189,6 +193,26 @@ private:
 };
 
 } // namespace
+
+bool ProductTableFile::write(const QString& path, const TextTable& table) {
+    m_error.clear();
+    // A piece of lines at a time: the file's bytes are never whole in memory beside the table.
+    const int rows = table.Rows();
+    constexpr int PieceRows = 8192;
+    LineWriter writer(table, 2 * PieceRows * (table.TextSize() / std::max(rows, 1) + 8) + 64);
+    writer.Append(TextFile::Utf8ByteOrderMark);
+    int next = 0;
+    return TextFile::WritePieces(
+        path,
+        [&](QByteArray& piece) {
+            const int end = std::min(rows, next + PieceRows);
+            writer.Write(next, end);
+            next = end;
+            writer.Swap(piece);
+            return next < rows;
+        },
+        &m_error);
+}
 
 QByteArray ProductTableFile::Bytes(const TextTable& table) {
     // What ProductTable::RowToLine and TextFile::WriteLines would make, without a line

@@ -2,6 +2,7 @@
 #include "OrderCache.h"
 #include "ProductTable.h"
 #include "ProductTableFile.h"
+#include "TextFile.h"
 
 #include <QtTest>
 
@@ -217,6 +218,33 @@ private slots:
         QVERIFY(!QFileInfo::exists(OrderCache::PathFor(path)));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("Fendaro_en.txt")});
+    }
+
+    // A large table is written a piece at a time; the file is the same as the whole
+    // table's bytes, edited rows and rows of many bytes across the pieces' ends included.
+    void largeTableWrittenInPieces() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Fendaro_ru.txt"));
+        QRandomGenerator random(7);
+        QVERIFY(WriteFile(path, RandomTable(random, 30000, RussianWords)));
+        ProductTableFile file;
+        QVERIFY(file.read(path, ProductTable::ColumnCount, QLocale(QLocale::Russian), -1));
+        ProductTable::CompactRows rows = file.TakeRows();
+        TextTable table(ProductTable::ColumnCount);
+        table.Assign(std::move(rows.Text), std::move(rows.Cells), std::move(rows.Order));
+        for (int r : {0, 8191, 8192, 16000, 29999})
+            table.SetText(ProductTable::Name, r, QString(300, QChar(u'ж')) + QString::number(r));
+        table.RemoveRows(12000, 1);
+        table.InsertRows(20000, 1);
+        table.SetText(ProductTable::Kcal, 20000, QStringLiteral("7"));
+
+        QVERIFY(file.write(path, table));
+        QByteArray written;
+        QVERIFY(TextFile::ReadBytes(path, written));
+        QCOMPARE(written.size(), ProductTableFile::Bytes(table).size());
+        QVERIFY(written == ProductTableFile::Bytes(table));
+        QCOMPARE(written.count('\n'), 30000);
+        QVERIFY(written.contains(";7;;;;\n"));
     }
 };
 
