@@ -1,5 +1,6 @@
 #include "ProductCatalogue.h"
 
+#include "LargeMemory.h"
 #include "ProductTable.h"
 #include "ProductTableFile.h"
 #include "StringGrid.h"
@@ -25,6 +26,7 @@ ProductCatalogue::Loaded ProductCatalogue::Load(const QString& path) {
     // the file is read too, so that a language switch never holds two tables at once.
     ProductNamesLowerCase.clear();
     m_rows->BeginTable();
+    LargeMemory::ReturnFreed();
     ProductTableFile file;
     Remember(path);
     Loaded result = Loaded::Read;

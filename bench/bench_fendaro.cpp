@@ -17,6 +17,7 @@
 #include "Dialogs.h"
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "LargeMemory.h"
 #include "OrderCache.h"
 #include "ProductCatalogue.h"
 #include "ProductTable.h"
@@ -230,7 +231,9 @@ int Child(int rows, int language, const QString& folder, bool firstStart) {
         Report("search_sqlite_like", likeMs);
     }
     utf8Names = std::string();
-    // From here on the peak is the program's again: the copies above were the benchmark's.
+    // From here on the peak is the program's again: the copies above were the benchmark's,
+    // and what the allocator kept of them goes back to the system first.
+    LargeMemory::ReturnFreed();
     ResetPeak();
     form.Controls().SearchEdit->setText(QString());
 

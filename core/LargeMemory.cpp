@@ -5,6 +5,9 @@
 #ifdef __linux__
 #include <sys/mman.h>
 #endif
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace LargeMemory {
 
@@ -21,6 +24,12 @@ void PreferLargePages(void* data, size_t bytes) {
 #else
     (void)data;
     (void)bytes;
+#endif
+}
+
+void ReturnFreed() {
+#if defined(__GLIBC__)
+    ::malloc_trim(0);
 #endif
 }
 

@@ -28,4 +28,8 @@ inline void PreferLargePages(QByteArray& buffer) {
         PreferLargePages(buffer.data(), size_t(buffer.capacity()));
 }
 
+// Gives memory freed by a large table back to the system, so that the next one read
+// does not come on top of it.
+void ReturnFreed();
+
 } // namespace LargeMemory
