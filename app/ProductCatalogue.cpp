@@ -42,13 +42,9 @@ ProductCatalogue::Loaded ProductCatalogue::Load(const QString& path) {
     m_rows->EndTable(std::move(rows.Text), std::move(rows.Cells), std::move(rows.Order));
     const int count = m_rows->RowCount();
     const TextTable& table = m_rows->Table();
-    qsizetype units = 0;
-    for (int r = 0; r < count; ++r) {
-        table.PrefetchAhead(r, -1);
-        units += table.View(ProductTable::Name, r).size();
-    }
-    // Room for the first added products too.
-    ProductNamesLowerCase.reserve(count + 1024, units + units / 16 + 1024 * 64);
+    // The names are part of the table's text: room for all of them and the first added
+    // products, without a pass to measure them. Only the room that is used takes memory.
+    ProductNamesLowerCase.reserve(count + 1024, table.TextSize() + 1024 * 64);
     for (int r = 0; r < count; ++r) {
         table.PrefetchAhead(r, ProductTable::Name);
         ProductNamesLowerCase.AppendName(table.View(ProductTable::Name, r));
