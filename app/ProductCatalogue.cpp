@@ -39,7 +39,7 @@ ProductCatalogue::Loaded ProductCatalogue::Load(const QString& path) {
     }
     ProductTable::CompactRows rows = file.TakeRows();
     // One model reset for the whole table; the decoded file becomes the cells' text.
-    m_rows->EndTable(std::move(rows.Text), std::move(rows.Cells), std::move(rows.Order));
+    m_rows->EndTable(std::move(rows.Text), std::move(rows.Cells), std::move(rows.Order), file.SortedBy());
     const int count = m_rows->RowCount();
     const TextTable& table = m_rows->Table();
     // The names are part of the table's text: room for all of them and the first added

@@ -154,8 +154,9 @@ void StringGridModel::BeginTable() {
     m_table.Assign(QString(), {}, {});
 }
 
-void StringGridModel::EndTable(QString text, std::vector<TextTable::Span> cells, std::vector<quint32> order) {
-    m_table.Assign(std::move(text), std::move(cells), std::move(order));
+void StringGridModel::EndTable(QString text, std::vector<TextTable::Span> cells, std::vector<quint32> order,
+                               QByteArray sortedBy) {
+    m_table.Assign(std::move(text), std::move(cells), std::move(order), std::move(sortedBy));
     endResetModel();
 }
 

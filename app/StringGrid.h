@@ -40,7 +40,9 @@ public:
     // The same in two halves around a long read, still one reset: the old rows are
     // dropped at the start, so they never take room beside the new ones.
     void BeginTable();
-    void EndTable(QString text, std::vector<TextTable::Span> cells, std::vector<quint32> order);
+    // sortedBy: see TextTable::Assign.
+    void EndTable(QString text, std::vector<TextTable::Span> cells, std::vector<quint32> order,
+                  QByteArray sortedBy = {});
     // Appends a row with these cells (missing ones empty, extra ones dropped), announced as one insertion.
     void AppendRow(const QStringList& cells);
     // Appends the rows at once, announced as one insertion.

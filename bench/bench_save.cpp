@@ -1,6 +1,8 @@
 // Times the pieces of a product table save: making the file's bytes from the table
-// and the durable write, for generated tables in the three languages, read and sorted
-// as the window reads them. The hash of the bytes made tells two builds' output apart.
+// and the durable write, then the whole save (which also keeps the order of the lines
+// written), for generated tables in the three languages, read and sorted as the window
+// reads them, with one product edited. The hash of the bytes made tells two builds'
+// output apart; "kept" says whether the next read took the order the save kept.
 //
 //   bench_save [--repeats N] [rows...]
 #include "BenchSupport.h"
@@ -40,8 +42,8 @@ int main(int argc, char** argv) {
         sizes = {10000, 100000, 1000000};
     QTemporaryDir folder;
     const char* const codes[] = {"en", "ru", "lt"};
-    std::printf("%8s %4s %10s %10s %10s %10s %18s\n", "rows", "lang", "bytes ms", "write ms", "save ms", "MB",
-                "hash");
+    std::printf("%8s %4s %10s %10s %10s %10s %18s %5s\n", "rows", "lang", "bytes ms", "write ms", "save ms",
+                "MB", "hash", "kept");
     for (const int rows : sizes) {
         for (int language = 1; language <= 3; ++language) {
             const QString path = QDir(folder.path()).filePath(QStringLiteral("table.txt"));
@@ -55,7 +57,8 @@ int main(int argc, char** argv) {
                 return 1;
             ProductTable::CompactRows read = reader.TakeRows();
             TextTable table(ProductTable::ColumnCount);
-            table.Assign(std::move(read.Text), std::move(read.Cells), std::move(read.Order));
+            table.Assign(std::move(read.Text), std::move(read.Cells), std::move(read.Order),
+                         reader.SortedBy());
             // An edited table, as a save finds it.
             table.SetText(ProductTable::Kcal, rows / 2, u"123");
             QList<double> build, write, save;
@@ -74,9 +77,11 @@ int main(int argc, char** argv) {
                     return 1;
                 save.append(Bench::Ms(timer));
             }
-            std::printf("%8d %4s %10.1f %10.1f %10.1f %10.1f %18llx\n", rows, codes[language - 1],
+            // The save kept the order of what it wrote: the next read takes it.
+            const bool kept = reader.read(path, ProductTable::ColumnCount) && reader.UsedKeptOrder();
+            std::printf("%8d %4s %10.1f %10.1f %10.1f %10.1f %18llx %5s\n", rows, codes[language - 1],
                         Median(build), Median(write), Median(save), double(bytes.size()) / 1e6,
-                        static_cast<unsigned long long>(TextFile::ContentHash(bytes)));
+                        static_cast<unsigned long long>(TextFile::ContentHash(bytes)), kept ? "yes" : "no");
             std::fflush(stdout);
         }
     }

@@ -356,6 +356,30 @@ bool TextToCompactRows(QString text, int columnsPerRow, CompactRows& rows, const
     return true;
 }
 
+LineKeys::LineKeys(const QLocale& locale) : m_collator(OpenCollator(CollatorName(locale))) {}
+
+LineKeys::~LineKeys() {
+    if (m_collator)
+        ucol_close(m_collator);
+}
+
+QByteArray LineKeys::Key(QStringView line) const {
+    if (!m_collator)
+        return QByteArray();
+    const auto* source = reinterpret_cast<const UChar*>(line.utf16());
+    QByteArray key(qsizetype(64 + 4 * line.size()), Qt::Uninitialized);
+    int32_t size = ucol_getSortKey(m_collator, source, int32_t(line.size()),
+                                   reinterpret_cast<uint8_t*>(key.data()), int32_t(key.size()));
+    if (size > key.size()) {
+        key.resize(size);
+        size = ucol_getSortKey(m_collator, source, int32_t(line.size()),
+                               reinterpret_cast<uint8_t*>(key.data()), int32_t(key.size()));
+    }
+    // Without its closing zero; no key at all is the empty key, as in the sort.
+    key.truncate(std::max(size - 1, 0));
+    return key;
+}
+
 QString RowToLine(const QString& name, const QString& kcal, const QString& protein, const QString& fat,
                   const QString& carbohydrate) {
     return TextFile::JoinFields({name, kcal, protein, fat, carbohydrate});

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+struct UCollator; // ICU's
+
 // The product table file: one product per line, five ";"-terminated fields
 // (name, kcal, protein, fat, carbohydrate per 100 g).
 namespace ProductTable {
@@ -54,6 +56,22 @@ bool TextToCompactRows(QString text, int columnsPerRow, CompactRows& rows, const
 // the ICU version and the comparison's settings. An order kept from a sort is valid
 // only while this stays the same.
 QByteArray CollationIdentity(const QLocale& locale = QLocale());
+
+// The keys TextToCompactRows sorts lines by, one line at a time: lines sort by their
+// keys (strcmp, the shorter first), then by their place in the file.
+class LineKeys {
+public:
+    explicit LineKeys(const QLocale& locale = QLocale());
+    ~LineKeys();
+    LineKeys(const LineKeys&) = delete;
+    LineKeys& operator=(const LineKeys&) = delete;
+    // False when the locale's collator could not be made; then nothing was sorted either.
+    bool IsValid() const { return m_collator != nullptr; }
+    QByteArray Key(QStringView line) const;
+
+private:
+    UCollator* m_collator = nullptr;
+};
 
 // One file line from the five cells of a row.
 QString RowToLine(const QString& name, const QString& kcal, const QString& protein, const QString& fat,

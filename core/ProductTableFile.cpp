@@ -3,10 +3,12 @@
 #include "LargeMemory.h"
 #include "TextFile.h"
 
+#include <QHash>
 #include <QStringEncoder>
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -18,6 +20,7 @@ bool ProductTableFile::read(const QString& path, int columnsPerRow, const QLocal
     m_error.clear();
     m_clean = true;
     m_usedKeptOrder = false;
+    m_sortedBy.clear();
     if (!TextFile::fexists(path)) {
         m_error = QStringLiteral("No such file");
         return false;
@@ -38,6 +41,8 @@ bool ProductTableFile::read(const QString& path, int columnsPerRow, const QLocal
         return false;
     }
     m_usedKeptOrder = m_rows.TookKnownOrder;
+    if (m_rows.Sorted || m_rows.TookKnownOrder)
+        m_sortedBy = key.Collation.isEmpty() ? ProductTable::CollationIdentity(locale) : key.Collation;
     if (keepOrderFromRows >= 0 && m_rows.Sorted && m_rows.Order.size() >= size_t(keepOrderFromRows))
         OrderCache::Store(path, key, m_rows.Order, m_rows.Order.size());
     return true;
@@ -48,7 +53,8 @@ namespace {
 // UTF-8 of the units [p, end) at out, as QStringEncoder makes it; the caller has room
 // for three bytes a unit. Runs of ASCII go eight units at a time. From a surrogate on
 // the rest goes to the encoder, which knows its rules for pairs and strays.
-char* AppendUtf8(char* out, const char16_t* p, const char16_t* const end, QStringEncoder& encoder) {
+char* AppendUtf8(char* out, const char16_t* p, const char16_t* const end, QStringEncoder& encoder,
+                 bool& surrogates) {
     while (p < end) {
 #if defined(__SSE2__)
         const __m128i high = _mm_set1_epi16(short(0xFF80));
@@ -70,6 +76,7 @@ char* AppendUtf8(char* out, const char16_t* p, const char16_t* const end, QStrin
             *out++ = char(0xC0 | (c >> 6));
             *out++ = char(0x80 | (c & 0x3F));
         } else if (c >= 0xD800 && c <= 0xDFFF) {
+            surrogates = true;
             return encoder.appendToBuffer(out, QStringView(p, end - p));
         } else {
             *out++ = char(0xE0 | (c >> 12));
@@ -81,10 +88,24 @@ char* AppendUtf8(char* out, const char16_t* p, const char16_t* const end, QStrin
     return out;
 }
 
-// The bytes of rows [first, end) of the table, one line each.
+// The bytes of rows [first, end) of the table, one line each. When told to, it also
+// tells the rows still as they were read (Kept: the line written is the line read,
+// ASCII or not, and no surrogate in it) from the others (Changed, with the place of
+// their line in the bytes).
 class LineWriter {
 public:
-    LineWriter(const TextTable& table, qsizetype reserve) : m_table(table) {
+    // More changed rows than this are not placed one by one: the next read sorts instead.
+    static constexpr size_t MaxChangedRows = 2048;
+    struct Changed {
+        quint32 Row;
+        QString Line; // as a read decodes it, without the line break
+    };
+    std::vector<quint32> Kept;
+    std::vector<Changed> ChangedRows; // the first MaxChangedRows of them
+    size_t ChangedCount = 0;
+
+    LineWriter(const TextTable& table, qsizetype reserve, bool track = false)
+        : m_table(table), m_track(track) {
         m_bytes.reserve(reserve);
         LargeMemory::PreferLargePages(m_bytes);
         m_bytes.resize(m_bytes.capacity());
@@ -96,7 +117,7 @@ public:
         const qsizetype textSize = m_table.TextSize();
         const int fields = std::min(ProductTable::FieldCount, m_table.Columns());
         for (int r = first; r < end; ++r) {
-            Prefetch(r, end);
+            Prefetch(r);
             const TextTable::Span* cells = m_table.Record(r);
             if (fields == ProductTable::FieldCount) {
                 // A line as the file had it: the five cells one after the other in the
@@ -105,7 +126,9 @@ public:
                 qsizetype at = begin;
                 int c = 0;
                 for (; c < ProductTable::FieldCount; ++c) {
-                    if (cells[c].Length == TextTable::ComputedLength || qsizetype(cells[c].Offset) != at)
+                    // An empty cell has no place of its own in the text.
+                    if (cells[c].Length == TextTable::ComputedLength ||
+                        (cells[c].Length > 0 && qsizetype(cells[c].Offset) != at))
                         break;
                     at += qsizetype(cells[c].Length);
                     if (at >= textSize || text[at] != u';')
@@ -114,7 +137,19 @@ public:
                 }
                 if (c == ProductTable::FieldCount) {
                     char* out = Room(3 * (at - begin) + 1);
-                    out = AppendUtf8(out, text + begin, text + at, m_encoder);
+                    const char* const start = out;
+                    bool surrogates = false;
+                    out = AppendUtf8(out, text + begin, text + at, m_encoder, surrogates);
+                    if (m_track) {
+                        const qsizetype read = m_table.AssignedTextSize();
+                        const auto breaks = [&](qsizetype i) { return text[i] == u'\n' || text[i] == u'\r'; };
+                        // (An empty name has no place of its own to tell a row as read by.)
+                        if (!surrogates && cells[0].Length > 0 && at <= read &&
+                            (begin == 0 || breaks(begin - 1)) && (at == read || breaks(at)))
+                            Kept.push_back(quint32(r));
+                        else
+                            Track(r, start, out);
+                    }
                     *out++ = '\n';
                     m_out = out;
                     continue;
@@ -125,12 +160,16 @@ public:
                 if (cells[c].Length != TextTable::ComputedLength)
                     units += qsizetype(cells[c].Length);
             char* out = Room(3 * units + ProductTable::FieldCount + 1);
+            const char* const start = out;
+            bool surrogates = false;
             for (int c = 0; c < ProductTable::FieldCount; ++c) {
                 if (c < fields && cells[c].Length != TextTable::ComputedLength)
                     out = AppendUtf8(out, text + cells[c].Offset, text + cells[c].Offset + cells[c].Length,
-                                     m_encoder);
+                                     m_encoder, surrogates);
                 *out++ = ';';
             }
+            if (m_track)
+                Track(r, start, out);
             *out++ = '\n';
             m_out = out;
         }
@@ -161,10 +200,11 @@ private:
     // Rows in table order read records and text from all over memory: ask for a later
     // row's record, and for the text of a nearer one, long before they are needed.
     // (Inlined by force, or the optimiser drops the call; see TextTable::PrefetchAhead.)
-    Q_ALWAYS_INLINE void Prefetch(int r, int end) const {
-        if (r + RecordAhead < end)
+    Q_ALWAYS_INLINE void Prefetch(int r) const {
+        const int rows = m_table.Rows();
+        if (r + RecordAhead < rows)
             __builtin_prefetch(m_table.Record(r + RecordAhead));
-        if (r + TextAhead < end) {
+        if (r + TextAhead < rows) {
             const TextTable::Span& name = m_table.Record(r + TextAhead)[0];
             const char16_t* const text = m_table.TextData() + name.Offset;
             __builtin_prefetch(text);
@@ -172,6 +212,11 @@ private:
         }
     }
     static constexpr int RecordAhead = 32, TextAhead = 16;
+
+    void Track(int row, const char* start, const char* end) {
+        if (++ChangedCount <= MaxChangedRows)
+            ChangedRows.push_back(Changed{quint32(row), QString::fromUtf8(start, end - start)});
+    }
 
     // Where the next bytes go, with room for at least bytes of them.
     char* Room(qsizetype bytes) {
@@ -187,32 +232,13 @@ private:
     }
 
     const TextTable& m_table;
+    const bool m_track;
     QStringEncoder m_encoder{QStringConverter::Utf8, QStringConverter::Flag::Stateless};
     QByteArray m_bytes;
     char* m_out = nullptr;
 };
 
 } // namespace
-
-bool ProductTableFile::write(const QString& path, const TextTable& table) {
-    m_error.clear();
-    // A piece of lines at a time: the file's bytes are never whole in memory beside the table.
-    const int rows = table.Rows();
-    constexpr int PieceRows = 8192;
-    LineWriter writer(table, 2 * PieceRows * (table.TextSize() / std::max(rows, 1) + 8) + 64);
-    writer.Append(TextFile::Utf8ByteOrderMark);
-    int next = 0;
-    return TextFile::WritePieces(
-        path,
-        [&](QByteArray& piece) {
-            const int end = std::min(rows, next + PieceRows);
-            writer.Write(next, end);
-            next = end;
-            writer.Swap(piece);
-            return next < rows;
-        },
-        &m_error);
-}
 
 QByteArray ProductTableFile::Bytes(const TextTable& table) {
     // What ProductTable::RowToLine and TextFile::WriteLines would make, without a line
@@ -223,4 +249,119 @@ QByteArray ProductTableFile::Bytes(const TextTable& table) {
     writer.Append(TextFile::Utf8ByteOrderMark);
     writer.Write(0, rows);
     return writer.Take();
+}
+
+namespace {
+
+// The order a read of the bytes would sort their lines into (see TextToCompactRows),
+// from the rows kept in their sorted order and the few changed ones placed among them
+// by their keys; empty when that cannot be told cheaply.
+std::vector<quint32> SortedOrder(const TextTable& table, const LineWriter& lines, const QLocale& locale) {
+    const size_t rows = size_t(table.Rows());
+    if (lines.ChangedCount > lines.ChangedRows.size() || lines.Kept.size() + lines.ChangedCount != rows)
+        return {};
+    std::vector<quint32> order;
+    if (lines.ChangedRows.empty()) {
+        order.resize(rows);
+        std::iota(order.begin(), order.end(), quint32(0));
+        return order;
+    }
+    const ProductTable::LineKeys keys(locale);
+    if (!keys.IsValid())
+        return {};
+    struct Placed {
+        QByteArray Key;
+        quint32 Row;
+    };
+    const auto less = [](const QByteArray& a, quint32 rowA, const QByteArray& b, quint32 rowB) {
+        const int compared = std::strcmp(a.constData(), b.constData());
+        return compared != 0 ? compared < 0 : rowA < rowB;
+    };
+    std::vector<Placed> changed;
+    changed.reserve(lines.ChangedRows.size());
+    for (const LineWriter::Changed& row : lines.ChangedRows) {
+        if (row.Line.contains(u'\n') || row.Line.contains(u'\r'))
+            return {}; // one row, several lines: the read sorts them
+        changed.push_back(Placed{keys.Key(row.Line), row.Row});
+    }
+    std::sort(changed.begin(), changed.end(),
+              [&](const Placed& a, const Placed& b) { return less(a.Key, a.Row, b.Key, b.Row); });
+    // The kept rows' keys only where the search looks; the first looks repeat.
+    const char16_t* const text = table.TextData();
+    QHash<quint32, QByteArray> keptKeys;
+    const auto keptKey = [&](size_t i) -> const QByteArray& {
+        const quint32 row = lines.Kept[i];
+        auto found = keptKeys.find(row);
+        if (found == keptKeys.end()) {
+            const TextTable::Span* cells = table.Record(int(row));
+            const TextTable::Span& last = cells[ProductTable::FieldCount - 1];
+            const qsizetype begin = cells[0].Offset;
+            const qsizetype end = qsizetype(last.Offset) + qsizetype(last.Length) + 1; // with its ";"
+            found = keptKeys.insert(row, keys.Key(QStringView(text + begin, end - begin)));
+        }
+        return *found;
+    };
+    order.reserve(rows);
+    size_t kept = 0;
+    for (const Placed& row : changed) {
+        // The first kept row after this one; the changed rows come in order, so it only moves on.
+        size_t low = kept, high = lines.Kept.size();
+        while (low < high) {
+            const size_t middle = low + (high - low) / 2;
+            if (less(keptKey(middle), lines.Kept[middle], row.Key, row.Row))
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        order.insert(order.end(), lines.Kept.begin() + std::ptrdiff_t(kept),
+                     lines.Kept.begin() + std::ptrdiff_t(low));
+        order.push_back(row.Row);
+        kept = low;
+    }
+    order.insert(order.end(), lines.Kept.begin() + std::ptrdiff_t(kept), lines.Kept.end());
+    return order;
+}
+
+} // namespace
+
+bool ProductTableFile::write(const QString& path, const TextTable& table, const QLocale& locale,
+                             int keepOrderFromRows) {
+    m_error.clear();
+    const int rows = table.Rows();
+    // The order is worth keeping only for a table that was sorted in this very collation.
+    const QByteArray collation =
+        keepOrderFromRows >= 0 && rows >= keepOrderFromRows && !table.SortedBy().isEmpty()
+            ? ProductTable::CollationIdentity(locale)
+            : QByteArray();
+    const bool keepOrder = !collation.isEmpty() && collation == table.SortedBy();
+    // A piece of lines at a time: the file's bytes are never whole in memory beside the table.
+    constexpr int PieceRows = 8192;
+    LineWriter writer(table, 2 * PieceRows * (table.TextSize() / std::max(rows, 1) + 8) + 64, keepOrder);
+    writer.Append(TextFile::Utf8ByteOrderMark);
+    TextFile::ContentHasher hasher;
+    int next = 0;
+    const bool written = TextFile::WritePieces(
+        path,
+        [&](QByteArray& piece) {
+            const int end = std::min(rows, next + PieceRows);
+            writer.Write(next, end);
+            next = end;
+            writer.Swap(piece);
+            if (keepOrder)
+                hasher.Add(piece);
+            return next < rows;
+        },
+        &m_error);
+    if (!written)
+        return false;
+    if (keepOrder) {
+        const std::vector<quint32> order = SortedOrder(table, writer, locale);
+        OrderCache::Key key;
+        key.Collation = collation;
+        if (!order.empty() && TextFile::CurrentState(path, key.File)) {
+            key.File.Hash = hasher.Result();
+            OrderCache::Store(path, key, order, order.size());
+        }
+    }
+    return true;
 }

@@ -26,10 +26,17 @@ public:
     ProductTable::CompactRows TakeRows() { return std::move(m_rows); }
     // Whether the last read found valid text (see TextFile::Decode).
     bool ReadCleanly() const { return m_clean; }
+    // The collation the rows of the last read are sorted by, for TextTable::Assign;
+    // empty when they are in file order.
+    QByteArray SortedBy() const { return m_sortedBy; }
 
     // Replaces the file atomically with the first five columns of every row; false
-    // with the reason and the old file untouched.
-    bool write(const QString& path, const TextTable& table);
+    // with the reason and the old file untouched. When the table's rows are sorted by
+    // the locale's collation (TextTable::SortedBy) and few of them changed since, the
+    // order of the file written is kept beside it as a read would keep it (OrderCache),
+    // for at least keepOrderFromRows rows (never, for a negative count).
+    bool write(const QString& path, const TextTable& table, const QLocale& locale = QLocale(),
+               int keepOrderFromRows = OrderCache::MinRows);
     QString errorString() const { return m_error; }
 
     // The file's bytes for the table's rows, made straight from its cells.
@@ -40,4 +47,5 @@ private:
     QString m_error;
     bool m_clean = true;
     bool m_usedKeptOrder = false;
+    QByteArray m_sortedBy;
 };

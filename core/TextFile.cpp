@@ -10,6 +10,7 @@
 #include <QStringDecoder>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 
 #ifdef Q_OS_UNIX
@@ -279,49 +280,94 @@ bool fexists(const QString& path) {
 #endif
 }
 
-quint64 ContentHash(QByteArrayView bytes) {
-    // Four independent multiply-rotate lanes over 32-byte blocks, then the tail: a few
-    // gigabytes a second, and every byte and the length change the result.
-    constexpr quint64 P1 = 0x9E3779B185EBCA87ull;
-    constexpr quint64 P2 = 0xC2B2AE3D27D4EB4Full;
-    constexpr quint64 P3 = 0x165667B19E3779F9ull;
-    constexpr quint64 P4 = 0x85EBCA77C2B2AE63ull;
-    constexpr quint64 P5 = 0x27D4EB2F165667C5ull;
-    const auto rotl = [](quint64 x, int r) { return (x << r) | (x >> (64 - r)); };
-    const auto load64 = [](const char* p) {
-        quint64 v;
-        std::memcpy(&v, p, sizeof v);
-        return qFromLittleEndian(v);
-    };
-    const auto round = [&](quint64 acc, quint64 input) { return rotl(acc + input * P2, 31) * P1; };
+namespace {
+
+// Four independent multiply-rotate lanes over 32-byte blocks, then the tail: a few
+// gigabytes a second, and every byte and the length change the result.
+constexpr quint64 P1 = 0x9E3779B185EBCA87ull;
+constexpr quint64 P2 = 0xC2B2AE3D27D4EB4Full;
+constexpr quint64 P3 = 0x165667B19E3779F9ull;
+constexpr quint64 P4 = 0x85EBCA77C2B2AE63ull;
+constexpr quint64 P5 = 0x27D4EB2F165667C5ull;
+
+inline quint64 Rotl(quint64 x, int r) {
+    return (x << r) | (x >> (64 - r));
+}
+inline quint64 Load64(const char* p) {
+    quint64 v;
+    std::memcpy(&v, p, sizeof v);
+    return qFromLittleEndian(v);
+}
+inline quint64 Round(quint64 acc, quint64 input) {
+    return Rotl(acc + input * P2, 31) * P1;
+}
+inline void Blocks(quint64* lanes, const char*& p, const char* end) {
+    quint64 v1 = lanes[0], v2 = lanes[1], v3 = lanes[2], v4 = lanes[3];
+    for (; end - p >= 32; p += 32) {
+        v1 = Round(v1, Load64(p));
+        v2 = Round(v2, Load64(p + 8));
+        v3 = Round(v3, Load64(p + 16));
+        v4 = Round(v4, Load64(p + 24));
+    }
+    lanes[0] = v1, lanes[1] = v2, lanes[2] = v3, lanes[3] = v4;
+}
+
+} // namespace
+
+void ContentHasher::Add(QByteArrayView bytes) {
+    if (m_size == 0 && m_pendingSize == 0) {
+        m_lanes[0] = P1 + P2;
+        m_lanes[1] = P2;
+        m_lanes[2] = 0;
+        m_lanes[3] = 0 - P1;
+    }
+    m_size += quint64(bytes.size());
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
+    if (m_pendingSize > 0) {
+        const int take = int(std::min<qsizetype>(32 - m_pendingSize, end - p));
+        std::memcpy(m_pending + m_pendingSize, p, size_t(take));
+        m_pendingSize += take;
+        p += take;
+        if (m_pendingSize < 32)
+            return;
+        const char* block = m_pending;
+        Blocks(m_lanes, block, m_pending + 32);
+        m_pendingSize = 0;
+    }
+    Blocks(m_lanes, p, end);
+    m_pendingSize = int(end - p);
+    std::memcpy(m_pending, p, size_t(m_pendingSize));
+}
+
+quint64 ContentHasher::Result() const {
     quint64 h;
-    if (bytes.size() >= 32) {
-        quint64 v1 = P1 + P2, v2 = P2, v3 = 0, v4 = 0 - P1;
-        for (; end - p >= 32; p += 32) {
-            v1 = round(v1, load64(p));
-            v2 = round(v2, load64(p + 8));
-            v3 = round(v3, load64(p + 16));
-            v4 = round(v4, load64(p + 24));
-        }
-        h = rotl(v1, 1) + rotl(v2, 7) + rotl(v3, 12) + rotl(v4, 18);
-        for (const quint64 v : {v1, v2, v3, v4})
-            h = (h ^ round(0, v)) * P1 + P4;
+    if (m_size >= 32) {
+        h = Rotl(m_lanes[0], 1) + Rotl(m_lanes[1], 7) + Rotl(m_lanes[2], 12) + Rotl(m_lanes[3], 18);
+        for (const quint64 v : m_lanes)
+            h = (h ^ Round(0, v)) * P1 + P4;
     } else {
         h = P5;
     }
-    h += quint64(bytes.size());
+    h += m_size;
+    const char* p = m_pending;
+    const char* const end = p + m_pendingSize;
     for (; end - p >= 8; p += 8)
-        h = rotl(h ^ round(0, load64(p)), 27) * P1 + P4;
+        h = Rotl(h ^ Round(0, Load64(p)), 27) * P1 + P4;
     for (; p < end; ++p)
-        h = rotl(h ^ (quint64(uchar(*p)) * P5), 11) * P1;
+        h = Rotl(h ^ (quint64(uchar(*p)) * P5), 11) * P1;
     h ^= h >> 33;
     h *= P2;
     h ^= h >> 29;
     h *= P3;
     h ^= h >> 32;
     return h;
+}
+
+quint64 ContentHash(QByteArrayView bytes) {
+    ContentHasher hasher;
+    hasher.Add(bytes);
+    return hasher.Result();
 }
 
 bool CurrentState(const QString& path, ReadState& state) {

@@ -34,6 +34,19 @@ struct ReadState {
 // a file still holds what it held, not for security.
 quint64 ContentHash(QByteArrayView bytes);
 
+// The same hash of bytes given piece by piece.
+class ContentHasher {
+public:
+    void Add(QByteArrayView bytes);
+    quint64 Result() const;
+
+private:
+    quint64 m_lanes[4] = {};
+    quint64 m_size = 0;
+    char m_pending[32] = {};
+    int m_pendingSize = 0;
+};
+
 // The whole content of a regular file. Never blocks on a pipe or a device: anything
 // but a regular file fails, as does a link loop. On failure returns false with the
 // system's reason and leaves bytes as they were.

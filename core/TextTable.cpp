@@ -107,8 +107,11 @@ void TextTable::AddColumn() {
     ++m_columns;
 }
 
-void TextTable::Assign(QString text, std::vector<Span> cells, std::vector<quint32> order) {
+void TextTable::Assign(QString text, std::vector<Span> cells, std::vector<quint32> order,
+                       QByteArray sortedBy) {
     m_text = std::move(text);
+    m_assignedTextSize = m_text.size();
+    m_sortedBy = std::move(sortedBy);
     m_cells = std::move(cells);
     m_order = std::move(order);
     const size_t records = m_columns > 0 ? m_cells.size() / size_t(m_columns) : m_order.size();
@@ -172,6 +175,7 @@ void TextTable::Compact() {
         }
     }
     m_text = std::move(text);
+    m_assignedTextSize = 0;
     m_cells = std::move(cells);
     m_order.resize(size_t(rows));
     std::iota(m_order.begin(), m_order.end(), quint32(0));

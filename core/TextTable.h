@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 
@@ -63,7 +64,15 @@ public:
     // Takes a whole table at once: text holds every cell, cells are spans into it,
     // Columns() per record, and order lists the records from the first row on.
     // Spans must lie inside the text and order must name each record at most once.
-    void Assign(QString text, std::vector<Span> cells, std::vector<quint32> order);
+    // sortedBy, when not empty, names the collation the rows are sorted by (see SortedBy).
+    void Assign(QString text, std::vector<Span> cells, std::vector<quint32> order, QByteArray sortedBy = {});
+
+    // What Assign was told the rows are sorted by. Rows never move relative to each other
+    // afterwards, so the rows whose cells are still those assigned are still in that order.
+    const QByteArray& SortedBy() const { return m_sortedBy; }
+    // How much of TextData() is the text Assign was given: a cell inside it is unchanged
+    // since. Zero once the buffer is rewritten.
+    qsizetype AssignedTextSize() const { return m_assignedTextSize; }
 
     // From now on the cell of column in every present row shows rule(cell of
     // sourceColumn). Setting such a cell stores the text instead; setting its source
@@ -97,6 +106,8 @@ private:
     std::vector<quint32> m_order;
     qsizetype m_deadText = 0;
     size_t m_deadRecords = 0;
+    QByteArray m_sortedBy;
+    qsizetype m_assignedTextSize = 0;
     int m_computedColumn = -1;
     int m_sourceColumn = -1;
     Rule m_rule;

@@ -3,6 +3,7 @@
 #include "ProductTable.h"
 #include "ProductTableFile.h"
 #include "TextFile.h"
+#include "TextTable.h"
 
 #include <QtTest>
 
@@ -34,10 +35,7 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
 }
 
 // The rows as the table shows them: each row's five cells, in row order.
-QStringList ShownRows(ProductTableFile& file) {
-    ProductTable::CompactRows rows = file.TakeRows();
-    TextTable table(ProductTable::ColumnCount);
-    table.Assign(std::move(rows.Text), std::move(rows.Cells), std::move(rows.Order));
+QStringList Shown(const TextTable& table) {
     QStringList shown;
     for (int r = 0; r < table.Rows(); ++r) {
         QString row;
@@ -45,6 +43,17 @@ QStringList ShownRows(ProductTableFile& file) {
             row += table.Text(c, r) + u'|';
         shown.append(row);
     }
+    return shown;
+}
+
+// The same for the rows of the last read.
+QStringList ShownRows(ProductTableFile& file, QByteArray sortedBy = {}, TextTable* kept = nullptr) {
+    ProductTable::CompactRows rows = file.TakeRows();
+    TextTable table(ProductTable::ColumnCount);
+    table.Assign(std::move(rows.Text), std::move(rows.Cells), std::move(rows.Order), std::move(sortedBy));
+    const QStringList shown = Shown(table);
+    if (kept)
+        *kept = std::move(table);
     return shown;
 }
 
@@ -202,6 +211,86 @@ private slots:
         QVERIFY(file.read(path, ProductTable::ColumnCount, locale, 1));
         QVERIFY(!file.UsedKeptOrder());
         QCOMPARE(ShownRows(file), sorted);
+        QVERIFY(file.read(path, ProductTable::ColumnCount, locale, 1));
+        QVERIFY(file.UsedKeptOrder());
+        QCOMPARE(ShownRows(file), sorted);
+    }
+
+    // A save keeps the order of the lines it wrote when the table was sorted in that
+    // collation: the next read takes it and shows what a read that sorts shows.
+    void savedTableKeepsItsOrder_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QString>("sortedBy"); // what the table was sorted by, if not the locale
+        QTest::addColumn<bool>("utf16");
+        QTest::newRow("English") << QLocale(QLocale::English) << EnglishWords << QString() << false;
+        QTest::newRow("Russian") << QLocale(QLocale::Russian) << RussianWords << QString() << false;
+        QTest::newRow("Lithuanian") << QLocale(QLocale::Lithuanian) << LithuanianWords << QString() << false;
+        QTest::newRow("UTF-16") << QLocale(QLocale::English) << EnglishWords << QString() << true;
+        QTest::newRow("sorted in another language")
+            << QLocale(QLocale::Lithuanian) << LithuanianWords << QStringLiteral("en") << false;
+        QTest::newRow("not sorted") << QLocale(QLocale::Russian) << RussianWords << QStringLiteral("none")
+                                    << false;
+    }
+    void savedTableKeepsItsOrder() {
+        QFETCH(QLocale, locale);
+        QFETCH(QStringList, words);
+        QFETCH(QString, sortedBy);
+        QFETCH(bool, utf16);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Fendaro_xx.txt"));
+        QRandomGenerator random(uint(locale.language()) + 11);
+        // Lines a save writes otherwise: extra fields, a missing ";", CR LF breaks. The
+        // line with more fields sorts after the accented one; without them, before it.
+        QByteArray bytes = RandomTable(random, 2000, words);
+        bytes.insert(3, ";;;;;\n"); // what an empty row is written as, first in the file
+        bytes += "eclair;1;0;0;0;x;\r\n" + words.at(1).toUtf8() +
+                 ";5;1;2;3\n\xC3\xA9"
+                 "clair;1;0;0;0;\neclair;1;0;0;0;\r\n";
+        if (utf16) {
+            // UTF-16 keeps a stray surrogate, which sorts before a private-use character;
+            // UTF-8 cannot: the save writes a replacement character, which sorts after it.
+            const QString text = QString::fromUtf8(bytes.sliced(3)) +
+                                 QStringView(u"\xD83Dx;1;1;1;1;\n").toString() +
+                                 QStringView(u"\xE000x;1;1;1;1;\n").toString();
+            bytes = QByteArray("\xFF\xFE") +
+                    QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+        }
+        QVERIFY(WriteFile(path, bytes));
+
+        ProductTableFile file;
+        const QLocale readLocale = sortedBy == QLatin1String("en") ? QLocale(QLocale::English) : locale;
+        QVERIFY(file.read(path, ProductTable::ColumnCount, readLocale, 1));
+        ProductTable::CompactRows rows = file.TakeRows();
+        TextTable table(ProductTable::ColumnCount);
+        table.Assign(std::move(rows.Text), std::move(rows.Cells), std::move(rows.Order),
+                     sortedBy == QLatin1String("none") ? QByteArray() : file.SortedBy());
+        // Renamed (one to a name already there, one with a surrogate the file cannot
+        // hold), added at the end and in between, and deleted rows.
+        table.SetText(ProductTable::Name, 10, words.at(0) + u' ' + words.at(2));
+        table.SetText(ProductTable::Name, 500, table.Text(ProductTable::Name, 900).toUpper());
+        table.SetText(ProductTable::Name, 501, table.Text(ProductTable::Name, 1200));
+        table.SetText(ProductTable::Name, 1500, QStringView(u"\xD83D").toString() + words.at(3));
+        table.SetText(ProductTable::Kcal, 1700, QStringLiteral("99"));
+        table.RemoveRows(1000, 3);
+        table.InsertRows(table.Rows(), 2);
+        table.SetText(ProductTable::Name, table.Rows() - 2, words.at(4));
+        table.SetText(ProductTable::Name, table.Rows() - 1, QStringLiteral("zzz"));
+        table.InsertRows(3, 1);
+        table.SetText(ProductTable::Name, 3, QString());
+        table.InsertRows(table.Rows(), 1);
+        QVERIFY2(file.write(path, table, locale, 1), qPrintable(file.errorString()));
+
+        ProductTableFile fresh;
+        QVERIFY(fresh.read(path, ProductTable::ColumnCount, locale, -1));
+        const QStringList sorted = ShownRows(fresh);
+        QCOMPARE(sorted.size(), 2005 - 3 + 4 + (utf16 ? 2 : 0));
+        QVERIFY(file.read(path, ProductTable::ColumnCount, locale, 1));
+        QCOMPARE(file.UsedKeptOrder(), sortedBy.isEmpty());
+        TextTable same;
+        QCOMPARE(ShownRows(file, file.SortedBy(), &same), sorted);
+        // Saved again unchanged: every row is as read, in order.
+        QVERIFY(file.write(path, same, locale, 1));
         QVERIFY(file.read(path, ProductTable::ColumnCount, locale, 1));
         QVERIFY(file.UsedKeptOrder());
         QCOMPARE(ShownRows(file), sorted);

@@ -225,6 +225,32 @@ private slots:
                  QStringList{QStringLiteral("t.txt")});
     }
 
+    // The hash of bytes given piece by piece is that of the whole, wherever the pieces
+    // end (inside and across its 32-byte blocks), and any byte changes it.
+    void contentHashOfPieces() {
+        QByteArray bytes(100, Qt::Uninitialized);
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char(i * 37 + 11);
+        for (const int size : {0, 7, 31, 32, 33, 64, 100}) {
+            const QByteArrayView whole = QByteArrayView(bytes).first(size);
+            const quint64 expected = TextFile::ContentHash(whole);
+            for (int first = 0; first <= size; first += 5)
+                for (int second = first; second <= size; second += 13) {
+                    TextFile::ContentHasher hasher;
+                    hasher.Add(whole.first(first));
+                    hasher.Add(whole.sliced(first, second - first));
+                    hasher.Add(whole.sliced(second));
+                    QCOMPARE(hasher.Result(), expected);
+                }
+            if (size > 0) {
+                QByteArray changed = whole.toByteArray();
+                changed[size / 2] = char(changed[size / 2] ^ 1);
+                QVERIFY(TextFile::ContentHash(changed) != expected);
+                QVERIFY(TextFile::ContentHash(whole.chopped(1)) != expected);
+            }
+        }
+    }
+
     void failuresSayWhy() {
         QTemporaryDir dir;
         QString error;
