@@ -2,7 +2,8 @@
 // and the durable write, then the whole save (which also keeps the order of the lines
 // written), for generated tables in the three languages, read and sorted as the window
 // reads them, with one product edited. The hash of the bytes made tells two builds'
-// output apart; "kept" says whether the next read took the order the save kept.
+// output apart; "kept" says whether the next read took the order the save kept, "read"
+// how long that read took, and "sorting" a read of the same file that sorts.
 //
 //   bench_save [--repeats N] [rows...]
 #include "BenchSupport.h"
@@ -42,8 +43,8 @@ int main(int argc, char** argv) {
         sizes = {10000, 100000, 1000000};
     QTemporaryDir folder;
     const char* const codes[] = {"en", "ru", "lt"};
-    std::printf("%8s %4s %10s %10s %10s %10s %18s %5s\n", "rows", "lang", "bytes ms", "write ms", "save ms",
-                "MB", "hash", "kept");
+    std::printf("%8s %4s %10s %10s %10s %10s %18s %5s %10s %10s\n", "rows", "lang", "bytes ms", "write ms",
+                "save ms", "MB", "hash", "kept", "read ms", "sorting ms");
     for (const int rows : sizes) {
         for (int language = 1; language <= 3; ++language) {
             const QString path = QDir(folder.path()).filePath(QStringLiteral("table.txt"));
@@ -77,11 +78,20 @@ int main(int argc, char** argv) {
                     return 1;
                 save.append(Bench::Ms(timer));
             }
-            // The save kept the order of what it wrote: the next read takes it.
+            // The save kept the order of what it wrote: the next read takes it instead of sorting.
+            timer.restart();
             const bool kept = reader.read(path, ProductTable::ColumnCount) && reader.UsedKeptOrder();
-            std::printf("%8d %4s %10.1f %10.1f %10.1f %10.1f %18llx %5s\n", rows, codes[language - 1],
-                        Median(build), Median(write), Median(save), double(bytes.size()) / 1e6,
-                        static_cast<unsigned long long>(TextFile::ContentHash(bytes)), kept ? "yes" : "no");
+            const double keptRead = Bench::Ms(timer);
+            reader.TakeRows();
+            timer.restart();
+            if (!reader.read(path, ProductTable::ColumnCount, QLocale(), -1))
+                return 1;
+            const double sortingRead = Bench::Ms(timer);
+            std::printf("%8d %4s %10.1f %10.1f %10.1f %10.1f %18llx %5s %10.1f %10.1f\n", rows,
+                        codes[language - 1], Median(build), Median(write), Median(save),
+                        double(bytes.size()) / 1e6,
+                        static_cast<unsigned long long>(TextFile::ContentHash(bytes)), kept ? "yes" : "no",
+                        keptRead, sortingRead);
             std::fflush(stdout);
         }
     }
