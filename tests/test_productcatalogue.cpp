@@ -1,4 +1,5 @@
 // The product table without a window: its file, its search names through every edit, the search.
+#include "OrderCache.h"
 #include "ProductCatalogue.h"
 #include "ProductTable.h"
 #include "ProductTableFile.h"
@@ -111,6 +112,31 @@ private slots:
         QVERIFY(!f.Products.Save(f.Path("folder.txt"), &error));
         QVERIFY(!error.isEmpty());
         QVERIFY(f.Products.Changed());
+    }
+
+    // A large table saved after edits keeps the order of what it wrote: the next load
+    // takes it instead of sorting and shows the rows a sort shows.
+    void savedLargeTableKeepsItsOrder() {
+        Fixture f;
+        QByteArray bytes;
+        for (int r = 0; r < OrderCache::MinRows + 100; ++r)
+            bytes += QByteArray::number((r * 7919) % 5003) + (r % 3 ? " Bread" : " bread") + ";1;2;3;4;\n";
+        f.Write(bytes);
+        f.Products.Load(f.Path());
+        f.Products.Append(L("Apple;52;0.3;0.2;14;"));
+        f.Model.SetCell(ProductTable::Name, 5, QStringLiteral("Zucchini"));
+        f.Products.CellEdited(ProductTable::Name, 5);
+        f.Products.Remove(7);
+        QString error;
+        QVERIFY2(f.Products.Save(f.Path(), &error), qPrintable(error));
+
+        ProductTableFile sorting;
+        QVERIFY(sorting.read(f.Path(), ProductTable::ColumnCount, QLocale(), -1));
+        const std::vector<quint32> sorted = sorting.TakeRows().Order;
+        ProductTableFile file;
+        QVERIFY(file.read(f.Path(), ProductTable::ColumnCount));
+        QVERIFY(file.UsedKeptOrder());
+        QVERIFY(file.TakeRows().Order == sorted);
     }
 
     // Only the file read or written here counts, and only when its size or time moved.
