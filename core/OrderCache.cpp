@@ -143,14 +143,19 @@ bool Load(const QString& tablePath, const Key& key, std::vector<quint32>& order)
 bool Store(const QString& tablePath, const Key& key, const std::vector<quint32>& order, size_t rows) {
     if (tablePath.isEmpty() || key.File.Size < 0 || rows > order.size() || rows > 0xFFFFFFFFu)
         return false;
-    QByteArray entries(qsizetype(rows * sizeof(quint32)), Qt::Uninitialized);
+    // One buffer: the header, the entries' hash, the entries (a million rows are 4 MB).
+    QByteArray bytes = Header(key, quint32(rows));
+    const qsizetype hashAt = bytes.size();
+    const qsizetype entriesAt = hashAt + qsizetype(sizeof(quint64));
+    bytes.resize(entriesAt + qsizetype(rows * sizeof(quint32)));
+    char* const entries = bytes.data() + entriesAt;
     for (size_t i = 0; i < rows; ++i) {
         const quint32 line = qToLittleEndian(order[i]);
-        std::memcpy(entries.data() + i * sizeof line, &line, sizeof line);
+        std::memcpy(entries + i * sizeof line, &line, sizeof line);
     }
-    QByteArray bytes = Header(key, quint32(rows));
-    Put64(bytes, TextFile::ContentHash(entries));
-    bytes.append(entries);
+    const quint64 hash =
+        qToLittleEndian(TextFile::ContentHash(QByteArrayView(entries, bytes.size() - entriesAt)));
+    std::memcpy(bytes.data() + hashAt, &hash, sizeof hash);
     return Replace(PathFor(tablePath), bytes);
 }
 

@@ -88,10 +88,26 @@ char* AppendUtf8(char* out, const char16_t* p, const char16_t* const end, QStrin
     return out;
 }
 
+// Where a row's line ends in the text, just after its last ";", when its five cells lie
+// there side by side as in a line of the file, each followed by its ";" (an empty cell
+// has no place of its own); -1 when they do not. The run is then the line, encoded whole.
+qsizetype LineRunEnd(const TextTable::Span* cells, const char16_t* text, qsizetype textSize) {
+    qsizetype at = cells[0].Offset;
+    for (int c = 0; c < ProductTable::FieldCount; ++c) {
+        if (cells[c].Length == TextTable::ComputedLength ||
+            (cells[c].Length > 0 && qsizetype(cells[c].Offset) != at))
+            return -1;
+        at += qsizetype(cells[c].Length);
+        if (at >= textSize || text[at] != u';')
+            return -1;
+        ++at;
+    }
+    return at;
+}
+
 // The bytes of rows [first, end) of the table, one line each. When told to, it also
-// tells the rows still as they were read (Kept: the line written is the line read,
-// ASCII or not, and no surrogate in it) from the others (Changed, with the place of
-// their line in the bytes).
+// notes the rows no longer as they were read (Changed, with their line as a read
+// decodes it); the others are kept: the line written is the line read.
 class LineWriter {
 public:
     // More changed rows than this are not placed one by one: the next read sorts instead.
@@ -100,8 +116,7 @@ public:
         quint32 Row;
         QString Line; // as a read decodes it, without the line break
     };
-    std::vector<quint32> Kept;
-    std::vector<Changed> ChangedRows; // the first MaxChangedRows of them
+    std::vector<Changed> ChangedRows; // the first MaxChangedRows of them, in row order
     size_t ChangedCount = 0;
 
     LineWriter(const TextTable& table, qsizetype reserve, bool track = false)
@@ -120,34 +135,21 @@ public:
             Prefetch(r);
             const TextTable::Span* cells = m_table.Record(r);
             if (fields == ProductTable::FieldCount) {
-                // A line as the file had it: the five cells one after the other in the
-                // text, each followed by its ";". Encoding that run is encoding the line.
                 const qsizetype begin = cells[0].Offset;
-                qsizetype at = begin;
-                int c = 0;
-                for (; c < ProductTable::FieldCount; ++c) {
-                    // An empty cell has no place of its own in the text.
-                    if (cells[c].Length == TextTable::ComputedLength ||
-                        (cells[c].Length > 0 && qsizetype(cells[c].Offset) != at))
-                        break;
-                    at += qsizetype(cells[c].Length);
-                    if (at >= textSize || text[at] != u';')
-                        break;
-                    ++at;
-                }
-                if (c == ProductTable::FieldCount) {
+                const qsizetype at = LineRunEnd(cells, text, textSize);
+                if (at >= 0) {
                     char* out = Room(3 * (at - begin) + 1);
                     const char* const start = out;
                     bool surrogates = false;
                     out = AppendUtf8(out, text + begin, text + at, m_encoder, surrogates);
                     if (m_track) {
+                        // Still as read: the whole line, inside the text as read, and written
+                        // as it reads (no surrogate). An empty name has no place of its own
+                        // to tell a row as read by.
                         const qsizetype read = m_table.AssignedTextSize();
                         const auto breaks = [&](qsizetype i) { return text[i] == u'\n' || text[i] == u'\r'; };
-                        // (An empty name has no place of its own to tell a row as read by.)
-                        if (!surrogates && cells[0].Length > 0 && at <= read &&
-                            (begin == 0 || breaks(begin - 1)) && (at == read || breaks(at)))
-                            Kept.push_back(quint32(r));
-                        else
+                        if (surrogates || cells[0].Length == 0 || at > read ||
+                            (begin > 0 && !breaks(begin - 1)) || (at < read && !breaks(at)))
                             Track(r, start, out);
                     }
                     *out++ = '\n';
@@ -258,10 +260,11 @@ namespace {
 // by their keys; empty when that cannot be told cheaply.
 std::vector<quint32> SortedOrder(const TextTable& table, const LineWriter& lines, const QLocale& locale) {
     const size_t rows = size_t(table.Rows());
-    if (lines.ChangedCount > lines.ChangedRows.size() || lines.Kept.size() + lines.ChangedCount != rows)
+    const size_t changedRows = lines.ChangedRows.size();
+    if (lines.ChangedCount > changedRows)
         return {};
     std::vector<quint32> order;
-    if (lines.ChangedRows.empty()) {
+    if (changedRows == 0) {
         order.resize(rows);
         std::iota(order.begin(), order.end(), quint32(0));
         return order;
@@ -269,16 +272,27 @@ std::vector<quint32> SortedOrder(const TextTable& table, const LineWriter& lines
     const ProductTable::LineKeys keys(locale);
     if (!keys.IsValid())
         return {};
+    // The kept rows are all the others, in their sorted order: kept row k is row k plus
+    // the changed rows before it (changed row j has j changed and row - j kept rows before it).
+    std::vector<size_t> keptBefore(changedRows);
+    for (size_t j = 0; j < changedRows; ++j)
+        keptBefore[j] = lines.ChangedRows[j].Row - j;
+    const size_t keptRows = rows - changedRows;
+    const auto keptRow = [&](size_t k) {
+        return quint32(
+            k + size_t(std::upper_bound(keptBefore.begin(), keptBefore.end(), k) - keptBefore.begin()));
+    };
     struct Placed {
         QByteArray Key;
         quint32 Row;
+        size_t Before = 0; // the kept row it goes before
     };
     const auto less = [](const QByteArray& a, quint32 rowA, const QByteArray& b, quint32 rowB) {
         const int compared = std::strcmp(a.constData(), b.constData());
         return compared != 0 ? compared < 0 : rowA < rowB;
     };
     std::vector<Placed> changed;
-    changed.reserve(lines.ChangedRows.size());
+    changed.reserve(changedRows);
     for (const LineWriter::Changed& row : lines.ChangedRows) {
         if (row.Line.contains(u'\n') || row.Line.contains(u'\r'))
             return {}; // one row, several lines: the read sorts them
@@ -289,36 +303,45 @@ std::vector<quint32> SortedOrder(const TextTable& table, const LineWriter& lines
     // The kept rows' keys only where the search looks; the first looks repeat.
     const char16_t* const text = table.TextData();
     QHash<quint32, QByteArray> keptKeys;
-    const auto keptKey = [&](size_t i) -> const QByteArray& {
-        const quint32 row = lines.Kept[i];
+    const auto keptKey = [&](quint32 row) -> const QByteArray& {
         auto found = keptKeys.find(row);
         if (found == keptKeys.end()) {
             const TextTable::Span* cells = table.Record(int(row));
-            const TextTable::Span& last = cells[ProductTable::FieldCount - 1];
             const qsizetype begin = cells[0].Offset;
-            const qsizetype end = qsizetype(last.Offset) + qsizetype(last.Length) + 1; // with its ";"
-            found = keptKeys.insert(row, keys.Key(QStringView(text + begin, end - begin)));
+            const qsizetype end = LineRunEnd(cells, text, table.TextSize());
+            found = keptKeys.insert(row, keys.Key(QStringView(text + begin, std::max(end, begin) - begin)));
         }
         return *found;
     };
-    order.reserve(rows);
     size_t kept = 0;
-    for (const Placed& row : changed) {
+    for (Placed& row : changed) {
         // The first kept row after this one; the changed rows come in order, so it only moves on.
-        size_t low = kept, high = lines.Kept.size();
+        size_t low = kept, high = keptRows;
         while (low < high) {
             const size_t middle = low + (high - low) / 2;
-            if (less(keptKey(middle), lines.Kept[middle], row.Key, row.Row))
+            const quint32 candidate = keptRow(middle);
+            if (less(keptKey(candidate), candidate, row.Key, row.Row))
                 low = middle + 1;
             else
                 high = middle;
         }
-        order.insert(order.end(), lines.Kept.begin() + std::ptrdiff_t(kept),
-                     lines.Kept.begin() + std::ptrdiff_t(low));
-        order.push_back(row.Row);
-        kept = low;
+        row.Before = kept = low;
     }
-    order.insert(order.end(), lines.Kept.begin() + std::ptrdiff_t(kept), lines.Kept.end());
+    order.reserve(rows);
+    auto next = changed.begin();
+    size_t k = 0;
+    for (size_t r = 0, j = 0; r < rows; ++r) {
+        if (j < changedRows && lines.ChangedRows[j].Row == r) {
+            ++j;
+            continue;
+        }
+        for (; next != changed.end() && next->Before == k; ++next)
+            order.push_back(next->Row);
+        order.push_back(quint32(r));
+        ++k;
+    }
+    for (; next != changed.end(); ++next)
+        order.push_back(next->Row);
     return order;
 }
 

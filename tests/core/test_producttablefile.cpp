@@ -243,7 +243,8 @@ private slots:
         // Lines a save writes otherwise: extra fields, a missing ";", CR LF breaks. The
         // line with more fields sorts after the accented one; without them, before it.
         QByteArray bytes = RandomTable(random, 2000, words);
-        bytes.insert(3, ";;;;;\n"); // what an empty row is written as, first in the file
+        bytes.insert(3, ";;;;;\n");                 // what an empty row is written as, first in the file
+        bytes.replace(";1;1;2;3;\n", ";1;1;2;;\n"); // lines as read with empty fields
         bytes += "eclair;1;0;0;0;x;\r\n" + words.at(1).toUtf8() +
                  ";5;1;2;3\n\xC3\xA9"
                  "clair;1;0;0;0;\neclair;1;0;0;0;\r\n";
