@@ -6,8 +6,11 @@
 #include <QRandomGenerator>
 #include <QString>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iterator>
 
 // What the benchmark programs share: generated product names, timings, table sizes.
@@ -80,6 +83,32 @@ inline QList<int> Sizes(int argc, char** argv) {
     if (sizes.isEmpty())
         sizes = {10000, 100000, 1000000};
     return sizes;
+}
+
+// "--repeats N" (or the default) and the table sizes named on the command line, or 10
+// thousand, 100 thousand and a million rows.
+struct Runs {
+    int Repeats;
+    QList<int> Sizes;
+};
+inline Runs RunsFromArguments(int argc, char** argv, int defaultRepeats) {
+    Runs runs{defaultRepeats, {}};
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--repeats") == 0 && i + 1 < argc)
+            runs.Repeats = std::max(1, std::atoi(argv[++i]));
+        else
+            runs.Sizes.append(std::atoi(argv[i]));
+    }
+    if (runs.Sizes.isEmpty())
+        runs.Sizes = {10000, 100000, 1000000};
+    return runs;
+}
+
+inline double Median(QList<double> values) {
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
 }
 
 } // namespace Bench

@@ -342,13 +342,6 @@ int Child(int rows, int language, const QString& folder, bool firstStart) {
     return 0;
 }
 
-double Median(QList<double> values) {
-    if (values.isEmpty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -358,16 +351,7 @@ int main(int argc, char** argv) {
                      argc == 6 && std::strcmp(argv[5], "--first") == 0);
     }
     QCoreApplication app(argc, argv);
-    int repeats = 3;
-    QList<int> sizes;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--repeats") == 0 && i + 1 < argc)
-            repeats = std::max(1, std::atoi(argv[++i]));
-        else
-            sizes.append(std::atoi(argv[i]));
-    }
-    if (sizes.isEmpty())
-        sizes = {10000, 100000, 1000000};
+    const auto [repeats, sizes] = Bench::RunsFromArguments(argc, argv, 3);
 
     struct Line {
         const char* Name;
@@ -470,7 +454,7 @@ int main(int argc, char** argv) {
             const QString column =
                 QStringLiteral("%1 %2").arg(rows).arg(QString::fromLatin1(LanguageCode[language - 1]));
             for (auto it = runs.cbegin(); it != runs.cend(); ++it)
-                results[column][it.key()] = Median(it.value());
+                results[column][it.key()] = Bench::Median(it.value());
         }
     }
 

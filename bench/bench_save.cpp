@@ -20,27 +20,11 @@
 #include <cstdio>
 #include <cstring>
 
-namespace {
-
-double Median(QList<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values.at(values.size() / 2);
-}
-
-} // namespace
+namespace {} // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    int repeats = 5;
-    QList<int> sizes;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--repeats") == 0 && i + 1 < argc)
-            repeats = std::max(1, std::atoi(argv[++i]));
-        else
-            sizes.append(std::atoi(argv[i]));
-    }
-    if (sizes.isEmpty())
-        sizes = {10000, 100000, 1000000};
+    const auto [repeats, sizes] = Bench::RunsFromArguments(argc, argv, 5);
     QTemporaryDir folder;
     const char* const codes[] = {"en", "ru", "lt"};
     std::printf("%8s %4s %10s %10s %10s %10s %18s %5s %10s %10s\n", "rows", "lang", "bytes ms", "write ms",
@@ -88,7 +72,7 @@ int main(int argc, char** argv) {
                 return 1;
             const double sortingRead = Bench::Ms(timer);
             std::printf("%8d %4s %10.1f %10.1f %10.1f %10.1f %18llx %5s %10.1f %10.1f\n", rows,
-                        codes[language - 1], Median(build), Median(write), Median(save),
+                        codes[language - 1], Bench::Median(build), Bench::Median(write), Bench::Median(save),
                         double(bytes.size()) / 1e6,
                         static_cast<unsigned long long>(TextFile::ContentHash(bytes)), kept ? "yes" : "no",
                         keptRead, sortingRead);
