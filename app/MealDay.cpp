@@ -220,6 +220,8 @@ bool MealDay::StartNewDayIfDue() {
     const QDate today = Today();
     if (!m_day.isValid() || today == m_day)
         return false;
+    // Yesterday's writes are told about as yesterday's, before today's run of failures starts.
+    WaitForWrites();
     // Yesterday's rows are in yesterday's file already; they are not carried over.
     m_day = today;
     m_blocked = false;

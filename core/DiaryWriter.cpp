@@ -81,7 +81,9 @@ void DiaryWriter::Run() {
         lock.unlock();
         Result result = Write(job);
         lock.lock();
-        m_results.append(std::move(result));
+        // The need alone is kept quietly; only the day's rows count as the day stored or not.
+        if (!job.NeedOnly)
+            m_results.append(std::move(result));
         m_writing = false;
         if (m_waiting.empty())
             m_idle.notify_all();

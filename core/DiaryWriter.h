@@ -41,7 +41,7 @@ public:
     void Submit(Job job);
     // Returns once every submitted write has been done.
     void Wait();
-    // The writes done since the last call, oldest first.
+    // The writes of the day's rows done since the last call, oldest first.
     QList<Result> TakeResults();
 
 private:

@@ -195,6 +195,8 @@ private slots:
                 f.Day.AppendRow(row);
             }
             f.Day.WaitForWrites(); // two failed writes, not one that took both changes
+            f.Day.StoreNeed();     // a new need alone is no stored day that ends the run
+            f.Day.WaitForWrites();
         }
         QCOMPARE(failed.size(), 1);
         QCOMPARE(f.Day.RowCount(), 2);
@@ -204,6 +206,21 @@ private slots:
         f.Day.SetDiaryFolder(blocker.fileName() + QStringLiteral("/diary"));
         f.Day.Undo();
         QTRY_COMPARE(failed.size(), 2); // said when the write is over, without anyone waiting
+
+        // A change just before midnight fails within the same run of failures; the new day
+        // starts a run of its own, said for the new day's file.
+        {
+            const MealDay::Change change(f.Day);
+            f.Day.AppendRow(Bread);
+        }
+        f.Date = f.Date.addDays(1);
+        {
+            const MealDay::Change change(f.Day);
+            f.Day.AppendRow(Apple);
+        }
+        f.Day.WaitForWrites();
+        QCOMPARE(failed.size(), 3);
+        QVERIFY(failed.last().at(0).toString().endsWith(Diary::DayFileName(f.Date)));
     }
 
     // The list's changes are written in the background, newest last; when the list goes
