@@ -155,9 +155,13 @@ bool WriteDay(const QString& folder, const QDate& day, const QList<Row>& rows, d
             *error = file.errorString();
         return false;
     }
+    return WriteNeed(folder, day, need, error);
+}
+
+bool WriteNeed(const QString& folder, const QDate& day, double need, QString* error) {
     // The need is plain text without a byte-order mark, like the settings.
-    return TextFile::WriteLines(dir.filePath(NeedFileName(day)), {NumberText::FloatToText(need)}, error,
-                                false);
+    return TextFile::WriteLines(QDir(folder).filePath(NeedFileName(day)), {NumberText::FloatToText(need)},
+                                error, false);
 }
 
 QString AsidePath(const QString& folder, const QDate& day) {

@@ -65,6 +65,8 @@ bool ReadDay(const QString& path, QList<Row>& rows, int* damagedLine = nullptr, 
 // Writes the day's rows and its daily need, each file atomically.
 bool WriteDay(const QString& folder, const QDate& day, const QList<Row>& rows, double need,
               QString* error = nullptr);
+// The need file alone (WriteDay writes it after the rows).
+bool WriteNeed(const QString& folder, const QDate& day, double need, QString* error = nullptr);
 
 // A name in the diary folder, not yet taken, for keeping a damaged day file aside.
 QString AsidePath(const QString& folder, const QDate& day);

@@ -1,8 +1,5 @@
 #include "DiaryWriter.h"
 
-#include "NumberText.h"
-#include "TextFile.h"
-
 #include <QDir>
 #include <QFileInfo>
 
@@ -15,8 +12,7 @@ DiaryWriter::Result Write(const DiaryWriter::Job& job) {
     if (job.NeedOnly) {
         // A day without a file keeps no need; the next change of the list writes both.
         result.Written = !QFileInfo(result.Path).isFile() ||
-                         TextFile::WriteLines(dir.filePath(Diary::NeedFileName(job.Day)),
-                                              {NumberText::FloatToText(job.Need)}, &result.Error, false);
+                         Diary::WriteNeed(job.Folder, job.Day, job.Need, &result.Error);
     } else {
         result.Written = Diary::WriteDay(job.Folder, job.Day, job.Rows, job.Need, &result.Error);
     }
