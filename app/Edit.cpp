@@ -157,6 +157,13 @@ void Edit::keyPressEvent(QKeyEvent* event) {
     QChar keyChar;
     MapKey(event, key, keyChar);
     const QChar typed = keyChar;
+    // A character typed over a selection replaces it: the rules judge what would remain.
+    const bool replacing = hasSelectedText() && !typed.isNull() && typed != QChar(8);
+    const QScopedValueRollback<bool> judging(m_judging, m_judging || replacing);
+    if (replacing) {
+        m_judgedText = text();
+        m_judgedText.remove(selectionStart(), selectionLength());
+    }
     if (RunKeyDown(key, keyChar, event->modifiers())) {
         event->accept();
         return;

@@ -46,6 +46,8 @@ struct FormOptions {
     std::shared_ptr<DataFolderLock> Lock;
     // Today's date for the diary; empty reads the system clock.
     std::function<QDate()> Clock;
+    // The system's interface languages, most wanted first; empty asks the system.
+    QStringList SystemLanguages;
 };
 
 // The window's controls, each named as its objectName; made by the layout table.
@@ -324,6 +326,12 @@ private:
     // The follow-ups of a computed need, in a fixed order: the need and target texts, the
     // first-run flag, the settings file, today's diary need, the per-day column.
     void NeedCalculated();
+    // The calculation behind every personal-data change; false when a value was refused
+    // (said, and its field focused) or the result overflowed.
+    bool CalculatePersonalData();
+    // Enter in age, height or weight: computes, then goes on to the next field.
+    void PersonalDataEnter(Edit* field);
+    void ShowPersonalDataFields(); // the values in use, back in the panel's fields
     PersonalData* m_personal = nullptr;
     // -- end energy section --
 
@@ -333,6 +341,7 @@ private:
     // The details line for the row (-1: none) and fresh weight fields.
     void ShowChosenProduct(int row);
     void FocusUnlessPhone(QWidget* target);
+    void FocusGrams(); // the grams field, its text selected, after a product is chosen
     // The meal list file dialogs open in the documents folder, then in the folder
     // used last, unless that lies in the data folder.
     QString MealFileDialogFolder() const;
@@ -418,6 +427,7 @@ private:
     bool m_selectCellConnected = false;
     bool m_contentBoundsAttached = false;
     QString m_bundleOverride;
+    QStringList m_systemLanguages;
 };
 
 // The one window, once created.

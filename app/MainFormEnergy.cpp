@@ -1,4 +1,5 @@
 // Personal data, daily need, daily targets and the per-day column.
+#include "BoundsTexts.h"
 #include "Dialogs.h"
 #include "Edit.h"
 #include "Energy.h"
@@ -23,15 +24,58 @@
 #include <utility>
 
 void TFendaroMainForm::CalculateBMRButtonClick(QObject*) {
+    CalculatePersonalData();
+}
+
+bool TFendaroMainForm::CalculatePersonalData() {
     std::optional<Energy::Sex> sex;
     if (MaleRadioButton->isChecked())
         sex = Energy::Sex::Male;
     else if (FemaleRadioButton->isChecked())
         sex = Energy::Sex::Female;
     // A computed need reaches NeedCalculated through the part's signal.
-    if (m_personal->Calculate(AgeEdit->text(), HeightEdit->text(), WeightEdit->text(), sex) ==
-        PersonalData::Outcome::NotFinite)
+    switch (m_personal->Calculate(AgeEdit->text(), HeightEdit->text(), WeightEdit->text(), sex)) {
+    case PersonalData::Outcome::NotFinite:
         Dlg().Message(FileTexts::Text(FileTexts::ResultNotFiniteMessage, Language()));
+        return false;
+    case PersonalData::Outcome::OutOfRange: {
+        const Bounds::Quantity refused = m_personal->RefusedQuantity();
+        Dlg().Message(BoundsTexts::OutOfRangeMessage(refused, Language()));
+        // Back to the value to mend, ready to be typed over.
+        Edit* field = refused == Bounds::Quantity::AgeYears   ? AgeEdit
+                      : refused == Bounds::Quantity::HeightCm ? HeightEdit
+                                                              : WeightEdit;
+        if (CalculateBMRPanel->isVisible()) {
+            FocusUnlessPhone(field);
+            field->selectAll();
+        }
+        return false;
+    }
+    case PersonalData::Outcome::NoSex:
+    case PersonalData::Outcome::Computed:
+        break;
+    }
+    return true;
+}
+
+void TFendaroMainForm::ShowPersonalDataFields() {
+    const QSignalBlocker block(ActivityComboBox);
+    AgeEdit->setText(NumberText::FloatToText(m_personal->AgeInYears()));
+    HeightEdit->setText(NumberText::FloatToText(m_personal->HeightInCm()));
+    WeightEdit->setText(NumberText::FloatToText(m_personal->WeightInKg()));
+    ActivityComboBox->setCurrentIndex(m_personal->ActivityType());
+}
+
+void TFendaroMainForm::PersonalDataEnter(Edit* field) {
+    if (!CalculatePersonalData())
+        return;
+    // As in every form: Enter goes on to the next field, whose text typing replaces.
+    QWidget* next = field == AgeEdit      ? static_cast<QWidget*>(HeightEdit)
+                    : field == HeightEdit ? static_cast<QWidget*>(WeightEdit)
+                                          : static_cast<QWidget*>(ActivityComboBox);
+    FocusUnlessPhone(next);
+    if (auto* edit = qobject_cast<Edit*>(next); edit && DeviceKind != DevicePhone)
+        edit->selectAll();
 }
 
 void TFendaroMainForm::NeedCalculated() {
@@ -50,7 +94,10 @@ void TFendaroMainForm::CalculateCaloriesButtonClick(QObject*) {
 }
 
 void TFendaroMainForm::CloseBMRButtonClick(QObject*) {
-    CalculateBMRButtonClick(CloseBMRButton);
+    // A refused value is said, and the fields go back to the values in use, so the panel
+    // never holds what was not taken and Close never traps the user.
+    if (!CalculatePersonalData())
+        ShowPersonalDataFields();
     m_personal->SetFirstRunOfProgram(0); // also when no gender was chosen and nothing was computed
     CalculateBMRPanel->hide();
     if (DeviceKind != DevicePhone)
@@ -80,9 +127,19 @@ void TFendaroMainForm::CalculateCaloriesOfMaintainYourWeight() {
     if (!words)
         return;
     const Energy::DailyTargetTexts texts = m_personal->Targets(*words);
-    MaintainYourWeightEdit->setText(texts.MaintainYourWeight);
-    Lose05kgPerWeekEdit->setText(texts.Lose05kgPerWeek);
-    Lose1kgPerWeekEdit->setText(texts.Lose1kgPerWeek);
+    const double minimum = m_personal->SafeMinimumIntake();
+    const Energy::TargetsBelowMinimum below =
+        Energy::TargetsBelow(m_personal->CaloriesPerDayToMaintainYourWeight(), minimum);
+    // A target under the safe minimum says so in its own text, never as plain advice.
+    const auto show = [&](Edit* box, const QString& text, bool tooLow) {
+        box->setText(tooLow ? text + BoundsTexts::BelowMinimumMarker(Language()) : text);
+        const QString warning = tooLow ? BoundsTexts::BelowMinimumWarning(minimum, Language()) : QString();
+        box->setToolTip(warning);
+        box->setAccessibleDescription(warning);
+    };
+    show(MaintainYourWeightEdit, texts.MaintainYourWeight, below.MaintainYourWeight);
+    show(Lose05kgPerWeekEdit, texts.Lose05kgPerWeek, below.Lose05kgPerWeek);
+    show(Lose1kgPerWeekEdit, texts.Lose1kgPerWeek, below.Lose1kgPerWeek);
 }
 
 void TFendaroMainForm::CalculateTableHowMuchPerDayYouCanEat() {

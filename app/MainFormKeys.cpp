@@ -39,8 +39,7 @@ void TFendaroMainForm::ProductKgEditKeyDown(QObject*, quint16& key, QChar&, Qt::
     if (key != Edit::KeyEnter)
         return;
     ProductGEdit->setText(QStringLiteral("0"));
-    if (DeviceKind != DevicePhone)
-        ProductGEdit->setFocus();
+    FocusGrams();
 }
 
 void TFendaroMainForm::ProductGEditKeyDown(QObject*, quint16& key, QChar& keyChar, Qt::KeyboardModifiers) {
@@ -93,15 +92,15 @@ void TFendaroMainForm::CarbohydrateEditKeyDown(QObject*, quint16& key, QChar& ke
 }
 
 void TFendaroMainForm::AgeEditKeyDown(QObject*, quint16& key, QChar& keyChar, Qt::KeyboardModifiers) {
-    DecimalKeyDown(AgeEdit, key, keyChar, [this] { CalculateBMRButtonClick(AgeEdit); });
+    DecimalKeyDown(AgeEdit, key, keyChar, [this] { PersonalDataEnter(AgeEdit); });
 }
 
 void TFendaroMainForm::HeightEditKeyDown(QObject*, quint16& key, QChar& keyChar, Qt::KeyboardModifiers) {
-    DecimalKeyDown(HeightEdit, key, keyChar, [this] { CalculateBMRButtonClick(HeightEdit); });
+    DecimalKeyDown(HeightEdit, key, keyChar, [this] { PersonalDataEnter(HeightEdit); });
 }
 
 void TFendaroMainForm::WeightEditKeyDown(QObject*, quint16& key, QChar& keyChar, Qt::KeyboardModifiers) {
-    DecimalKeyDown(WeightEdit, key, keyChar, [this] { CalculateBMRButtonClick(WeightEdit); });
+    DecimalKeyDown(WeightEdit, key, keyChar, [this] { PersonalDataEnter(WeightEdit); });
 }
 
 void TFendaroMainForm::SetUpKeyboard() {
@@ -148,7 +147,7 @@ void TFendaroMainForm::SetUpKeyboard() {
     // Enter on a chosen product goes on to its weight.
     connect(ProductStringGrid, &StringGrid::ReturnPressed, this, [this] {
         if (ProductStringGrid->Row() >= 0)
-            FocusUnlessPhone(ProductGEdit);
+            FocusGrams();
     });
 }
 

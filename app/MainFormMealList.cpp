@@ -32,6 +32,14 @@ void TFendaroMainForm::FocusUnlessPhone(QWidget* target) {
         target->setFocus();
 }
 
+void TFendaroMainForm::FocusGrams() {
+    if (DeviceKind == DevicePhone)
+        return;
+    ProductGEdit->setFocus();
+    // Also when the field had the focus already (a second F3): typing replaces the "0".
+    ProductGEdit->selectAll();
+}
+
 // The details line always names what "Add product" would append; a weight typed for
 // another product does not carry over to this one.
 void TFendaroMainForm::ShowChosenProduct(int row) {
@@ -46,7 +54,7 @@ void TFendaroMainForm::ProductStringGridSelectCell(QObject*, int, int row, bool&
     // arrow keys chooses each row on the way but stays in the table too; Enter then
     // goes on to the weight.
     if (!ProductStringGridEditing && !ProductStringGrid->MovingByKeyboard())
-        FocusUnlessPhone(ProductGEdit);
+        FocusGrams();
 }
 
 void TFendaroMainForm::AddProductButtonClick(QObject*) {
@@ -65,7 +73,7 @@ void TFendaroMainForm::AddProductButtonClick(QObject*) {
     if (static_cast<long long>(ProductKilograms) + ProductGrams < 1) {
         if (m_language->Known())
             Dlg().Message(MealTexts::WeightTooSmallMessage(Language()));
-        FocusUnlessPhone(ProductGEdit);
+        FocusGrams();
         return;
     }
     const double quantity = NumberText::TextToFloat(QuantityEdit->text(), 1.0);
@@ -73,7 +81,7 @@ void TFendaroMainForm::AddProductButtonClick(QObject*) {
     if (!weight.Fits) {
         if (m_language->Known())
             Dlg().Message(MealTexts::WeightTooLargeMessage(Language()));
-        FocusUnlessPhone(ProductGEdit);
+        FocusGrams();
         return;
     }
     // A catalogue value such as 1e308 kcal would make the row infinite, and the total then miscounts it.

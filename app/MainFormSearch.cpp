@@ -42,8 +42,7 @@ void TFendaroMainForm::SearchEditKeyDown(QObject*, quint16& key, QChar&, Qt::Key
         return;
     ConnectProductStringGridSelectCell();
     ConfirmSearchedProduct();
-    if (DeviceKind != DevicePhone)
-        ProductGEdit->setFocus();
+    FocusGrams();
 }
 
 void TFendaroMainForm::SearchEditExit(QObject*) {
@@ -85,8 +84,7 @@ void TFendaroMainForm::FindFromSelectedProduct(bool forward) {
     }
     ConnectProductStringGridSelectCell();
     ConfirmSearchedProduct();
-    if (DeviceKind != DevicePhone)
-        ProductGEdit->setFocus();
+    FocusGrams();
 }
 
 // Kept for completeness: no event is wired to it.

@@ -10,12 +10,20 @@
 #include "StringGrid.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QLocale>
 
 void TFendaroMainForm::ReadIniFile() {
     // A missing path or file, or a value that cannot be read, gives the defaults.
     SettingsFile file;
+    // No settings file yet: a first start, in the system's language if the program has it.
+    // A file without the language key still means English.
+    const bool firstStart = !IniFilePath.isEmpty() && !QFileInfo::exists(IniFilePath);
     file.read(IniFilePath);
-    const Settings::Values& v = file.Values();
+    Settings::Values v = file.Values();
+    if (firstStart)
+        v.Language = InterfaceLanguage::ForSystemLanguages(
+            m_systemLanguages.isEmpty() ? QLocale::system().uiLanguages() : m_systemLanguages);
     m_personal->SetValues(v);
     m_language->SetStored(v.Language);
     m_storedPlacement = v.WindowPlacement;

@@ -76,6 +76,7 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
     SetUpCatalogueEditing();
     SetUpDiary();
     m_meals->SetClock(options.Clock);
+    m_systemLanguages = options.SystemLanguages;
     ConnectProductStringGridSelectCell();
     // Labels show product names and file paths: plain text, never markup.
     for (QLabel* label : findChildren<QLabel*>())
@@ -133,13 +134,7 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
             SearchEdit->setFocus();
     }
     // 18.
-    {
-        const QSignalBlocker block(ActivityComboBox);
-        AgeEdit->setText(NumberText::FloatToText(m_personal->AgeInYears()));
-        HeightEdit->setText(NumberText::FloatToText(m_personal->HeightInCm()));
-        WeightEdit->setText(NumberText::FloatToText(m_personal->WeightInKg()));
-        ActivityComboBox->setCurrentIndex(m_personal->ActivityType());
-    }
+    ShowPersonalDataFields();
     // 19.
     {
         const QSignalBlocker blockMale(MaleRadioButton);

@@ -52,6 +52,14 @@ DailyTargetTexts DailyTargets(double caloriesPerDay, const TargetWords& t) {
     return texts;
 }
 
+TargetsBelowMinimum TargetsBelow(double caloriesPerDay, double safeMinimum) {
+    TargetsBelowMinimum below;
+    below.MaintainYourWeight = caloriesPerDay < safeMinimum;
+    below.Lose05kgPerWeek = caloriesPerDay - DeficitLose05kgPerWeek < safeMinimum;
+    below.Lose1kgPerWeek = caloriesPerDay - DeficitLose1kgPerWeek < safeMinimum;
+    return below;
+}
+
 double KilogramsPerDay(double caloriesPerDay, double kcalPer100g) {
     // caloriesPerDay / kcalPer100g is the number of 100 g portions.
     return kcalPer100g == 0 ? 0 : (caloriesPerDay / kcalPer100g) * 0.1;

@@ -52,6 +52,14 @@ struct TargetWords {
 };
 DailyTargetTexts DailyTargets(double caloriesPerDay, const TargetWords& words);
 
+// Which of the three targets ask for less than a safe minimum intake.
+struct TargetsBelowMinimum {
+    bool MaintainYourWeight = false;
+    bool Lose05kgPerWeek = false;
+    bool Lose1kgPerWeek = false;
+};
+TargetsBelowMinimum TargetsBelow(double caloriesPerDay, double safeMinimum);
+
 // The words of the per-day column in one language, looked up once for a whole column.
 struct PerDayWords {
     QString NoLimit;

@@ -6,12 +6,25 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 PersonalData::Outcome PersonalData::Calculate(const QString& age, const QString& height,
                                               const QString& weight, std::optional<Energy::Sex> sex) {
-    m_values.AgeInYears = NumberText::TextToFloat(age, 0);
-    m_values.HeightInCm = NumberText::TextToFloat(height, 0);
-    m_values.WeightInKg = NumberText::TextToFloat(weight, 0);
+    const double ageYears = NumberText::TextToFloat(age, 0);
+    const double heightCm = NumberText::TextToFloat(height, 0);
+    const double weightKg = NumberText::TextToFloat(weight, 0);
+    // A slip of the keys (3516562 years) must not become a need, a stored value or a column.
+    for (const auto& [quantity, value] :
+         {std::pair{Bounds::Quantity::AgeYears, ageYears}, std::pair{Bounds::Quantity::HeightCm, heightCm},
+          std::pair{Bounds::Quantity::WeightKg, weightKg}}) {
+        if (!Bounds::Contains(quantity, value)) {
+            m_refused = quantity;
+            return Outcome::OutOfRange;
+        }
+    }
+    m_values.AgeInYears = ageYears;
+    m_values.HeightInCm = heightCm;
+    m_values.WeightInKg = weightKg;
     if (!sex)
         return Outcome::NoSex;
     const double rate =
@@ -26,6 +39,10 @@ PersonalData::Outcome PersonalData::Calculate(const QString& age, const QString&
     m_values.CaloriesPerDayToMaintainYourWeight = need;
     emit Calculated();
     return Outcome::Computed;
+}
+
+double PersonalData::SafeMinimumIntake() const {
+    return m_values.Gender == 1 ? Bounds::SafeMinimumIntakeMen : Bounds::SafeMinimumIntakeWomen;
 }
 
 QString PersonalData::NeedText(const Energy::YouNeedWords& words) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Bounds.h"
 #include "Energy.h"
 #include "Settings.h"
 #include "TextTable.h"
@@ -39,15 +40,22 @@ public:
     void SetProductNameListColumnWidth(int width) { m_values.ProductNameListColumnWidth = width; }
 
     enum class Outcome {
-        NoSex,     // no sex chosen: nothing computed
-        NotFinite, // the entries overflow: nothing computed, the need stays
+        NoSex,      // no sex chosen: nothing computed
+        NotFinite,  // the entries overflow: nothing computed, the need stays
+        OutOfRange, // a value outside its plausible range: nothing computed or kept
         Computed,
     };
-    // Age, height and weight from the fields' texts (an unreadable text counts as 0;
-    // they are kept even when nothing is computed), then the basal rate and the daily
-    // need with the activity. Emits Calculated when a need was computed.
+    // Age, height and weight from the fields' texts (an unreadable text counts as 0),
+    // each checked against its range; then the basal rate and the daily need with the
+    // activity. The three values are kept unless one is out of range, also when no sex
+    // is chosen. Emits Calculated when a need was computed.
     Outcome Calculate(const QString& age, const QString& height, const QString& weight,
                       std::optional<Energy::Sex> sex);
+    // The value the last Calculate refused, when it returned OutOfRange.
+    Bounds::Quantity RefusedQuantity() const { return m_refused; }
+
+    // The safe minimum intake for the chosen sex; a target below it carries a warning.
+    double SafeMinimumIntake() const;
 
     // The texts of the daily need and the three targets, in the words of one language.
     QString NeedText(const Energy::YouNeedWords& words) const;
@@ -64,4 +72,5 @@ signals:
 private:
     Settings::Values m_values;
     double m_basalMetabolicRate = 0;
+    Bounds::Quantity m_refused = Bounds::Quantity::AgeYears;
 };

@@ -75,6 +75,7 @@ TFendaroMainForm* FormFixture::TryStart(int deviceKind) {
     if (!options.Lock)
         return nullptr;
     options.Clock = Clock;
+    options.SystemLanguages = SystemLanguages;
     Form = std::make_unique<TFendaroMainForm>(nullptr, options);
     return Form.get();
 }

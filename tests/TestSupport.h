@@ -76,6 +76,8 @@ struct FormFixture {
     std::unique_ptr<TFendaroMainForm> Form;
     // Today's date for the window's diary; empty reads the system clock.
     std::function<QDate()> Clock;
+    // The system's interface languages a first start sees; English unless a test says otherwise.
+    QStringList SystemLanguages{QStringLiteral("en-US")};
 
     // Settings file content, written before the window is built ("[Calories]\n..." etc.).
     void WriteIni(const QByteArray& content) const {

@@ -69,8 +69,7 @@ void PressEnter(QWidget* w) {
     QTest::keyClick(w, Qt::Key_Return);
 }
 
-// Types grams and presses Enter, which appends the chosen product. (A grams field holding
-// three digits takes no further digit even over a selection, so the tests type two.)
+// Types grams and presses Enter, which appends the chosen product.
 void AddWithGrams(TFendaroMainForm& form, const QString& grams) {
     TypeInto(form.Controls().ProductGEdit, grams);
     PressEnter(form.Controls().ProductGEdit);

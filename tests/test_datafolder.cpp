@@ -198,8 +198,9 @@ private slots:
         QVERIFY(!QFile::exists(QDir(f.Home.DataFolder()).filePath(QStringLiteral("gone.txt"))));
     }
 
-    // A result too large to be a number is refused; nothing changes or is stored.
-    void nonFiniteResultIsRefused() {
+    // A height too large to be a number is refused with its range; nothing changes or is
+    // stored, and Close still closes with the values in use back in the fields.
+    void hugeValueIsRefused() {
         FormFixture f;
         f.WriteIni("[Calories]\ncalories_per_day_to_maintain_your_weight=2448\n");
         TFendaroMainForm& form = f.StartShown();
@@ -208,7 +209,8 @@ private slots:
         form.Controls().HeightEdit->setText(QStringLiteral("1") + QString(308, u'0'));
         QTest::mouseClick(form.Controls().CloseBMRButton, Qt::LeftButton);
         QCOMPARE(f.Dlg.Messages.size(), 1);
-        QVERIFY(f.Dlg.Messages.first().contains(QStringLiteral("no finite result")));
+        QCOMPARE(f.Dlg.Messages.first(), QStringLiteral("Height must be between 100 and 250 cm."));
+        QCOMPARE(form.Controls().HeightEdit->text(), QStringLiteral("170"));
         QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), 2448.0);
         QCOMPARE(f.Home.ReadDataFile(QStringLiteral("Fendaro.ini")), stored);
         QVERIFY(form.Controls().CalculateBMRPanel->isHidden()); // Close still closes

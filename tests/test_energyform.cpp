@@ -11,6 +11,7 @@
 #include "TestSupport.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QHeaderView>
@@ -94,7 +95,11 @@ private slots:
                                 "(calculated by Mifflin - St Jeor equation)"));
         QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("2448 kcalc (100 %)"));
         QCOMPARE(form.Controls().Lose05kgPerWeekEdit->text(), QStringLiteral("1948 kcalc (80%)"));
-        QCOMPARE(form.Controls().Lose1kgPerWeekEdit->text(), QStringLiteral("1448 kcalc (59%)"));
+        // Under a man's safe minimum of 1500 kcal: said in the target's own text and in full beside it.
+        QCOMPARE(form.Controls().Lose1kgPerWeekEdit->text(), QStringLiteral("1448 kcalc (59%) ⚠ too low"));
+        QVERIFY(form.Controls().Lose1kgPerWeekEdit->accessibleDescription().contains(
+            QStringLiteral("1500 kcal")));
+        QVERIFY(form.Controls().Lose05kgPerWeekEdit->accessibleDescription().isEmpty());
         QCOMPARE(Column5(form, 0), QStringLiteral("4 kg 708 g"));
         QCOMPARE(Column5(form, 1), QStringLiteral("979 g"));
         QCOMPARE(Column5(form, 2), QStringLiteral("unlimited"));
@@ -131,44 +136,48 @@ private slots:
         QCOMPARE(stored.CaloriesPerDayToMaintainYourWeight, 1296.0);
     }
 
-    void emptyFieldsGiveTheConstantTerm() {
-        FormFixture f;
-        f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
-        TFendaroMainForm& form = f.StartShown();
-        Click(form.Controls().FemaleRadioButton);
-        for (Edit* field : {form.Controls().AgeEdit, form.Controls().HeightEdit, form.Controls().WeightEdit})
-            TypeInto(field, QString());
-        QTest::mouseClick(form.Controls().CalculateBMRButton, Qt::LeftButton);
-        QCOMPARE(form.Personal().BasalMetabolicRate(), -161.0);
-        QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), -193.0);
-        QVERIFY(form.Controls().YouNeedCaloriesPerDayText->text().startsWith(
-            QStringLiteral("You need -193 kilocalories")));
-        QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("-193 kcalc (100 %)"));
-        QCOMPARE(form.Controls().Lose05kgPerWeekEdit->text(), QStringLiteral("-693 kcalc (359%)"));
-        QCOMPARE(form.Controls().Lose1kgPerWeekEdit->text(), QStringLiteral("-1193 kcalc (618%)"));
-        QCOMPARE(Column5(form, 0), QStringLiteral("-1 kg 629 g"));
-        QCOMPARE(Column5(form, 2), QStringLiteral("unlimited"));
-        QCOMPARE(IniValues(f).AgeInYears, 0.0);
-        QCOMPARE(IniValues(f).CaloriesPerDayToMaintainYourWeight, -193.0);
+    // A value outside its range is refused with a message naming the range, wherever the
+    // calculation starts; nothing is computed or stored, and the field is ready to be mended.
+    void outOfRangeIsRefused_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("age typed twice") << "AgeEdit"
+                                         << "3516562" << 1 << "Age must be between 10 and 120 years.";
+        QTest::newRow("empty age") << "AgeEdit"
+                                   << "" << 1 << "Age must be between 10 and 120 years.";
+        QTest::newRow("a child's age") << "AgeEdit"
+                                       << "1" << 1 << "Age must be between 10 and 120 years.";
+        QTest::newRow("height in metres") << "HeightEdit"
+                                          << "1.8" << 2 << "Рост: допустимо от 100 до 250 см.";
+        QTest::newRow("weight in grams") << "WeightEdit"
+                                         << "62000" << 3 << "Svoris: leidžiama nuo 25 iki 350 kg.";
     }
-
-    void zeroNeedShowsPlainAmountsAndCompletes() {
+    void outOfRangeIsRefused() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(int, language);
+        QFETCH(QString, message);
         FormFixture f;
-        f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
-        TFendaroMainForm& form = f.StartShown();
-        TypeInto(form.Controls().AgeEdit, QStringLiteral("1"));
-        TypeInto(form.Controls().HeightEdit, QString());
-        TypeInto(form.Controls().WeightEdit, QString());
+        f.WriteIni(QStringLiteral("[Calories]\nlanguage=%1\n").arg(language).toUtf8());
+        f.WriteTables(EnglishTable);
+        TFendaroMainForm& form = f.StartShown(); // first run: the panel is open
+        QSignalSpy calculations(&form.Personal(), &PersonalData::Calculated);
+        const QString targets = form.Controls().MaintainYourWeightEdit->text();
+        Edit* edit = form.findChild<Edit*>(field);
+        TypeInto(edit, typed);
+        // Enter in the field, the Calculate button and a change of gender all refuse it.
+        QTest::keyClick(edit, Qt::Key_Return);
         QTest::mouseClick(form.Controls().CalculateBMRButton, Qt::LeftButton);
-        QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), 0.0);
-        QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("0 kcalc (100 %)"));
-        QCOMPARE(form.Controls().Lose05kgPerWeekEdit->text(), QStringLiteral("-500 kcalc"));
-        QCOMPARE(form.Controls().Lose1kgPerWeekEdit->text(), QStringLiteral("-1000 kcalc"));
-        for (int r = 0; r < 3; ++r)
-            QCOMPARE(Column5(form, r), QStringLiteral("unlimited"));
-        // The steps after the targets ran: flag cleared and stored.
-        QCOMPARE(IniValues(f).FirstRunOfProgram, 0);
-        QCOMPARE(IniValues(f).CaloriesPerDayToMaintainYourWeight, 0.0);
+        Click(form.Controls().FemaleRadioButton);
+        QCOMPARE(f.Dlg.Messages, QStringList(3, message));
+        QCOMPARE(calculations.size(), 0);
+        QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), 2000.0);
+        QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), targets);
+        QVERIFY(!f.Home.ReadDataFile(QStringLiteral("Fendaro.ini")).contains("calories_per_day"));
+        QTRY_COMPARE(QApplication::focusWidget(), edit);
+        QCOMPARE(edit->selectedText(), edit->text());
     }
 
     void zeroNeedFromTheFileAtStartUp() {
@@ -176,8 +185,8 @@ private slots:
         f.WriteIni("[Calories]\nfirst_run_of_program=0\ncalories_per_day_to_maintain_your_weight=0\n");
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
         TFendaroMainForm& form = f.Start();
-        QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("0 kcalc (100 %)"));
-        QCOMPARE(form.Controls().Lose05kgPerWeekEdit->text(), QStringLiteral("-500 kcalc"));
+        QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("0 kcalc (100 %) ⚠ too low"));
+        QCOMPARE(form.Controls().Lose05kgPerWeekEdit->text(), QStringLiteral("-500 kcalc ⚠ too low"));
         QCOMPARE(Column5(form, 0), QStringLiteral("unlimited"));
     }
 
@@ -200,7 +209,7 @@ private slots:
                                 "(посчитано по формуле Mifflin - St Jeor)"));
         QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("2448 ккал (100 %)"));
         QCOMPARE(form.Controls().Lose05kgPerWeekEdit->text(), QStringLiteral("1948 ккал (80%)"));
-        QCOMPARE(form.Controls().Lose1kgPerWeekEdit->text(), QStringLiteral("1448 ккал (59%)"));
+        QCOMPARE(form.Controls().Lose1kgPerWeekEdit->text(), QStringLiteral("1448 ккал (59%) ⚠ мало"));
         QCOMPARE(Column5(form, 0), QStringLiteral("4 кг 708 г"));
         QVERIFY(IniText(f).startsWith(QStringLiteral("[Calories]\nlanguage=2\nfirst_run_of_program=0\n")));
     }

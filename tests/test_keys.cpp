@@ -277,13 +277,20 @@ private slots:
         QCOMPARE(grams->text(), QStringLiteral("250"));
         Press(Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(grams->selectedText(), QStringLiteral("250"));
+        // Typed over the selection, the rule counts what remains: the text is replaced.
         Type(QStringLiteral("7"));
-        QCOMPARE(grams->text(), QStringLiteral("250"));
+        QCOMPARE(grams->text(), QStringLiteral("7"));
+        Type(QStringLiteral("505"));
+        QCOMPARE(grams->text(), QStringLiteral("750"));
+        // Part of the text selected: what remains beside it still counts.
+        grams->setSelection(0, 1);
+        Type(QStringLiteral("12"));
+        QCOMPARE(grams->text(), QStringLiteral("150"));
         Press(Qt::Key_End);
         Press(Qt::Key_Backspace);
-        QCOMPARE(grams->text(), QStringLiteral("25"));
+        QCOMPARE(grams->text(), QStringLiteral("15"));
         Type(QStringLiteral(".x9"));
-        QCOMPARE(grams->text(), QStringLiteral("259"));
+        QCOMPARE(grams->text(), QStringLiteral("159"));
         Press(Qt::Key_Home);
         Press(Qt::Key_Delete);
         QCOMPARE(grams->text(), QStringLiteral("59"));
@@ -367,16 +374,18 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("need");
+        QTest::addColumn<QString>("next"); // the field Enter goes on to; empty: the activity list
         // Male, 30 years, 180 cm, 80 kg, lightly active (factor 1.375); one value retyped.
-        QTest::newRow("age 40") << QStringLiteral("AgeEdit") << QStringLiteral("40")
-                                << QStringLiteral("2379");
+        QTest::newRow("age 40") << QStringLiteral("AgeEdit") << QStringLiteral("40") << QStringLiteral("2379")
+                                << QStringLiteral("HeightEdit");
         QTest::newRow("height 170") << QStringLiteral("HeightEdit") << QStringLiteral("170")
-                                    << QStringLiteral("2362");
+                                    << QStringLiteral("2362") << QStringLiteral("WeightEdit");
         QTest::newRow("weight 90") << QStringLiteral("WeightEdit") << QStringLiteral("90")
-                                   << QStringLiteral("2585");
+                                   << QStringLiteral("2585") << QString();
     }
     void personalDataEnterCalculates() {
         QFETCH(QString, field);
+        QFETCH(QString, next);
         QFETCH(QString, typed);
         QFETCH(QString, need);
         FormFixture f;
@@ -400,8 +409,13 @@ private slots:
             qPrintable(form.Controls().YouNeedCaloriesPerDayText->text()));
         QVERIFY(f.Home.ReadDataFile(QStringLiteral("Fendaro.ini"))
                     .contains("calories_per_day_to_maintain_your_weight=" + need.toLatin1()));
-        QVERIFY(edit->hasFocus());
         QCOMPARE(edit->text(), typed);
+        // Then on to the next field, ready to be typed over.
+        Edit* nextEdit = next.isEmpty() ? nullptr : Field(form, next);
+        QTRY_COMPARE(QApplication::focusWidget(),
+                     nextEdit ? static_cast<QWidget*>(nextEdit) : form.Controls().ActivityComboBox);
+        if (nextEdit)
+            QCOMPARE(nextEdit->selectedText(), nextEdit->text());
     }
 
     // Enter in the new product's grams field adds the product (52 kcal in 40 g: 130 per 100 g).
@@ -599,6 +613,70 @@ private slots:
         Press(Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(form.Controls().ProductStringGrid->Row(), 0);
         QVERIFY(form.Controls().AddNewProductNameEdit->hasFocus());
+    }
+
+    // However a product is chosen, the focus lands in the grams field with its text
+    // selected, so "150" Enter adds 150 g (a second F3 once left an unselected "0": 15 g).
+    void everyWayOfChoosingThenGrams_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("click") << "click"
+                               << "Pineapple";
+        QTest::newRow("Enter in the search") << "search"
+                                             << "Apple pie";
+        QTest::newRow("F3") << "F3"
+                            << "Pineapple";
+        QTest::newRow("F3 twice") << "F3 F3"
+                                  << "Apple pie";
+        QTest::newRow("Shift+F3") << "Shift+F3"
+                                  << "Pineapple";
+        QTest::newRow("arrow keys, then Enter") << "arrows"
+                                                << "Pineapple";
+        QTest::newRow("grams typed before, then F3") << "typed F3"
+                                                     << "Pineapple";
+    }
+    void everyWayOfChoosingThenGrams() {
+        QFETCH(QString, way);
+        QFETCH(QString, chosen);
+        FormFixture f;
+        f.WriteIni(KnownUser);
+        f.WriteTable(QStringLiteral("Fendaro_en.txt"),
+                     {QStringLiteral("Apple pie;250;3;12;34;"), QStringLiteral("Banana;89;1.1;0.3;23;"),
+                      QStringLiteral("Pineapple;50;0.5;0.1;13;")});
+        auto& form = f.StartShown();
+        StringGrid* grid = form.Controls().ProductStringGrid;
+        if (way == QLatin1String("click")) {
+            ClickRow(grid, 2);
+        } else if (way == QLatin1String("arrows")) {
+            ClickRow(grid, 0);
+            grid->setFocus(Qt::TabFocusReason);
+            Press(Qt::Key_Down);
+            Press(Qt::Key_Down);
+            Press(Qt::Key_Return);
+        } else {
+            Press(Qt::Key_F, Qt::ControlModifier);
+            Type(QStringLiteral("apple"));
+            if (way == QLatin1String("search"))
+                Press(Qt::Key_Return);
+            if (way.startsWith(QLatin1String("typed"))) {
+                Press(Qt::Key_Return);
+                Type(QStringLiteral("75"));
+            }
+            if (way.endsWith(QLatin1String("F3")) && !way.startsWith(QLatin1String("Shift")))
+                for (int i = 0; i < way.count(QLatin1String("F3")); ++i)
+                    Press(Qt::Key_F3);
+            if (way == QLatin1String("Shift+F3"))
+                Press(Qt::Key_F3, Qt::ShiftModifier);
+        }
+        Edit* grams = form.Controls().ProductGEdit;
+        QTRY_COMPARE(QApplication::focusWidget(), grams);
+        QCOMPARE(grams->selectedText(), grams->text());
+        Type(QStringLiteral("150"));
+        Press(Qt::Key_Return);
+        const StringGrid* meal = form.Controls().SelectedProductstListStringGrid;
+        QCOMPARE(meal->RowCount(), 1);
+        QCOMPARE(meal->Cell(MealList::Name, 0), chosen);
+        QCOMPARE(meal->Cell(MealList::Weight, 0), QStringLiteral("150 g"));
     }
 
     // Ctrl+S saves and Ctrl+O appends a meal list, whatever has the focus.

@@ -312,6 +312,7 @@ private slots:
         QVERIFY(QFile::setPermissions(source, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         FormOptions options;
         options.DialogsOverride = &f.Dlg;
+        options.SystemLanguages = f.SystemLanguages;
         options.BundleFolder = bundle.path();
         TFendaroMainForm form(nullptr, options);
         QCOMPARE(form.Controls().ProductStringGrid->RowCount(), 1);

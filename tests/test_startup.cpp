@@ -80,6 +80,65 @@ private slots:
         QCOMPARE(f.DataFileAfterClosing(QStringLiteral("Fendaro_en.txt")), copied);
     }
 
+    // A new user types the three values as every form takes them: a value, Enter, the next.
+    void firstStartEnterChain() {
+        FormFixture f;
+        TFendaroMainForm& form = f.StartShown();
+        for (const char* typed : {"35", "165", "62"}) {
+            QTest::keyClicks(QApplication::focusWidget(), QLatin1String(typed));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QCOMPARE(form.Personal().AgeInYears(), 35.0);
+        QCOMPARE(form.Personal().HeightInCm(), 165.0);
+        QCOMPARE(form.Personal().WeightInKg(), 62.0);
+        // Male, sedentary: (620 + 1031.25 - 175 + 5) x 1.2 = 1777.5, to the even 1778.
+        QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), 1778.0);
+        QTRY_COMPARE(QApplication::focusWidget(), form.Controls().ActivityComboBox);
+        QVERIFY(f.Home.ReadDataFile(QStringLiteral("Fendaro.ini")).contains("weight_in_kg=62"));
+    }
+
+    // With nothing stored yet, the program starts in the system's language if it has it;
+    // a settings file without the key still means English.
+    void firstStartInTheSystemLanguage_data() {
+        QTest::addColumn<QStringList>("system");
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<int>("language");
+        QTest::newRow("Russian system") << QStringList{QStringLiteral("ru-RU")} << QByteArray() << 2;
+        QTest::newRow("Lithuanian system") << QStringList{QStringLiteral("lt_LT")} << QByteArray() << 3;
+        QTest::newRow("German, then Lithuanian")
+            << QStringList{QStringLiteral("de-DE"), QStringLiteral("lt")} << QByteArray() << 3;
+        QTest::newRow("German system") << QStringList{QStringLiteral("de-DE")} << QByteArray() << 1;
+        QTest::newRow("no languages known") << QStringList{QStringLiteral("C")} << QByteArray() << 1;
+        QTest::newRow("file without the key")
+            << QStringList{QStringLiteral("ru-RU")} << QByteArray("[Calories]\nage_in_years=30\n") << 1;
+        QTest::newRow("file with the key")
+            << QStringList{QStringLiteral("ru-RU")} << QByteArray("[Calories]\nlanguage=3\n") << 3;
+    }
+    void firstStartInTheSystemLanguage() {
+        QFETCH(QStringList, system);
+        QFETCH(QByteArray, settings);
+        QFETCH(int, language);
+        FormFixture f;
+        if (!settings.isEmpty())
+            f.WriteIni(settings);
+        f.SystemLanguages = system;
+        const QStringList names = {QStringLiteral("Apple"), QStringLiteral("Яблоко"),
+                                   QStringLiteral("Obuolys")};
+        const QStringList codes = {QStringLiteral("en"), QStringLiteral("ru"), QStringLiteral("lt")};
+        for (int i = 0; i < 3; ++i)
+            f.WriteTable(QStringLiteral("Fendaro_%1.txt").arg(codes.at(i)),
+                         {names.at(i) + QStringLiteral(";52;0.3;0.2;14;")});
+        TFendaroMainForm& form = f.StartShown();
+        QCOMPARE(ShownLanguage(form), language);
+        // The table of that language is the one shown.
+        QCOMPARE(form.Controls().ProductStringGrid->Cell(0, 0), names.at(language - 1));
+        // Stored as any choice of language is, so the next start keeps it.
+        QVERIFY(form.close());
+        if (language != 1)
+            QVERIFY(f.Home.ReadDataFile(QStringLiteral("Fendaro.ini"))
+                        .contains("language=" + QByteArray::number(language)));
+    }
+
     // The panel opens with "40" selected, so a new user's "35" replaces it; coming back
     // from another window later leaves the field as the user left it.
     void firstStartTypingReplacesTheAge() {
@@ -93,7 +152,9 @@ private slots:
         QCOMPARE(form.Personal().AgeInYears(), 35.0);
         // Male, 170 cm, 70 kg, 35 years, sedentary: (700 + 1062.5 - 175 + 5) x 1.2.
         QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), 1911.0);
-
+        // Enter went on to the height; back in the age, as a click leaves it.
+        QTRY_COMPARE(QApplication::focusWidget(), form.Controls().HeightEdit);
+        form.Controls().AgeEdit->setFocus(Qt::MouseFocusReason);
         QTRY_COMPARE(QApplication::focusWidget(), form.Controls().AgeEdit);
         form.Controls().AgeEdit->setCursorPosition(1);
         QWidget other;
@@ -259,6 +320,7 @@ private slots:
         QTemporaryDir emptyBundle;
         FormOptions options;
         options.DialogsOverride = &f.Dlg;
+        options.SystemLanguages = f.SystemLanguages;
         options.BundleFolder = emptyBundle.path();
         TFendaroMainForm form(nullptr, options);
         // Nothing to copy, nothing to show, but the window is there and says why.

@@ -7,6 +7,7 @@
 #include <limits>
 
 Q_DECLARE_METATYPE(std::optional<Energy::Sex>)
+Q_DECLARE_METATYPE(Bounds::Quantity)
 
 namespace {
 // Words of one language, as the interface hands them in.
@@ -38,9 +39,12 @@ private slots:
         QTest::newRow("female rounds half to even") << "30"
                                                     << "162"
                                                     << "59.5" << female << 0 << true << 1296.5 << 1296.0;
-        QTest::newRow("unreadable fields count as 0") << ""
-                                                      << "x"
-                                                      << "" << female << 1 << true << -161.0 << -193.0;
+        QTest::newRow("the least of each range") << "10"
+                                                 << "100"
+                                                 << "25" << female << 0 << true << 664.0 << 664.0;
+        QTest::newRow("the most of each range") << "120"
+                                                << "250"
+                                                << "350" << male << 5 << true << 4467.5 << 8488.0;
         QTest::newRow("unknown activity keeps the need") << "30"
                                                          << "180"
                                                          << "80" << male << 9 << true << 1780.0 << 2000.0;
@@ -48,9 +52,6 @@ private slots:
             << "30"
             << "180"
             << "80" << std::optional<Energy::Sex>() << 2 << false << 0.0 << 2000.0;
-        QTest::newRow("overflow: nothing computed") << "1e308"
-                                                    << "1e308"
-                                                    << "1e308" << male << 2 << false << 0.0 << 2000.0;
     }
     void calculate() {
         QFETCH(QString, age);
@@ -71,8 +72,84 @@ private slots:
         QCOMPARE(data.BasalMetabolicRate(), rate);
         QCOMPARE(data.CaloriesPerDayToMaintainYourWeight(), need);
         // The fields are taken even when nothing is computed; they are what gets stored.
-        QCOMPARE(data.Values().AgeInYears, age == QLatin1String("") ? 0.0 : age.toDouble());
-        QCOMPARE(data.Values().WeightInKg, weight.isEmpty() ? 0.0 : weight.toDouble());
+        QCOMPARE(data.Values().AgeInYears, age.toDouble());
+        QCOMPARE(data.Values().WeightInKg, weight.toDouble());
+    }
+
+    // A value outside its range is refused before anything else: nothing computed or kept.
+    void outOfRangeIsRefused_data() {
+        QTest::addColumn<QString>("age");
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<QString>("weight");
+        QTest::addColumn<Bounds::Quantity>("refused");
+        QTest::newRow("age typed into twice") << "3516562"
+                                              << "165"
+                                              << "62" << Bounds::Quantity::AgeYears;
+        QTest::newRow("empty age counts as 0") << ""
+                                               << "165"
+                                               << "62" << Bounds::Quantity::AgeYears;
+        QTest::newRow("age just below") << "9.9"
+                                        << "165"
+                                        << "62" << Bounds::Quantity::AgeYears;
+        QTest::newRow("height unreadable") << "35"
+                                           << "x"
+                                           << "62" << Bounds::Quantity::HeightCm;
+        QTest::newRow("height just above") << "35"
+                                           << "250.1"
+                                           << "62" << Bounds::Quantity::HeightCm;
+        QTest::newRow("weight just below") << "35"
+                                           << "165"
+                                           << "24.9" << Bounds::Quantity::WeightKg;
+        QTest::newRow("weight overflowing") << "35"
+                                            << "165"
+                                            << "1e308" << Bounds::Quantity::WeightKg;
+        QTest::newRow("weight not a number") << "35"
+                                             << "165"
+                                             << "nan" << Bounds::Quantity::WeightKg;
+        QTest::newRow("the first refused is named") << "0"
+                                                    << "0"
+                                                    << "0" << Bounds::Quantity::AgeYears;
+    }
+    void outOfRangeIsRefused() {
+        QFETCH(QString, age);
+        QFETCH(QString, height);
+        QFETCH(QString, weight);
+        QFETCH(Bounds::Quantity, refused);
+        PersonalData data;
+        const Settings::Values before = data.Values();
+        QSignalSpy calculated(&data, &PersonalData::Calculated);
+        QCOMPARE(data.Calculate(age, height, weight, Energy::Sex::Female), PersonalData::Outcome::OutOfRange);
+        QCOMPARE(data.RefusedQuantity(), refused);
+        QCOMPARE(calculated.size(), 0);
+        QCOMPARE(data.Values().AgeInYears, before.AgeInYears);
+        QCOMPARE(data.Values().HeightInCm, before.HeightInCm);
+        QCOMPARE(data.Values().WeightInKg, before.WeightInKg);
+        QCOMPARE(data.CaloriesPerDayToMaintainYourWeight(), before.CaloriesPerDayToMaintainYourWeight);
+    }
+
+    // Which targets ask for less than the safe minimum of the chosen sex.
+    void targetsBelowTheSafeMinimum_data() {
+        QTest::addColumn<int>("gender");
+        QTest::addColumn<double>("need");
+        QTest::addColumn<QString>("below"); // maintain, lose 0.5 kg, lose 1 kg
+        QTest::newRow("man, all above") << 1 << 3000.0 << "---";
+        QTest::newRow("man, lose 1 kg exactly at the minimum") << 1 << 2500.0 << "---";
+        QTest::newRow("man, lose 1 kg below") << 1 << 2448.0 << "--x";
+        QTest::newRow("woman, same need") << 2 << 2448.0 << "---";
+        QTest::newRow("woman, both reducing below") << 2 << 1699.0 << "-xx";
+        QTest::newRow("woman, all below") << 2 << 1199.0 << "xxx";
+        QTest::newRow("woman, maintain at the minimum") << 2 << 1200.0 << "-xx";
+    }
+    void targetsBelowTheSafeMinimum() {
+        QFETCH(int, gender);
+        QFETCH(double, need);
+        QFETCH(QString, below);
+        PersonalData data;
+        data.SetGender(gender);
+        const Energy::TargetsBelowMinimum is = Energy::TargetsBelow(need, data.SafeMinimumIntake());
+        const QString got = QString(is.MaintainYourWeight ? u'x' : u'-') +
+                            (is.Lose05kgPerWeek ? u'x' : u'-') + (is.Lose1kgPerWeek ? u'x' : u'-');
+        QCOMPARE(got, below);
     }
 
     void textsFollowTheNeed() {
