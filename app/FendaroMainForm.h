@@ -316,7 +316,8 @@ private:
     void InputPanelChanged();            // the platform's on-screen keyboard came, moved or went
     void RestoreWindowPlacement();       // the stored place and size, when they fit a screen
     QString WindowPlacementText() const; // the place and size to store; empty before the window was shown
-    bool IsAtFirstStartPlace() const;    // centred at the design size, what an absent key stands for
+    bool IsAtFirstStartPlace() const;    // centred at the first-start size, what an absent key stands for
+    QSize FirstStartSize() const;        // the design size, within the screen's available area
     QString m_storedPlacement;           // as read from the settings file
     bool m_windowShown = false;
     // -- end geometry section --

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <cmath>
 
@@ -143,7 +144,7 @@ void TFendaroMainForm::FollowFont() {
     const qreal scale = AnchorLayout::FontScale(base);
     if (scale == before)
         return;
-    const QSize oldDesign = m_anchors->Scaled(QSize(671, 700));
+    const QSize oldDesign = FirstStartSize();
     const bool firstStartPlace = isVisible() && IsAtFirstStartPlace();
     m_anchors->SetScale(scale);
     setMinimumSize(m_anchors->Scaled(QSize(320, 240)));
@@ -159,7 +160,7 @@ void TFendaroMainForm::FollowFont() {
     // A window at the design size stays at it, and one left at its first place stays
     // centred; a size the user chose stays as it is.
     if (!isMaximized() && !isFullScreen() && size() == oldDesign)
-        resize(m_anchors->Scaled(QSize(671, 700)));
+        resize(FirstStartSize());
     if (firstStartPlace)
         CentreOnScreen();
     m_anchors->ApplyAll();
@@ -231,6 +232,15 @@ void TFendaroMainForm::UpdateKBBounds() {
 void TFendaroMainForm::RestorePosition() {
     FendaroScrollBox->verticalScrollBar()->setValue(0);
     RealignScrollBoxContent();
+    // In a window smaller than its layout the focused control is brought into view,
+    // not left below the edge.
+    QWidget* focused = focusWidget();
+    if (focused && FendaroScrollBoxContent->isAncestorOf(focused) && !Geometry::IsKeyboardShown(KBBounds)) {
+        // The whole control, not only a field's caret, which is all ensureWidgetVisible would show.
+        const QRect whole(focused->mapTo(FendaroScrollBoxContent, QPoint(0, 0)), focused->size());
+        FendaroScrollBox->ensureVisible(whole.center().x(), whole.center().y(), whole.width() / 2 + 1,
+                                        whole.height() / 2 + 1);
+    }
 }
 
 void TFendaroMainForm::CalcContentBoundsProc(QObject*, QRectF& contentBounds) {
@@ -303,6 +313,18 @@ void TFendaroMainForm::PanelMouseMove(QWidget* panel, Qt::MouseButtons buttons, 
         PanelDragging = false;
 }
 
+QSize TFendaroMainForm::FirstStartSize() const {
+    const QSize design = m_anchors->Scaled(QSize(671, 700));
+    const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shownOn)
+        return design;
+    // A small screen or a large font: the window stays within the screen and its content
+    // scrolls. The frame is known only once shown; a title bar's height is always kept free.
+    const QSize frame = (frameGeometry().size() - size())
+                            .expandedTo(QSize(0, qMax(32, style()->pixelMetric(QStyle::PM_TitleBarHeight))));
+    return design.boundedTo(shownOn->availableGeometry().size() - frame).expandedTo(minimumSize());
+}
+
 void TFendaroMainForm::RestoreWindowPlacement() {
     const std::optional<Geometry::WindowPlacement> placement = Geometry::PlacementFromText(m_storedPlacement);
     if (!placement)
@@ -321,7 +343,7 @@ void TFendaroMainForm::RestoreWindowPlacement() {
 bool TFendaroMainForm::IsAtFirstStartPlace() const {
     // Centred at the design size; a window taller than the screen keeps its title bar at the top.
     const QScreen* shownOn = screen();
-    if (!shownOn || size() != m_anchors->Scaled(QSize(671, 700)))
+    if (!shownOn || size() != FirstStartSize())
         return false;
     const QRect available = shownOn->availableGeometry();
     const QRect frame = frameGeometry();
@@ -342,7 +364,7 @@ QString TFendaroMainForm::WindowPlacementText() const {
     if (!placement.Normal.isValid()) {
         // Maximised from the start: keep the normal place known before.
         const auto stored = Geometry::PlacementFromText(m_storedPlacement);
-        placement.Normal = stored ? stored->Normal : QRect(pos(), m_anchors->Scaled(QSize(671, 700)));
+        placement.Normal = stored ? stored->Normal : QRect(pos(), FirstStartSize());
     }
     // Like the other keys, the value an absent key stands for is not added.
     if (m_storedPlacement.isEmpty() && !placement.Maximised && IsAtFirstStartPlace())

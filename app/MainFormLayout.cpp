@@ -194,8 +194,8 @@ void TFendaroMainForm::BuildLayout() {
     // Debian); a larger font makes every control and the window larger alike.
     m_layoutFont = font();
     m_anchors->SetScale(AnchorLayout::FontScale(m_layoutFont));
-    resize(m_anchors->Scaled(QSize(671, 700)));
     setMinimumSize(m_anchors->Scaled(QSize(320, 240)));
+    resize(FirstStartSize());
 
     SetUpScrollBox();
 

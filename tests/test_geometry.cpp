@@ -216,7 +216,9 @@ private slots:
     }
 
     // ---- Focus and the on-screen keyboard ----
-    void withoutKeyboardAFocusChangeScrollsBackToTheTop() {
+    // Without a keyboard a focus change scrolls back to the top as far as the focused control
+    // stays in view; one below the window's edge is brought into view, never left hidden.
+    void withoutKeyboardAFocusChangeKeepsTheControlInView() {
         FormFixture f;
         f.WriteIni(NotFirstRun);
         TFendaroMainForm& form = f.StartShown();
@@ -224,9 +226,22 @@ private slots:
         QVERIFY(Vertical(form)->maximum() > 0);
         Horizontal(form)->setValue(50);
         Vertical(form)->setValue(200);
-        form.Controls().QuantityEdit->setFocus();
+        form.Controls().CalculateCaloriesButton->setFocus();
         QCOMPARE(Vertical(form)->value(), 0);
         QCOMPARE(Horizontal(form)->value(), 50);
+        Edit* quantity = form.Controls().QuantityEdit;
+        quantity->setFocus();
+        const QRect shown(quantity->mapTo(form.Controls().FendaroScrollBox->viewport(), QPoint(0, 0)),
+                          quantity->size());
+        QVERIFY(Vertical(form)->value() > 0);
+        QVERIFY2(form.Controls().FendaroScrollBox->viewport()->rect().contains(shown),
+                 "the focused field is cut");
+        Edit* total = form.Controls().TotalCaloriesEdit;
+        total->setFocus();
+        const QRect totalShown(total->mapTo(form.Controls().FendaroScrollBox->viewport(), QPoint(0, 0)),
+                               total->size());
+        QVERIFY2(form.Controls().FendaroScrollBox->viewport()->rect().contains(totalShown),
+                 "the focused total is cut");
         QVERIFY(!form.State().NeedOffset);
         QCOMPARE(form.State().KBBounds, QRectF());
     }
