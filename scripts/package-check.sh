@@ -33,8 +33,8 @@ echo "Installed: $version"
 desktop-file-validate "/usr/share/applications/$id.desktop"
 appstreamcli validate --no-net "/usr/share/metainfo/$id.metainfo.xml"
 for file in "icons/hicolor/scalable/apps/$id.svg" "icons/hicolor/16x16/apps/$id.png" \
-    "icons/hicolor/256x256/apps/$id.png" Quorvent/Fendaro/Fendaro_en.txt Quorvent/Fendaro/Fendaro_ru.txt \
-    Quorvent/Fendaro/Fendaro_lt.txt doc/fendaro/copyright doc/fendaro/LICENSE; do
+    "icons/hicolor/256x256/apps/$id.png" fendaro/Fendaro_en.txt fendaro/Fendaro_ru.txt \
+    fendaro/Fendaro_lt.txt doc/fendaro/copyright doc/fendaro/LICENSE; do
     if [ ! -f "/usr/share/$file" ]; then
         echo "The package did not install /usr/share/$file" >&2
         exit 1
