@@ -1,4 +1,5 @@
 // The product table files: data folder, first-run copy, loader and writer.
+#include "BundleFolder.h"
 #include "DataFolderLock.h"
 #include "Dialogs.h"
 #include "FendaroMainForm.h"
@@ -18,31 +19,10 @@
 #include <QLabel>
 #include <QStandardPaths>
 
-namespace {
-
-bool HoldsTables(const QString& dir) {
-    for (int language = 1; language <= 3; ++language)
-        if (QFileInfo::exists(QDir(dir).filePath(ProductTable::FileName(language))))
-            return true;
-    return false;
-}
-
-} // namespace
-
 QString TFendaroMainForm::FindBundleFolder() {
-    const QString appDir = QCoreApplication::applicationDirPath();
-    const QStringList candidates = {
-        // A build tree, and an installation moved as a whole: bin/ beside share/.
-        appDir + QStringLiteral("/../share/Quorvent/Fendaro"),
-        // Inside a macOS application bundle (appDir is Contents/MacOS).
-        appDir + QStringLiteral("/Library/Application Support/Quorvent/Fendaro"),
-        appDir + QStringLiteral("/../Resources/Quorvent/Fendaro"),
-        QStringLiteral(FENDARO_INSTALLED_DATA_DIR),
-    };
-    for (const QString& dir : candidates)
-        if (HoldsTables(dir))
-            return QDir::cleanPath(dir);
-    return QDir::cleanPath(candidates.first());
+    return BundleFolder::Find(QCoreApplication::applicationDirPath(),
+                              QStringLiteral(FENDARO_INSTALLED_DATA_DIR),
+                              QStringLiteral(FENDARO_OLDER_INSTALLED_DATA_DIR));
 }
 
 void TFendaroMainForm::SetUpDataFolder() {

@@ -8,8 +8,9 @@ FENDARO_PACKAGES+=(libsqlite3-dev clang-format git)
 # The platform's default font, and one walk of the accessibility tree on a virtual display.
 FENDARO_PACKAGES+=(fonts-dejavu-core xvfb xauth dbus at-spi2-core python3-pyatspi)
 # Qt's own dialog texts in Russian and Lithuanian; packaging and the checks of the
-# desktop entry and metainfo; rsvg-convert renders the icon sizes (scripts/render-icons.sh).
-FENDARO_PACKAGES+=(qt6-translations-l10n dpkg-dev file desktop-file-utils appstream librsvg2-bin)
+# package, its manual page, desktop entry and metainfo; rsvg-convert renders the icon
+# sizes (scripts/render-icons.sh).
+FENDARO_PACKAGES+=(qt6-translations-l10n dpkg-dev file lintian man-db desktop-file-utils appstream librsvg2-bin)
 
 fendaro_install_missing() {
     if ! command -v dpkg-query >/dev/null 2>&1; then

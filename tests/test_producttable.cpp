@@ -1,5 +1,6 @@
 // The product table files: order and fields of the loaded rows, encodings, bad
 // input, the writer, and the grid model underneath.
+#include "BundleFolder.h"
 #include "FendaroMainForm.h"
 #include "ProductCatalogue.h"
 #include "ProductTable.h"
@@ -296,9 +297,46 @@ private slots:
     void bundleIsBesideTheBinaryInABuildTree() {
         const QString bundle = TFendaroMainForm::FindBundleFolder();
         QCOMPARE(bundle, QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                                         QStringLiteral("/../share/Quorvent/Fendaro")));
+                                         QStringLiteral("/../share/fendaro")));
         for (int language = 1; language <= 3; ++language)
             QVERIFY(QFile::exists(QDir(bundle).filePath(ProductTable::FileName(language))));
+    }
+
+    // Folders below a temporary root: bin/ holds the binary, sys/ stands for the
+    // installation prefix the program was built for.
+    void bundleFolderFound_data() {
+        QTest::addColumn<QStringList>("withTable");
+        QTest::addColumn<QString>("found");
+        const QString beside = QStringLiteral("share/fendaro");
+        const QString olderBeside = QStringLiteral("share/Quorvent/Fendaro");
+        const QString installed = QStringLiteral("sys/share/fendaro");
+        const QString olderInstalled = QStringLiteral("sys/share/Quorvent/Fendaro");
+        QTest::newRow("beside the binary") << QStringList{beside, installed} << beside;
+        QTest::newRow("installed") << QStringList{installed, olderBeside, olderInstalled} << installed;
+        QTest::newRow("older shape beside the binary")
+            << QStringList{olderBeside, olderInstalled} << olderBeside;
+        QTest::newRow("older installation") << QStringList{olderInstalled} << olderInstalled;
+        // Empty folders of every kind exist in each row: only a table makes a folder count.
+        QTest::newRow("no table anywhere") << QStringList{} << beside;
+    }
+
+    void bundleFolderFound() {
+        QFETCH(QStringList, withTable);
+        QFETCH(QString, found);
+        QTemporaryDir root;
+        const QDir dir(root.path());
+        for (const char* folder : {"bin", "share/fendaro", "share/Quorvent/Fendaro", "sys/share/fendaro",
+                                   "sys/share/Quorvent/Fendaro"})
+            QVERIFY(dir.mkpath(QString::fromLatin1(folder)));
+        for (int i = 0; i < withTable.size(); ++i) {
+            // The first folder holds the Lithuanian table alone: any one of the three is enough.
+            QFile table(dir.filePath(withTable[i] + u'/' + ProductTable::FileName(3 - i % 3)));
+            QVERIFY(table.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(BundleFolder::Find(dir.filePath(QStringLiteral("bin")),
+                                    dir.filePath(QStringLiteral("sys/share/fendaro")),
+                                    dir.filePath(QStringLiteral("sys/share/Quorvent/Fendaro"))),
+                 dir.filePath(found));
     }
 
     void copyOfAReadOnlyBundleCanBeSaved() {
