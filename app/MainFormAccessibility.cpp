@@ -5,6 +5,7 @@
 #include "FendaroMainForm.h"
 #include "InterfaceLanguage.h"
 #include "MealList.h"
+#include "ScreenOrder.h"
 #include "SmallWidgets.h"
 #include "StringGrid.h"
 
@@ -33,8 +34,67 @@ public:
     }
 };
 
-// The panels are read as named groups, the details line with its caption. Known by
-// name: a screen reader may ask for them while the window is still being built.
+QRect GeometryOf(QWidget* const& w) {
+    return w->geometry();
+}
+
+// A panel is read as a named group whose controls come in screen order, as Tab visits them.
+class PanelAccessible : public QAccessibleWidget {
+public:
+    explicit PanelAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Grouping) {}
+    int childCount() const override { return int(Children().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> children = Children();
+        return index >= 0 && index < children.size()
+                   ? QAccessible::queryAccessibleInterface(children.at(index))
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child ? int(Children().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+    }
+
+private:
+    QList<QWidget*> Children() const {
+        QList<QWidget*> children = widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        children.removeIf([](const QWidget* c) { return c->isWindow(); });
+        SortInScreenOrder<QWidget*>(children, GeometryOf);
+        return children;
+    }
+};
+
+// While a panel is open the window's other controls are not there for a screen reader
+// (nor for Tab): the panel stands for the whole window, also when dragged aside.
+class WindowContentAccessible : public QAccessibleWidget {
+public:
+    explicit WindowContentAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Pane) {}
+    int childCount() const override { return Covered() ? 0 : QAccessibleWidget::childCount(); }
+    QAccessibleInterface* child(int index) const override {
+        return Covered() ? nullptr : QAccessibleWidget::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return Covered() ? -1 : QAccessibleWidget::indexOfChild(child);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (Covered())
+            s.invisible = true;
+        return s;
+    }
+
+private:
+    bool Covered() const {
+        const QWidget* window = widget()->window();
+        for (const char* name : {"CalculateBMRPanel", "AddNewProductPanel"})
+            if (const auto* panel =
+                    window->findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+                panel && panel->isVisible())
+                return true;
+        return false;
+    }
+};
+
+// The panels, the window's content and the details line, known by name: a screen reader
+// may ask for them while the window is still being built.
 QAccessibleInterface* FendaroAccessibleFactory(const QString& key, QObject* object) {
     auto* w = qobject_cast<QWidget*>(object);
     if (!w)
@@ -42,7 +102,9 @@ QAccessibleInterface* FendaroAccessibleFactory(const QString& key, QObject* obje
     const QString name = w->objectName();
     if (key == QLatin1String("QFrame") &&
         (name == QLatin1String("CalculateBMRPanel") || name == QLatin1String("AddNewProductPanel")))
-        return new QAccessibleWidget(w, QAccessible::Grouping);
+        return new PanelAccessible(w);
+    if (name == QLatin1String("FendaroScrollBoxContent"))
+        return new WindowContentAccessible(w);
     if (key == QLatin1String("QLabel") && name == QLatin1String("CurrentProductText"))
         return new CaptionedLabelAccessible(w);
     return nullptr;

@@ -91,6 +91,13 @@ void TFendaroMainForm::NeedCalculated() {
 
 void TFendaroMainForm::CalculateCaloriesButtonClick(QObject*) {
     CalculateBMRPanel->show();
+    CalculateBMRPanel->raise();
+    // The panel stands in front of the window: the keyboard goes to its first field, not to
+    // the button left behind it.
+    if (DeviceKind != DevicePhone) {
+        AgeEdit->setFocus(Qt::OtherFocusReason);
+        AgeEdit->selectAll();
+    }
 }
 
 void TFendaroMainForm::CloseBMRButtonClick(QObject*) {

@@ -6,6 +6,7 @@
 #include "SmallWidgets.h"
 #include "StringGrid.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFrame>
 #include <QHeaderView>
@@ -96,6 +97,12 @@ bool TFendaroMainForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress &&
         PanelKeyPress(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event)))
         return true;
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+        // Screen readers drop or take back the window's other controls with the panel.
+        QAccessibleEvent changed(FendaroScrollBoxContent,
+                                 OpenPanel() ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&changed);
+    }
     if (event->type() == QEvent::MouseMove) {
         auto* me = static_cast<QMouseEvent*>(event);
         const QPointF p = me->position();

@@ -3,6 +3,7 @@
 #include "AnchorLayout.h"
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "ScreenOrder.h"
 #include "SmallWidgets.h"
 #include "StringGrid.h"
 
@@ -215,8 +216,9 @@ void TFendaroMainForm::BuildLayout() {
     parents.insert("BMR", CalculateBMRPanel);
     parents.insert("AddNew", AddNewProductPanel);
 
-    // Tab order within each parent, by the stored numbers.
-    QHash<QWidget*, QList<QPair<int, QWidget*>>> tabs;
+    // Tab order within each parent follows the screen, row by row; the stored numbers only
+    // say which controls take part.
+    QHash<QWidget*, QList<QPair<QRect, QWidget*>>> tabs;
     for (const LayoutEntry& e : Layout) {
         QWidget* parent = parents.value(e.Parent);
         if (qstrcmp(e.Parent, "Gender") == 0)
@@ -227,7 +229,7 @@ void TFendaroMainForm::BuildLayout() {
         const QSize designParent = DesignSizeOf(e.Parent);
         m_anchors->Add(w, QRect(e.X, e.Y, e.W, e.H), e.Anchors, designParent);
         if (e.Tab >= 0)
-            tabs[parent].append({e.Tab, w});
+            tabs[parent].append({QRect(e.X, e.Y, e.W, e.H), w});
         else
             w->setFocusPolicy(Qt::NoFocus);
         w->raise(); // later rows lie above earlier ones
@@ -235,8 +237,8 @@ void TFendaroMainForm::BuildLayout() {
     }
     for (auto it = tabs.begin(); it != tabs.end(); ++it) {
         auto& list = it.value();
-        std::stable_sort(list.begin(), list.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        SortInScreenOrder<QPair<QRect, QWidget*>>(list,
+                                                  [](const QPair<QRect, QWidget*>& p) { return p.first; });
         for (qsizetype i = 1; i < list.size(); ++i)
             QWidget::setTabOrder(list[i - 1].second, list[i].second);
     }

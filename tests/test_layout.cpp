@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -182,35 +183,26 @@ private slots:
             QCOMPARE(frame.top(), screen.top()); // the title bar stays on the screen
     }
 
-    void tabVisitsTheControlsInTheirStoredOrder() {
+    // Tab follows the screen, row by row from the top, left to right.
+    void tabFollowsTheScreen() {
         FormFixture f;
         f.WriteIni("[Calories]\nfirst_run_of_program=0\n");
         WriteSmallTable(f);
         TFendaroMainForm& form = f.StartShown();
         const QStringList expected = {
-            QStringLiteral("ClearButton"),
-            QStringLiteral("DeleteProductButton"),
-            QStringLiteral("FindNextButton"),
-            QStringLiteral("FindPreviousButton"),
-            QStringLiteral("KgKcalSwitch"),
-            QStringLiteral("LanguageComboBox"),
-            QStringLiteral("Lose05kgPerWeekEdit"),
-            QStringLiteral("Lose1kgPerWeekEdit"),
-            QStringLiteral("MaintainYourWeightEdit"),
-            QStringLiteral("CalculateCaloriesButton"),
-            QStringLiteral("AddProductButton"),
-            QStringLiteral("AboutButton"),
-            QStringLiteral("ProductGEdit"),
-            QStringLiteral("ProductKgEdit"),
-            QStringLiteral("ProductStringGrid"),
-            QStringLiteral("QuantityEdit"),
-            QStringLiteral("SearchEdit"),
-            QStringLiteral("SelectedProductstListStringGrid"),
-            QStringLiteral("TotalCaloriesEdit"),
-            QStringLiteral("ClearButton"),
+            QStringLiteral("KgKcalSwitch"),        QStringLiteral("CalculateCaloriesButton"),
+            QStringLiteral("AboutButton"),         QStringLiteral("ProductStringGrid"),
+            QStringLiteral("SearchEdit"),          QStringLiteral("FindNextButton"),
+            QStringLiteral("FindPreviousButton"),  QStringLiteral("ProductKgEdit"),
+            QStringLiteral("ProductGEdit"),        QStringLiteral("QuantityEdit"),
+            QStringLiteral("AddProductButton"),    QStringLiteral("DeleteProductButton"),
+            QStringLiteral("ClearButton"),         QStringLiteral("SelectedProductstListStringGrid"),
+            QStringLiteral("TotalCaloriesEdit"),   QStringLiteral("Lose1kgPerWeekEdit"),
+            QStringLiteral("Lose05kgPerWeekEdit"), QStringLiteral("MaintainYourWeightEdit"),
+            QStringLiteral("LanguageComboBox"),    QStringLiteral("KgKcalSwitch"),
         };
-        form.Controls().ClearButton->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), form.Controls().ClearButton);
+        form.Controls().KgKcalSwitch->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), form.Controls().KgKcalSwitch);
         // Tab is sent to the window: some fields keep the key for themselves on purpose,
         // and what is checked here is the order the window moves the focus in.
         for (qsizetype i = 1; i < expected.size(); ++i) {
@@ -222,21 +214,86 @@ private slots:
         }
         // Shift+Tab walks back.
         QTest::keyClick(&form, Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("TotalCaloriesEdit"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("LanguageComboBox"));
     }
 
-    void tabInThePersonalDataPanel() {
+    // Opened from the keyboard, either panel takes the focus into its first field; Tab follows
+    // the screen and never leaves the panel; screen readers read its controls in the same
+    // order and nothing of the window behind it; Esc closes it from any of its controls.
+    void panelsFollowTheScreen_data() {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QStringList>("order");
+        QTest::addColumn<QStringList>("read");
+        const auto names = [](std::initializer_list<const char*> list) {
+            QStringList out;
+            for (const char* n : list)
+                out << QLatin1String(n);
+            return out;
+        };
+        QTest::newRow("personal data")
+            << QStringLiteral("CalculateBMRPanel")
+            << names({"AgeEdit", "HeightEdit", "WeightEdit", "MaleRadioButton", "CalculateBMRButton",
+                      "ActivityComboBox", "CloseBMRButton", "AgeEdit"})
+            << names({"AgeLabel", "HeightLabel", "WeightLabel", "AgeEdit", "HeightEdit", "WeightEdit",
+                      "GenderGroupBox", "CalculateBMRButton", "ActivityLabel", "ActivityComboBox",
+                      "CloseBMRButton", "YouNeedCaloriesPerDayText"});
+        QTest::newRow("add product") << QStringLiteral("AddNewProductPanel")
+                                     << names({"AddNewProductNameEdit", "AddNewProductkcalEdit",
+                                               "AddNewProductGramsEdit", "ProteinEdit", "FatEdit",
+                                               "CarbohydrateEdit", "AddNewProductButton",
+                                               "CancelAddProductButton", "AddNewProductNameEdit"})
+                                     << names({"AddNewProductNameLabel", "AddNewProductNameEdit", "kcalLabel",
+                                               "GramsLabel", "ProteinLabel", "FatLabel", "CarbohydrateLabel",
+                                               "AddNewProductkcalEdit", "AddNewProductGramsEdit",
+                                               "ProteinEdit", "FatEdit", "CarbohydrateEdit",
+                                               "AddNewProductButton", "CancelAddProductButton"});
+    }
+    void panelsFollowTheScreen() {
+        QFETCH(QString, panel);
+        QFETCH(QStringList, order);
+        QFETCH(QStringList, read);
         FormFixture f;
+        f.WriteIni("[Calories]\nfirst_run_of_program=0\n");
         WriteSmallTable(f);
-        TFendaroMainForm& form = f.StartShown(); // first run: the panel is open
-        QTRY_COMPARE(QApplication::focusWidget(), form.Controls().AgeEdit);
-        const QList<QWidget*> expected = {form.Controls().HeightEdit,         form.Controls().WeightEdit,
-                                          form.Controls().ActivityComboBox,   form.Controls().MaleRadioButton,
-                                          form.Controls().CalculateBMRButton, form.Controls().CloseBMRButton};
-        for (QWidget* next : expected) {
-            QTest::keyClick(&form, Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), next);
+        TFendaroMainForm& form = f.StartShown();
+        QAccessibleInterface* content =
+            QAccessible::queryAccessibleInterface(form.Controls().FendaroScrollBoxContent);
+        QVERIFY(content->childCount() > 0);
+        if (panel == QLatin1String("CalculateBMRPanel")) {
+            form.Controls().CalculateCaloriesButton->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(form.Controls().CalculateCaloriesButton, Qt::Key_Space);
+        } else {
+            form.Controls().ProductStringGrid->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(form.Controls().ProductStringGrid, Qt::Key_F10, Qt::ShiftModifier);
+            QMenu* menu = form.Controls().PopupMenuProductStringGrid;
+            QTRY_VERIFY(menu->isVisible());
+            menu->setActiveAction(form.Controls().MenuItemAddNewProduct);
+            QTest::keyClick(menu, Qt::Key_Return);
+            QTRY_VERIFY(!menu->isVisible());
+            form.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
         }
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), order.first());
+        if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            QCOMPARE(edit->selectedText(), edit->text());
+        for (qsizetype i = 1; i < order.size(); ++i) {
+            QTest::keyClick(&form, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), order.at(i));
+        }
+        QWidget* open = form.findChild<QWidget*>(panel);
+        QAccessibleInterface* group = QAccessible::queryAccessibleInterface(open);
+        QStringList got;
+        for (int i = 0; i < group->childCount(); ++i)
+            got << group->child(i)->object()->objectName();
+        QCOMPARE(got, read);
+        QCOMPARE(content->childCount(), 0);
+        QVERIFY(content->state().invisible);
+        for (int tabs = 0; tabs < 2; ++tabs)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!open->isVisible());
+        QVERIFY(content->childCount() > 0);
+        QVERIFY(!content->state().invisible);
     }
 
     void anchorsFollowTheWindowSize() {
