@@ -76,6 +76,9 @@ struct MainFormControls {
     QPushButton* CalculateCaloriesButton = nullptr;
     QPushButton* AddProductButton = nullptr;
     QPushButton* AboutButton = nullptr;
+    // The window's one menu and its button (History, and what has no place of its own).
+    QPushButton* MainMenuButton = nullptr;
+    QMenu* MainMenu = nullptr;
     QMenu* PopupMenuSelectedProductstListStringGrid = nullptr;
     Edit* ProductGEdit = nullptr;
     QLabel* ProductGLabel = nullptr;
@@ -380,6 +383,11 @@ private:
     bool m_editRefused = false; // the edited text was refused; its message is still to come
     ProductCatalogue* m_products = nullptr;
     // -- end catalogue and search section --
+
+    // -- menu section (MainFormMenu.cpp) --
+    void SetUpMainMenu();      // its commands, Ctrl+H and F10
+    void ApplyMainMenuTexts(); // the button's name and hint in the current language
+    // -- end menu section --
 
     // -- keys section (MainFormKeys.cpp) --
     void SetUpKeyboard();       // shortcuts, Esc on the panels, Enter on buttons and in the product table

@@ -167,6 +167,7 @@ void TFendaroMainForm::ChangeLanguage() {
     AboutMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     CurrentProductText->setText(QString());
     ApplyDiaryTexts();
+    ApplyMainMenuTexts();
 }
 
 void TFendaroMainForm::ApplyInterfaceTexts() {

@@ -75,6 +75,7 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
     m_products = new ProductCatalogue(ProductStringGrid->Model(), this);
     SetUpCatalogueEditing();
     SetUpDiary();
+    SetUpMainMenu();
     m_meals->SetClock(options.Clock);
     m_systemLanguages = options.SystemLanguages;
     ConnectProductStringGridSelectCell();

@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(form.Controls().SelectedProductstListStringGrid->geometry().bottom() + 1,
                  content->height() - 135);
         QCOMPARE(form.Controls().ProductStringGrid->height(), content->height() - 435);
-        QCOMPARE(form.Controls().AboutButton->pos(), QPoint(539, 8));
+        QCOMPARE(form.Controls().AboutButton->pos(), QPoint(515, 8));
 
         // Scrolled to the bottom, then to the right edge, the lowest and the rightmost controls show.
         const QRect visible(form.Controls().FendaroScrollBox->viewport()->mapTo(&form, QPoint(0, 0)),

@@ -2,6 +2,7 @@
 // and what a screen reader hears.
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "HistoryView.h"
 #include "ProductTable.h"
 #include "SmallWidgets.h"
 #include "StringGrid.h"
@@ -21,6 +22,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -52,9 +54,10 @@ const Place Places[] = {
     {"MaintainYourWeightEdit", "FendaroScrollBoxContent", 487, 643, 164, 25},
     {"MaintainYourWeightLabel", "FendaroScrollBoxContent", 487, 669, 164, 20},
     {"OutputText", "FendaroScrollBoxContent", 252, 572, 399, 33},
-    {"CalculateCaloriesButton", "FendaroScrollBoxContent", 312, 8, 219, 25},
+    {"CalculateCaloriesButton", "FendaroScrollBoxContent", 312, 8, 199, 25},
     {"AddProductButton", "FendaroScrollBoxContent", 270, 379, 130, 25},
-    {"AboutButton", "FendaroScrollBoxContent", 539, 8, 112, 25},
+    {"AboutButton", "FendaroScrollBoxContent", 515, 8, 102, 25},
+    {"MainMenuButton", "FendaroScrollBoxContent", 621, 8, 30, 25},
     {"ProductGEdit", "FendaroScrollBoxContent", 74, 379, 44, 25},
     {"ProductGLabel", "FendaroScrollBoxContent", 120, 379, 46, 25},
     {"ProductKgEdit", "FendaroScrollBoxContent", 8, 379, 44, 25},
@@ -190,16 +193,27 @@ private slots:
         WriteSmallTable(f);
         TFendaroMainForm& form = f.StartShown();
         const QStringList expected = {
-            QStringLiteral("KgKcalSwitch"),        QStringLiteral("CalculateCaloriesButton"),
-            QStringLiteral("AboutButton"),         QStringLiteral("ProductStringGrid"),
-            QStringLiteral("SearchEdit"),          QStringLiteral("FindNextButton"),
-            QStringLiteral("FindPreviousButton"),  QStringLiteral("ProductKgEdit"),
-            QStringLiteral("ProductGEdit"),        QStringLiteral("QuantityEdit"),
-            QStringLiteral("AddProductButton"),    QStringLiteral("DeleteProductButton"),
-            QStringLiteral("ClearButton"),         QStringLiteral("SelectedProductstListStringGrid"),
-            QStringLiteral("TotalCaloriesEdit"),   QStringLiteral("Lose1kgPerWeekEdit"),
-            QStringLiteral("Lose05kgPerWeekEdit"), QStringLiteral("MaintainYourWeightEdit"),
-            QStringLiteral("LanguageComboBox"),    QStringLiteral("KgKcalSwitch"),
+            QStringLiteral("KgKcalSwitch"),
+            QStringLiteral("CalculateCaloriesButton"),
+            QStringLiteral("AboutButton"),
+            QStringLiteral("MainMenuButton"),
+            QStringLiteral("ProductStringGrid"),
+            QStringLiteral("SearchEdit"),
+            QStringLiteral("FindNextButton"),
+            QStringLiteral("FindPreviousButton"),
+            QStringLiteral("ProductKgEdit"),
+            QStringLiteral("ProductGEdit"),
+            QStringLiteral("QuantityEdit"),
+            QStringLiteral("AddProductButton"),
+            QStringLiteral("DeleteProductButton"),
+            QStringLiteral("ClearButton"),
+            QStringLiteral("SelectedProductstListStringGrid"),
+            QStringLiteral("TotalCaloriesEdit"),
+            QStringLiteral("Lose1kgPerWeekEdit"),
+            QStringLiteral("Lose05kgPerWeekEdit"),
+            QStringLiteral("MaintainYourWeightEdit"),
+            QStringLiteral("LanguageComboBox"),
+            QStringLiteral("KgKcalSwitch"),
         };
         form.Controls().KgKcalSwitch->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), form.Controls().KgKcalSwitch);
@@ -294,6 +308,45 @@ private slots:
         QTRY_VERIFY(!open->isVisible());
         QVERIFY(content->childCount() > 0);
         QVERIFY(!content->state().invisible);
+    }
+
+    // The window's one menu opens with F10 and holds History, which Ctrl+H opens too; its
+    // button is named in the interface language, since it shows only a sign.
+    void oneMenu_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("English") << 1 << QStringLiteral("Menu");
+        QTest::newRow("Russian") << 2 << QStringLiteral("Меню");
+        QTest::newRow("Lithuanian") << 3 << QStringLiteral("Meniu");
+    }
+    void oneMenu() {
+        QFETCH(int, language);
+        QFETCH(QString, name);
+        FormFixture f;
+        f.WriteIni(
+            QStringLiteral("[Calories]\nfirst_run_of_program=0\nlanguage=%1\n").arg(language).toUtf8());
+        f.WriteTables({QStringLiteral("Apple;52;0.3;0.2;14;")});
+        TFendaroMainForm& form = f.StartShown();
+        QCOMPARE(form.Controls().MainMenuButton->accessibleName(), name);
+        form.Controls().SearchEdit->setFocus();
+        // The menu runs while it is open: what it shows is read from inside, then Esc closes it.
+        QMenu* menu = form.Controls().MainMenu;
+        bool shown = false;
+        bool holdsHistory = false;
+        QTimer::singleShot(50, menu, [&] {
+            shown = menu->isVisible();
+            holdsHistory = menu->actions().contains(form.Controls().MenuItemHistory);
+            QTest::keyClick(menu, Qt::Key_Escape);
+        });
+        QTest::keyClick(form.Controls().SearchEdit, Qt::Key_F10);
+        QTRY_VERIFY(!menu->isVisible());
+        QVERIFY(shown);
+        QVERIFY(holdsHistory);
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier);
+        QTRY_VERIFY(form.History() && form.History()->isVisible());
+        form.History()->close();
     }
 
     void anchorsFollowTheWindowSize() {
