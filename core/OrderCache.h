@@ -10,8 +10,8 @@
 // The product table's sort order kept beside the table file, so that a start-up with
 // an unchanged table skips the sort. Never needed and never trusted: it is used only
 // while it matches the table file (size, modification time, a hash of its bytes) and
-// the collation exactly; anything else (missing, stale, damaged, another locale or
-// ICU version) is ignored, and the caller sorts and stores a fresh one.
+// the collation and sort rule exactly; anything else (missing, stale, damaged, another
+// locale, ICU version or rule) is ignored, and the caller sorts and stores a fresh one.
 namespace OrderCache {
 
 // Tables with fewer rows sort in a moment: no order is kept for them.

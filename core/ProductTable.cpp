@@ -32,6 +32,19 @@ QString FileName(int language) {
     }
 }
 
+namespace {
+
+// A line's name is the text before its first ";", as the name cell reads it (empty for
+// a line without one); the rest of the line follows that ";" (the whole of such a line).
+std::pair<QStringView, QStringView> NameAndRest(QStringView line) {
+    const qsizetype separator = line.indexOf(u';');
+    if (separator < 0)
+        return {QStringView(), line};
+    return {line.first(separator), line.sliced(separator + 1)};
+}
+
+} // namespace
+
 void SortLines(QStringList& lines, const QLocale& locale) {
     if (lines.size() < 2)
         return;
@@ -39,18 +52,27 @@ void SortLines(QStringList& lines, const QLocale& locale) {
     // without a real locale the language-neutral order is the sensible one.
     QCollator collator(locale.language() == QLocale::C ? QLocale(QLocale::English) : locale);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    // One sort key per line instead of a collation call per comparison: with a
+    // Sort keys per line instead of a collation call per comparison: with a
     // million lines that is the difference between a second and a minute.
-    std::vector<std::pair<QCollatorSortKey, qsizetype>> keys;
+    struct Keys {
+        QCollatorSortKey Name;
+        QCollatorSortKey Rest;
+        qsizetype Line;
+    };
+    std::vector<Keys> keys;
     keys.reserve(size_t(lines.size()));
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        keys.emplace_back(collator.sortKey(lines.at(i)), i);
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const auto [name, rest] = NameAndRest(lines.at(i));
+        keys.push_back(Keys{collator.sortKey(name.toString()), collator.sortKey(rest.toString()), i});
+    }
+    std::stable_sort(keys.begin(), keys.end(), [](const Keys& a, const Keys& b) {
+        const int name = a.Name.compare(b.Name);
+        return name != 0 ? name < 0 : a.Rest.compare(b.Rest) < 0;
+    });
     QStringList sorted;
     sorted.reserve(lines.size());
-    for (const auto& key : keys)
-        sorted.append(std::move(lines[key.second]));
+    for (const Keys& key : keys)
+        sorted.append(std::move(lines[key.Line]));
     lines = std::move(sorted);
 }
 
@@ -130,6 +152,34 @@ UCollator* OpenCollator(const QByteArray& name) {
     return collator;
 }
 
+// The key a line sorts by: the name's key, then the rest's key, with the name's closing
+// zero turned into 1. A key's own bytes are above 1 once past its one level separator,
+// so names compare first and a name that begins another sorts before it, whatever
+// follows either name. Returns the size with the closing zero, as ucol_getSortKey does
+// (more than room when it did not fit; then out holds nothing usable), or 0.
+int32_t LineSortKey(const UCollator* collator, const char16_t* line, int32_t length, uint8_t* out,
+                    int32_t room) {
+    int32_t nameLength = 0;
+    while (nameLength < length && line[nameLength] != u';')
+        ++nameLength;
+    const auto* name = reinterpret_cast<const UChar*>(line);
+    const UChar* rest = name + std::min(nameLength + 1, length);
+    int32_t restLength = length - int32_t(rest - name);
+    if (nameLength == length) { // no ";": no name, all of it the rest
+        nameLength = 0;
+        rest = name;
+        restLength = length;
+    }
+    const int32_t nameSize = ucol_getSortKey(collator, name, nameLength, out, room);
+    if (nameSize <= 0)
+        return 0;
+    if (nameSize > room)
+        return nameSize + ucol_getSortKey(collator, rest, restLength, nullptr, 0);
+    out[nameSize - 1] = 1;
+    const int32_t restSize = ucol_getSortKey(collator, rest, restLength, out + nameSize, room - nameSize);
+    return restSize <= 0 ? 0 : nameSize + restSize;
+}
+
 QByteArray CollatorName(const QLocale& locale) {
     // The C locale collates by code point, which puts "Pear" before "apple";
     // without a real locale the language-neutral order is the sensible one.
@@ -147,16 +197,16 @@ bool MakeAndSortKeys(UCollator* collator, const QChar* text, const std::vector<L
         return false;
     for (size_t i = begin; i < end; ++i) {
         const LineSpan line = lines[i];
-        const auto* source = reinterpret_cast<const UChar*>(text + line.Offset);
+        const auto* source = reinterpret_cast<const char16_t*>(text + line.Offset);
         size_t room = arena.Capacity() - arena.Used;
-        int32_t size = ucol_getSortKey(collator, source, int32_t(line.Length), arena.Data() + arena.Used,
-                                       int32_t(std::min<size_t>(room, INT32_MAX)));
+        int32_t size = LineSortKey(collator, source, int32_t(line.Length), arena.Data() + arena.Used,
+                                   int32_t(std::min<size_t>(room, INT32_MAX)));
         if (size_t(size) > room) {
             if (!arena.Reserve(arena.Used + size_t(size) + (end - i) * 32))
                 return false;
             room = arena.Capacity() - arena.Used;
-            size = ucol_getSortKey(collator, source, int32_t(line.Length), arena.Data() + arena.Used,
-                                   int32_t(std::min<size_t>(room, INT32_MAX)));
+            size = LineSortKey(collator, source, int32_t(line.Length), arena.Data() + arena.Used,
+                               int32_t(std::min<size_t>(room, INT32_MAX)));
         }
         if (size <= 0) { // no key: the empty key, which sorts first like an empty line
             arena.Data()[arena.Used] = 0;
@@ -220,8 +270,9 @@ QByteArray CollationIdentity(const QLocale& locale) {
         u_versionToString(version, rules);
         ucol_close(collator);
     }
-    // The last part names the settings OpenCollator gives: change it with them.
-    return name + " icu " + icu + " collator " + rules + " secondary-normalized-1";
+    // The last parts name the settings OpenCollator gives and the rule LineSortKey
+    // follows: change them with them, and every order kept by the old ones is made again.
+    return name + " icu " + icu + " collator " + rules + " secondary-normalized-1 name-then-rest-2";
 }
 
 bool TextToCompactRows(QString text, int columnsPerRow, CompactRows& rows, const QLocale& locale,
@@ -366,14 +417,14 @@ LineKeys::~LineKeys() {
 QByteArray LineKeys::Key(QStringView line) const {
     if (!m_collator)
         return QByteArray();
-    const auto* source = reinterpret_cast<const UChar*>(line.utf16());
+    const char16_t* const source = line.utf16();
     QByteArray key(qsizetype(64 + 4 * line.size()), Qt::Uninitialized);
-    int32_t size = ucol_getSortKey(m_collator, source, int32_t(line.size()),
-                                   reinterpret_cast<uint8_t*>(key.data()), int32_t(key.size()));
+    int32_t size = LineSortKey(m_collator, source, int32_t(line.size()),
+                               reinterpret_cast<uint8_t*>(key.data()), int32_t(key.size()));
     if (size > key.size()) {
         key.resize(size);
-        size = ucol_getSortKey(m_collator, source, int32_t(line.size()),
-                               reinterpret_cast<uint8_t*>(key.data()), int32_t(key.size()));
+        size = LineSortKey(m_collator, source, int32_t(line.size()), reinterpret_cast<uint8_t*>(key.data()),
+                           int32_t(key.size()));
     }
     // Without its closing zero; no key at all is the empty key, as in the sort.
     key.truncate(std::max(size - 1, 0));

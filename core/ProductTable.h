@@ -22,8 +22,10 @@ inline constexpr int FieldCount = Carbohydrate + 1;
 // "Fendaro_en.txt", "Fendaro_ru.txt", "Fendaro_lt.txt" for languages 1 to 3; empty otherwise.
 QString FileName(int language);
 
-// Ascending, case-insensitive, by the locale's collation of whole lines. Lines that
-// compare equal keep their file order, so a load is repeatable.
+// Ascending, case-insensitive, by the locale's collation: by name (the text before a
+// line's first ";"), then by the rest of the line, so that a name sorts before the
+// longer names it begins whatever follows it. Lines that compare equal keep their file
+// order, so a load is repeatable.
 void SortLines(QStringList& lines, const QLocale& locale = QLocale());
 
 // Rows ready for the grid: row-major cells, columnsPerRow per row, the five fields
@@ -53,8 +55,8 @@ bool TextToCompactRows(QString text, int columnsPerRow, CompactRows& rows, const
                        const std::vector<quint32>* knownOrder = nullptr);
 
 // What decides the sort order besides the text: the collator's locale and version,
-// the ICU version and the comparison's settings. An order kept from a sort is valid
-// only while this stays the same.
+// the ICU version, the comparison's settings and the rule that makes a line's key.
+// An order kept from a sort is valid only while this stays the same.
 QByteArray CollationIdentity(const QLocale& locale = QLocale());
 
 // The keys TextToCompactRows sorts lines by, one line at a time: lines sort by their

@@ -5,10 +5,13 @@
 #include "TextFile.h"
 #include "TextTable.h"
 
+#include <QCollator>
 #include <QtTest>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+
+#include <numeric>
 
 namespace {
 
@@ -105,6 +108,84 @@ private slots:
         QCOMPARE(lines, sorted);
     }
 
+    // A name sorts before the longer names it begins, whatever follows either on its
+    // line (a space collates before ";"); equal names, case and accents folded, go by
+    // the rest of the line. The same through the plain sort, the load, and the order a
+    // save keeps for rows renamed since the load, placed among the others.
+    void namesSortFirst_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QStringList>("sorted");
+        QTest::newRow("English") << QLocale(QLocale::English)
+                                 << QStringList{QStringLiteral("Baked potato, no fields"), // no name
+                                                QStringLiteral("BAKED POTATO;90;2;0.1;20;"),
+                                                QStringLiteral("Baked potato;93;2.5;0.1;21;"),
+                                                QStringLiteral("Baked potato with cheese sauce;150;5;7;17;"),
+                                                QStringLiteral("Baked Potatoes;95;2.5;0.1;21;"),
+                                                QStringLiteral("Café;2;0.3;0;0;"),
+                                                QStringLiteral("Cafe au lait;40;2;2;3;")};
+        // "ё" weighs as "е" until the accents are compared.
+        QTest::newRow("Russian") << QLocale(QLocale::Russian)
+                                 << QStringList{QStringLiteral("ТВОРОГ ЗЕРНЁНЫЙ;101;17;2;3;"),
+                                                QStringLiteral("Творог зернёный;155;17;9;2;"),
+                                                QStringLiteral("Творог зерненый 5%;121;17;5;1.8;"),
+                                                QStringLiteral("Творог зернёный нежирный;85;18;0.6;1.8;")};
+        // "ū" weighs as "u"; "š" is a letter of its own after "s".
+        QTest::newRow("Lithuanian") << QLocale(QLocale::Lithuanian)
+                                    << QStringList{QStringLiteral("SŪRIS;280;25;20;2;"),
+                                                   QStringLiteral("Sūris;300;25;22;2;"),
+                                                   QStringLiteral("Sūris fermentinis;350;26;28;1;"),
+                                                   QStringLiteral("Suris lydytas;290;12;24;4;"),
+                                                   QStringLiteral("Šakotis;420;6;25;50;")};
+    }
+    void namesSortFirst() {
+        QFETCH(QLocale, locale);
+        QFETCH(QStringList, sorted);
+        QStringList reversed(sorted.crbegin(), sorted.crend());
+        QStringList expected;
+        for (const QString& line : sorted) {
+            QString row;
+            for (const QString& cell : TextFile::SplitFields(line))
+                row += cell + u'|';
+            expected.append(row);
+        }
+
+        QStringList lines = reversed;
+        ProductTable::SortLines(lines, locale);
+        QCOMPARE(lines, sorted);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Fendaro_xx.txt"));
+        QVERIFY(WriteFile(path, "\xEF\xBB\xBF" + reversed.join(u'\n').toUtf8() + '\n'));
+        ProductTableFile file;
+        QVERIFY(file.read(path, ProductTable::ColumnCount, locale, -1));
+        QCOMPARE(ShownRows(file), expected);
+
+        // Every other named row is loaded under a stand-in name and renamed before the save.
+        for (int renamedParity : {0, 1}) {
+            QStringList loaded = reversed;
+            for (QString& line : loaded) {
+                const qsizetype at = sorted.indexOf(line);
+                if (at % 2 == renamedParity && line.contains(u';'))
+                    line = QStringLiteral("zz%1").arg(at) + line.sliced(line.indexOf(u';'));
+            }
+            QVERIFY(WriteFile(path, "\xEF\xBB\xBF" + loaded.join(u'\n').toUtf8() + '\n'));
+            QVERIFY(file.read(path, ProductTable::ColumnCount, locale, -1));
+            const QByteArray sortedBy = file.SortedBy();
+            TextTable table;
+            ShownRows(file, sortedBy, &table);
+            for (int r = 0; r < table.Rows(); ++r) {
+                const QString name = table.Text(ProductTable::Name, r);
+                if (name.startsWith(QLatin1String("zz")))
+                    table.SetText(ProductTable::Name, r,
+                                  TextFile::SplitFields(sorted.at(name.sliced(2).toInt()))[0]);
+            }
+            QVERIFY(file.write(path, table, locale, 1));
+            QVERIFY(file.read(path, ProductTable::ColumnCount, locale, 1));
+            QVERIFY(file.UsedKeptOrder());
+            QCOMPARE(ShownRows(file), expected);
+        }
+    }
+
     // A read that takes the kept order shows exactly what a read that sorts shows.
     void keptOrderShowsTheSameRows_data() {
         QTest::addColumn<QLocale>("locale");
@@ -142,8 +223,8 @@ private slots:
     void unfitKeptOrderIsIgnored_data() {
         QTest::addColumn<QString>("fault");
         for (const char* fault :
-             {"same size and time, other bytes", "table saved again", "other locale", "truncated",
-              "an entry changed", "not a permutation", "one row short", "garbage", "empty"})
+             {"same size and time, other bytes", "table saved again", "other locale", "earlier sort rule",
+              "truncated", "an entry changed", "not a permutation", "one row short", "garbage", "empty"})
             QTest::newRow(fault) << QString::fromLatin1(fault);
     }
     void unfitKeptOrderIsIgnored() {
@@ -181,6 +262,28 @@ private slots:
             QVERIFY(WriteFile(path, bytes));
         } else if (fault == QLatin1String("other locale")) {
             locale = QLocale(QLocale::English);
+        } else if (fault == QLatin1String("earlier sort rule")) {
+            // Whole lines in order, as kept before names came first: the same collation
+            // without the rule's part, and an order that differs from the one a sort makes.
+            OrderCache::Key key;
+            QString text;
+            QVERIFY(TextFile::ReadText(path, text, nullptr, nullptr, &key.File));
+            const QByteArray identity = ProductTable::CollationIdentity(russian);
+            const QByteArrayView settings = " secondary-normalized-1";
+            QVERIFY(identity.indexOf(settings) > 0);
+            key.Collation = identity.left(identity.indexOf(settings) + settings.size());
+            const QStringList lines = TextFile::SplitLines(text);
+            QCollator collator(russian);
+            collator.setCaseSensitivity(Qt::CaseInsensitive);
+            std::vector<quint32> order(size_t(lines.size()));
+            std::iota(order.begin(), order.end(), 0u);
+            std::stable_sort(order.begin(), order.end(), [&](quint32 a, quint32 b) {
+                return collator.compare(lines.at(a), lines.at(b)) < 0;
+            });
+            std::vector<quint32> current;
+            QVERIFY(OrderCache::Load(path, OrderCache::Key{key.File, identity}, current));
+            QVERIFY(order != current);
+            QVERIFY(OrderCache::Store(path, key, order, order.size()));
         } else if (fault == QLatin1String("truncated")) {
             QVERIFY(WriteFile(kept, keptBytes.chopped(6)));
         } else if (fault == QLatin1String("an entry changed")) {

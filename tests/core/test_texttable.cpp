@@ -65,20 +65,39 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<int>("lines");
         QTest::addColumn<int>("columns");
-        QTest::newRow("English") << QStringLiteral("en_US") << 3000 << 6;
-        QTest::newRow("Russian") << QStringLiteral("ru_RU") << 3000 << 6;
-        QTest::newRow("Lithuanian") << QStringLiteral("lt_LT") << 3000 << 6;
-        QTest::newRow("C locale") << QStringLiteral("C") << 500 << 6;
+        QTest::addColumn<QString>("namePadding"); // before every line
+        QTest::addColumn<QString>("restPadding"); // after every line's first ";"
+        QTest::newRow("English") << QStringLiteral("en_US") << 3000 << 6 << QString() << QString();
+        QTest::newRow("Russian") << QStringLiteral("ru_RU") << 3000 << 6 << QString() << QString();
+        QTest::newRow("Lithuanian") << QStringLiteral("lt_LT") << 3000 << 6 << QString() << QString();
+        QTest::newRow("C locale") << QStringLiteral("C") << 500 << 6 << QString() << QString();
         // Large enough for the sort to run on several threads and merge their runs.
-        QTest::newRow("Lithuanian, threaded") << QStringLiteral("lt_LT") << 30000 << 6;
-        QTest::newRow("fewer columns than fields") << QStringLiteral("ru_RU") << 300 << 3;
+        QTest::newRow("Lithuanian, threaded")
+            << QStringLiteral("lt_LT") << 30000 << 6 << QString() << QString();
+        QTest::newRow("fewer columns than fields")
+            << QStringLiteral("ru_RU") << 300 << 3 << QString() << QString();
+        // Han characters take more key bytes than the room kept for a line: its key is
+        // made again in more room, whether the name's or the rest's ran out of it.
+        const QString han = QString::fromUtf8("豆腐饺子米饭面条");
+        QTest::newRow("name keys beyond their room")
+            << QStringLiteral("ru_RU") << 300 << 6 << han.repeated(8) << QString();
+        QTest::newRow("rest keys beyond their room")
+            << QStringLiteral("ru_RU") << 300 << 6 << QString() << han.repeated(12);
     }
     void compactLoadEqualsPlainLoad() {
         QFETCH(QString, locale);
         QFETCH(int, lines);
         QFETCH(int, columns);
+        QFETCH(QString, namePadding);
+        QFETCH(QString, restPadding);
         QRandomGenerator random(uint(lines + columns) * 7919u + uint(qHash(locale)));
-        const QString text = JoinWithBreaks(RandomLines(random, lines), random);
+        QStringList padded = RandomLines(random, lines);
+        for (QString& line : padded) {
+            if (const qsizetype separator = line.indexOf(u';'); separator >= 0)
+                line.insert(separator + 1, restPadding);
+            line.prepend(namePadding);
+        }
+        const QString text = JoinWithBreaks(padded, random);
         QStringList plain = TextFile::SplitLines(text);
 
         ProductTable::CompactRows compact;
