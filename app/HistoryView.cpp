@@ -205,7 +205,8 @@ void HistoryView::Reload() {
     ShowChosenDay();
 
     // The chart: totals of the last 30 days, with the three targets of each day's own need.
-    const QList<Diary::ChartDay> chart = Diary::ChartDays(days, m_today(), m_fallbackNeed());
+    const QList<Diary::ChartDay> chart =
+        Diary::ChartDays(days, Diary::PeriodRange(Diary::Period::Days30, m_today(), days), m_fallbackNeed());
     m_chart->removeAllSeries();
     // The chart gives up its axes on removal; they are ours to delete.
     for (QAbstractAxis* axis : m_chart->axes()) {
