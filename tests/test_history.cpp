@@ -1,6 +1,6 @@
 // The history window's shape: the period every tab reads, the energy chart's gaps
 // and unfinished today, its colours in a dark palette, what a screen reader is told,
-// and the whole window on a screen of 1024 × 600.
+// and the whole window on a screen of 1024 × 600 (the test's environment sets the screen).
 #include "Diary.h"
 #include "FendaroMainForm.h"
 #include "HistoryEnergyTab.h"
@@ -399,14 +399,5 @@ private slots:
     }
 };
 
-// The tests run on a screen of 1024 × 600, like a small laptop's.
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" FENDARO_TEST_FIXTURES "/screen-1024x600.json");
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    TestHistory test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_MAIN(TestHistory)
 #include "test_history.moc"
