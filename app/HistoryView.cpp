@@ -1,110 +1,89 @@
 #include "HistoryView.h"
 
-#include "Diary.h"
 #include "DiaryTexts.h"
-#include "MealList.h"
-#include "MealTexts.h"
-#include "NumberText.h"
+#include "HistoryEnergyTab.h"
+#include "HistoryTable.h"
 
-#include <QDateTime>
-#include <QDir>
+#include <QApplication>
+#include <QComboBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTabWidget>
 #include <QVBoxLayout>
-#include <QtCharts/QChart>
-#include <QtCharts/QChartView>
-#include <QtCharts/QDateTimeAxis>
-#include <QtCharts/QLineSeries>
-#include <QtCharts/QValueAxis>
 
 #include <algorithm>
 
 namespace {
 
-enum DayColumn { DateColumn, TotalColumn, PercentColumn, ForecastColumn, DayColumnCount };
-enum ProductColumn { NameColumn, WeightColumn, KcalColumn, ProductColumnCount };
+// Room for the chart beside the two lists; a smaller screen gets less.
+constexpr QSize WishedSize(960, 680);
 
-QString Whole(double value) {
-    return NumberText::FloatToText(NumberText::RoundHalfEven(value));
-}
+// The periods in the order the list offers them.
+constexpr Diary::Period Periods[] = {Diary::Period::Days30, Diary::Period::Days90, Diary::Period::Year,
+                                     Diary::Period::All};
+const LangText* const PeriodTexts[] = {&DiaryTexts::Last30Days, &DiaryTexts::Last90Days,
+                                       &DiaryTexts::Last12Months, &DiaryTexts::AllDays};
 
-QTableWidget* NewTable(QWidget* parent, const char* name, int columns) {
-    auto* table = new QTableWidget(0, columns, parent);
-    table->setObjectName(QString::fromLatin1(name));
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Tab leaves the table instead of walking its cells: no keyboard trap.
-    table->setTabKeyNavigation(false);
-    table->verticalHeader()->hide();
-    table->horizontalHeader()->setStretchLastSection(true);
-    table->setWordWrap(false);
-    return table;
-}
-
-QTableWidgetItem* Item(const QString& text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(alignment);
-    return item;
+// The window frame's widths around a shown window; none before it has one.
+QMargins FrameOf(const QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
 }
 
 } // namespace
 
 HistoryView::HistoryView(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("HistoryView"));
-    resize(780, 680);
 
-    m_chart = new QChart();
-    m_chart->setObjectName(QStringLiteral("HistoryChart"));
-    m_chart->legend()->setAlignment(Qt::AlignBottom);
-    m_chartView = new QChartView(m_chart, this);
-    m_chartView->setObjectName(QStringLiteral("HistoryChartView"));
-    m_chartView->setRenderHint(QPainter::Antialiasing);
-    m_chartView->setFocusPolicy(Qt::NoFocus); // the list of days below holds the same numbers
+    m_periodLabel = new QLabel(this);
+    m_period = new QComboBox(this);
+    m_period->setObjectName(QStringLiteral("HistoryPeriodBox"));
+    for (Diary::Period period : Periods)
+        m_period->addItem(QString(), int(period));
+    m_periodLabel->setBuddy(m_period);
 
-    m_daysLabel = new QLabel(this);
-    m_days = NewTable(this, "HistoryDaysTable", DayColumnCount);
-    m_daysLabel->setBuddy(m_days);
-    m_productsLabel = new QLabel(this);
-    m_products = NewTable(this, "HistoryProductsTable", ProductColumnCount);
-    // The name takes the room; weight and kcal stay narrow beside it.
-    m_products->horizontalHeader()->setStretchLastSection(false);
-    m_products->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
-    m_productsLabel->setBuddy(m_products);
+    m_energy = new HistoryEnergyTab();
+    m_tabs = new QTabWidget();
+    m_tabs->setObjectName(QStringLiteral("HistoryTabs"));
+    m_tabs->addTab(m_energy, QString());
+    // On a small screen the tabs scroll; the period and Close stay in sight.
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("HistoryScrollArea"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->setWidget(m_tabs);
 
-    m_copy = new QPushButton(this);
-    m_copy->setObjectName(QStringLiteral("HistoryCopyButton"));
     m_close = new QPushButton(this);
     m_close->setObjectName(QStringLiteral("HistoryCloseButton"));
-    // Enter in a list must not copy a day by accident.
-    for (QPushButton* b : {m_copy, m_close}) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
+    // Enter in a list must not close the window or copy a day by accident.
+    m_close->setAutoDefault(false);
 
+    auto* period = new QHBoxLayout();
+    period->addWidget(m_periodLabel);
+    period->addWidget(m_period);
+    period->addStretch(1);
     auto* buttons = new QHBoxLayout();
-    buttons->addWidget(m_copy);
     buttons->addStretch(1);
     buttons->addWidget(m_close);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_chartView, 5);
-    layout->addWidget(m_daysLabel);
-    layout->addWidget(m_days, 3);
-    layout->addWidget(m_productsLabel);
-    layout->addWidget(m_products, 2);
+    layout->addLayout(period);
+    layout->addWidget(m_scroll, 1);
     layout->addLayout(buttons);
 
-    setTabOrder(m_days, m_products);
-    setTabOrder(m_products, m_copy);
-    setTabOrder(m_copy, m_close);
-
-    connect(m_days, &QTableWidget::itemSelectionChanged, this, &HistoryView::ShowChosenDay);
-    connect(m_copy, &QPushButton::clicked, this, &HistoryView::CopyChosenDay);
+    connect(m_period, &QComboBox::currentIndexChanged, this, &HistoryView::ShowPeriod);
+    connect(m_energy, &HistoryEnergyTab::CopyRequested, this, &HistoryView::CopyRequested);
     connect(m_close, &QPushButton::clicked, this, &QDialog::close);
+    // A control reached by the keyboard comes into sight when the tabs are scrolled.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && m_scroll->widget()->isAncestorOf(now))
+            m_scroll->ensureWidgetVisible(now);
+    });
     ApplyTexts();
 }
 
@@ -119,6 +98,7 @@ void HistoryView::SetLanguage(int language) {
     if (!IsKnownLanguage(language) || language == m_language)
         return;
     m_language = language;
+    m_energy->SetLanguage(language);
     ApplyTexts();
     if (isVisible())
         Reload();
@@ -127,182 +107,81 @@ void HistoryView::SetLanguage(int language) {
 void HistoryView::ApplyTexts() {
     const int l = m_language;
     setWindowTitle(DiaryTexts::HistoryTitle(l));
-    m_chart->setTitle(DiaryTexts::ChartTitle(l));
-    m_chartView->setAccessibleName(DiaryTexts::ChartTitle(l));
-    m_chartView->setAccessibleDescription(DiaryTexts::ChartDescription(l));
-    m_daysLabel->setText(DiaryTexts::DaysHeading(l));
-    m_productsLabel->setText(DiaryTexts::ProductsHeading(l));
-    // Screen readers name a table by its heading, without the mnemonic mark.
-    m_days->setAccessibleName(QString(DiaryTexts::DaysHeading(l)).remove(u'&'));
-    m_products->setAccessibleName(QString(DiaryTexts::ProductsHeading(l)).remove(u'&'));
-    m_days->setHorizontalHeaderLabels({DiaryTexts::DayColumn(l), DiaryTexts::TotalColumn(l),
-                                       DiaryTexts::PercentColumn(l), DiaryTexts::ForecastColumn(l)});
-    m_products->setHorizontalHeaderLabels(
-        {DiaryTexts::ProductColumn(l), DiaryTexts::WeightColumn(l), DiaryTexts::KcalColumn(l)});
-    m_copy->setText(DiaryTexts::CopyButton(l));
+    m_periodLabel->setText(DiaryTexts::PeriodLabel(l));
+    m_period->setAccessibleName(QString(DiaryTexts::PeriodLabel(l)).remove(u'&').remove(u':'));
+    for (int i = 0; i < m_period->count(); ++i)
+        m_period->setItemText(i, (*PeriodTexts[i])(l));
+    m_tabs->setTabText(m_tabs->indexOf(m_energy), DiaryTexts::EnergyTab(l));
     m_close->setText(DiaryTexts::CloseButton(l));
 }
 
+Diary::Period HistoryView::Period() const {
+    return Diary::Period(m_period->currentData().toInt());
+}
+
+void HistoryView::SetPeriod(Diary::Period period) {
+    m_period->setCurrentIndex(m_period->findData(int(period)));
+}
+
+QChart* HistoryView::Chart() const {
+    return m_energy->Chart();
+}
+
+HistoryTable* HistoryView::DaysTable() const {
+    return m_energy->DaysTable();
+}
+
+HistoryTable* HistoryView::ProductsTable() const {
+    return m_energy->ProductsTable();
+}
+
+QPushButton* HistoryView::CopyButton() const {
+    return m_energy->CopyButton();
+}
+
 QDate HistoryView::DayOfRow(int row) const {
-    const QTableWidgetItem* item = m_days->item(row, DateColumn);
-    return item ? item->data(Qt::UserRole).toDate() : QDate();
+    return m_energy->DayOfRow(row);
 }
 
 void HistoryView::Reload() {
     if (!m_folder || !m_today || !m_fallbackNeed)
         return;
-    const int chosenRow = m_days->currentRow();
-    const QDate chosen = chosenRow >= 0 ? DayOfRow(chosenRow) : QDate();
-    const QList<Diary::Day> days = Diary::LoadHistory(m_folder(), m_fallbackNeed());
+    m_folderPath = m_folder();
+    m_history = Diary::LoadHistory(m_folderPath, m_fallbackNeed());
+    ShowPeriod();
+}
 
-    const QLocale locale(QString::fromLatin1(DiaryTexts::LocaleName(m_language)));
-    const MealList::ForecastWords words{MealTexts::LosePrefix(m_language), MealTexts::GainPrefix(m_language),
-                                        MealTexts::KilogramsWord(m_language),
-                                        MealTexts::GramsPerWeek(m_language),
-                                        MealTexts::KilogramsPerWeek(m_language)};
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    {
-        const QSignalBlocker block(m_days);
-        m_days->clearContents();
-        m_days->setRowCount(int(days.size()));
-        int row = 0;
-        for (const Diary::Day& day : days) {
-            auto* date = Item(day.Date.toString(Qt::ISODate) + u' ' +
-                              locale.dayName(day.Date.dayOfWeek(), QLocale::ShortFormat));
-            date->setData(Qt::UserRole, day.Date);
-            m_days->setItem(row, DateColumn, date);
-            if (day.Damaged) {
-                m_days->setItem(row, TotalColumn, Item(QString(), right));
-                m_days->setItem(row, PercentColumn, Item(QString(), right));
-                m_days->setItem(row, ForecastColumn, Item(DiaryTexts::DamagedDay(m_language)));
-            } else {
-                m_days->setItem(row, TotalColumn, Item(Whole(day.Total), right));
-                m_days->setItem(row, PercentColumn,
-                                Item(Whole(Diary::DayPercentage(day)) + QStringLiteral(" %"), right));
-                m_days->setItem(row, ForecastColumn,
-                                Item(MealList::ForecastText(Diary::DayForecast(day), words)));
-            }
-            ++row;
-        }
-        int select = days.isEmpty() ? -1 : 0;
-        for (int r = 0; r < m_days->rowCount() && chosen.isValid(); ++r)
-            if (DayOfRow(r) == chosen)
-                select = r;
-        if (select >= 0)
-            m_days->selectRow(select);
-        else
-            m_days->setCurrentCell(-1, -1);
-    }
-    m_days->resizeColumnsToContents();
-    m_days->horizontalHeader()->setStretchLastSection(true);
-    if (days.isEmpty())
-        m_days->setAccessibleDescription(DiaryTexts::NoDays(m_language));
-    else
-        m_days->setAccessibleDescription(QString());
-    m_daysLabel->setText(
-        DiaryTexts::DaysHeading(m_language) +
-        (days.isEmpty() ? QStringLiteral(": ") + DiaryTexts::NoDays(m_language) : QString()));
-    ShowChosenDay();
-
-    // The chart: totals of the last 30 days, with the three targets of each day's own need.
-    const QList<Diary::ChartDay> chart = Diary::ChartDays(days, m_today(), m_fallbackNeed());
-    m_chart->removeAllSeries();
-    // The chart gives up its axes on removal; they are ours to delete.
-    for (QAbstractAxis* axis : m_chart->axes()) {
-        m_chart->removeAxis(axis);
-        delete axis;
-    }
-    auto* totals = new QLineSeries();
-    totals->setObjectName(QStringLiteral("HistoryTotalSeries"));
-    totals->setName(DiaryTexts::TotalSeries(m_language));
-    totals->setPointsVisible(true);
-    QLineSeries* targets[3] = {new QLineSeries(), new QLineSeries(), new QLineSeries()};
-    const char* targetNames[3] = {"HistoryMaintainSeries", "HistoryLose05Series", "HistoryLose1Series"};
-    const LangText* targetTexts[3] = {&DiaryTexts::MaintainSeries, &DiaryTexts::Lose05Series,
-                                      &DiaryTexts::Lose1Series};
-    const double deficits[3] = {0, 500, 1000};
-    // Colours that stay apart for the common kinds of colour blindness.
-    const QColor targetColours[3] = {QColor(0x00, 0x9E, 0x73), QColor(0xE6, 0x9F, 0x00),
-                                     QColor(0xD5, 0x5E, 0x00)};
-    double top = 0;
-    for (const Diary::ChartDay& point : chart) {
-        const double x = double(point.Date.startOfDay().toMSecsSinceEpoch());
-        if (point.HasTotal) {
-            totals->append(x, point.Total);
-            top = std::max(top, point.Total);
-        }
-        for (int t = 0; t < 3; ++t)
-            targets[t]->append(x, point.Need - deficits[t]);
-        top = std::max(top, point.Need);
-    }
-    for (int t = 0; t < 3; ++t) {
-        targets[t]->setObjectName(QString::fromLatin1(targetNames[t]));
-        targets[t]->setName((*targetTexts[t])(m_language));
-        QPen pen = targets[t]->pen();
-        pen.setColor(targetColours[t]);
-        pen.setStyle(Qt::DashLine);
-        pen.setWidthF(1.5);
-        targets[t]->setPen(pen);
-        m_chart->addSeries(targets[t]);
-    }
-    m_chart->addSeries(totals);
-    QPen pen = totals->pen();
-    pen.setColor(QColor(0x00, 0x72, 0xB2));
-    pen.setWidthF(3);
-    totals->setPen(pen);
-    totals->setColor(pen.color());
-
-    auto* xAxis = new QDateTimeAxis();
-    xAxis->setFormat(QStringLiteral("dd.MM"));
-    xAxis->setTickCount(7);
-    if (!chart.isEmpty())
-        xAxis->setRange(chart.first().Date.startOfDay(), chart.last().Date.startOfDay());
-    auto* yAxis = new QValueAxis();
-    yAxis->setLabelFormat(QStringLiteral("%.0f"));
-    yAxis->setRange(0, top > 0 ? top * 1.1 : 100);
-    yAxis->applyNiceNumbers();
-    m_chart->addAxis(xAxis, Qt::AlignBottom);
-    m_chart->addAxis(yAxis, Qt::AlignLeft);
-    for (QAbstractSeries* series : m_chart->series()) {
-        series->attachAxis(xAxis);
-        series->attachAxis(yAxis);
+void HistoryView::ShowPeriod() {
+    if (!m_today || !m_fallbackNeed)
+        return;
+    const QDate today = m_today();
+    const Diary::DateRange range = Diary::PeriodRange(Period(), today, m_history);
+    m_energy->Show({m_history, range, Period(), today, m_fallbackNeed(), m_folderPath});
+    if (range != m_range) {
+        m_range = range;
+        emit RangeChanged(range);
     }
 }
 
-void HistoryView::ShowChosenDay() {
-    m_products->clearContents();
-    m_products->setRowCount(0);
-    m_chosenLines.clear();
-    const int row = m_days->currentRow();
-    const QDate day = row >= 0 ? DayOfRow(row) : QDate();
-    QList<Diary::Row> rows;
-    int damaged = 0;
-    if (day.isValid() && m_folder &&
-        Diary::ReadDay(QDir(m_folder()).filePath(Diary::DayFileName(day)), rows, &damaged) && damaged == 0) {
-        m_products->setRowCount(int(qMin<qsizetype>(rows.size(), INT_MAX)));
-        int r = 0;
-        for (const Diary::Row& meal : std::as_const(rows)) {
-            m_products->setItem(r, NameColumn, Item(meal[Diary::Name]));
-            m_products->setItem(r, WeightColumn,
-                                Item(meal[Diary::Weight], Qt::AlignRight | Qt::AlignVCenter));
-            m_products->setItem(r, KcalColumn, Item(meal[Diary::Kcal], Qt::AlignRight | Qt::AlignVCenter));
-            m_chosenLines.append(Diary::Line(meal));
-            if (++r == m_products->rowCount())
-                break;
-        }
-    }
-    m_copy->setEnabled(!m_chosenLines.isEmpty());
+QList<QWidget*> HistoryView::FocusChain() const {
+    QList<QWidget*> chain{m_period, m_tabs->tabBar()};
+    // The shown tab's controls in their own order: its part of the window's focus chain.
+    if (QWidget* page = m_tabs->currentWidget())
+        for (QWidget* w = page->nextInFocusChain(); w && page->isAncestorOf(w); w = w->nextInFocusChain())
+            chain.append(w);
+    chain.append(m_close);
+    return chain;
 }
 
 bool HistoryView::focusNextPrevChild(bool next) {
-    const QList<QWidget*> chain = {m_days, m_products, m_copy, m_close};
-    const qsizetype n = chain.size();
-    qsizetype at = chain.indexOf(focusWidget());
+    const QList<QWidget*> chain = FocusChain();
+    const qsizetype at = chain.indexOf(focusWidget());
     if (at < 0)
-        at = next ? n - 1 : 0;
-    for (qsizetype step = 1; step <= n; ++step) {
+        return QDialog::focusNextPrevChild(next);
+    const qsizetype n = chain.size();
+    for (qsizetype step = 1; step < n; ++step) {
         QWidget* w = chain.at(((at + (next ? step : -step)) % n + n) % n);
-        if (w->isEnabled() && w->isVisible()) {
+        if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()) {
             w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }
@@ -310,7 +189,46 @@ bool HistoryView::focusNextPrevChild(bool next) {
     return false;
 }
 
-void HistoryView::CopyChosenDay() {
-    if (!m_chosenLines.isEmpty())
-        emit CopyRequested(m_chosenLines);
+void HistoryView::setVisible(bool visible) {
+    // The size is settled before the dialog centres itself on the main window.
+    if (visible && !isVisible())
+        FitSize();
+    QDialog::setVisible(visible);
+    if (visible)
+        KeepOnScreen();
+}
+
+void HistoryView::FitSize() {
+    const QWidget* main = parentWidget() && parentWidget()->isVisible() ? parentWidget()->window() : nullptr;
+    QScreen* screen = main ? main->screen() : this->screen();
+    if (!screen)
+        return;
+    // Before it is first shown the window has no frame yet: the main window's is the best guess.
+    QMargins frame = FrameOf(this);
+    if (frame.isNull() && main)
+        frame = FrameOf(main);
+    const QSize room = screen->availableGeometry().size().shrunkBy(frame);
+    const QSize wished = m_sized ? size() : WishedSize;
+    m_sized = true;
+    resize(wished.boundedTo(room).expandedTo(QSize(1, 1)));
+}
+
+void HistoryView::KeepOnScreen() {
+    QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (frame.width() > available.width() || frame.height() > available.height()) {
+        // A frame wider than the guess: the size gives way.
+        resize(size().boundedTo(available.size().shrunkBy(FrameOf(this))));
+    }
+    const QSize outer = frameGeometry().size();
+    // Wider than the screen even so (its smallest size): the top left corner stays in sight.
+    const int x = std::max(available.left(),
+                           std::min(frame.left(), available.left() + available.width() - outer.width()));
+    const int y = std::max(available.top(),
+                           std::min(frame.top(), available.top() + available.height() - outer.height()));
+    if (x != frame.left() || y != frame.top())
+        move(x, y);
 }

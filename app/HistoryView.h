@@ -1,20 +1,24 @@
 #pragma once
 
+#include "Diary.h"
+
 #include <QDate>
 #include <QDialog>
 #include <QStringList>
 
 #include <functional>
 
+class HistoryEnergyTab;
+class HistoryTable;
 class QChart;
-class QChartView;
+class QComboBox;
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QScrollArea;
+class QTabWidget;
 
-// The past days of the diary: a chart of the last 30 days' totals against the
-// daily targets, a list of days graded against each day's own need, the
-// products of the chosen day and a command that copies them into today's list.
+// The past days of the diary: one choice of period above tabs that each show the
+// days of that period in their own way (the energy first), sized to fit the screen.
 class HistoryView : public QDialog {
     Q_OBJECT
 public:
@@ -24,42 +28,61 @@ public:
     void SetSource(std::function<QString()> folder, std::function<QDate()> today,
                    std::function<double()> fallbackNeed);
     void SetLanguage(int language);
-    // Reads the diary folder again, keeping the chosen day.
+    // Reads the diary folder again, keeping the chosen period and day.
     void Reload();
 
-    QChart* Chart() const { return m_chart; }
-    QTableWidget* DaysTable() const { return m_days; }
-    QTableWidget* ProductsTable() const { return m_products; }
-    QPushButton* CopyButton() const { return m_copy; }
-    // The day of a row of the days table.
+    // The chosen period and its dates as last shown: what every tab and an export show.
+    Diary::Period Period() const;
+    void SetPeriod(Diary::Period period);
+    Diary::DateRange Range() const { return m_range; }
+
+    QComboBox* PeriodBox() const { return m_period; }
+    QTabWidget* Tabs() const { return m_tabs; }
+    HistoryEnergyTab* Energy() const { return m_energy; }
+    QScrollArea* ScrollArea() const { return m_scroll; }
+    QPushButton* CloseButton() const { return m_close; }
+    // The energy tab's parts, as before there were tabs.
+    QChart* Chart() const;
+    HistoryTable* DaysTable() const;
+    HistoryTable* ProductsTable() const;
+    QPushButton* CopyButton() const;
     QDate DayOfRow(int row) const;
 
+    void setVisible(bool visible) override;
+
 protected:
-    // Tab and Shift+Tab go round the view's own controls, never into the main window.
+    // Tab goes from the period to the tabs, the shown tab's controls and Close, and round:
+    // the controls of hidden tabs and of the main window are never reached.
     bool focusNextPrevChild(bool next) override;
 
 signals:
     // The ".cal" lines of the chosen day, to be appended to today's list.
     void CopyRequested(const QStringList& lines);
+    // The dates of the chosen period changed: another period was chosen, or the diary read on a new day.
+    void RangeChanged(const Diary::DateRange& range);
 
 private:
+    QList<QWidget*> FocusChain() const;
     void ApplyTexts();
-    void FillChart();
-    void ShowChosenDay();
-    void CopyChosenDay();
+    void ShowPeriod();
+    // The size wished for, within the available area of the screen the window is on.
+    void FitSize();
+    // Moves the window wholly onto that area.
+    void KeepOnScreen();
 
     std::function<QString()> m_folder;
     std::function<QDate()> m_today;
     std::function<double()> m_fallbackNeed;
     int m_language = 1;
+    QList<Diary::Day> m_history; // the diary as last read
+    QString m_folderPath;
+    Diary::DateRange m_range;
+    bool m_sized = false; // the first showing takes the wished size
 
-    QChartView* m_chartView = nullptr;
-    QChart* m_chart = nullptr;
-    QLabel* m_daysLabel = nullptr;
-    QTableWidget* m_days = nullptr;
-    QLabel* m_productsLabel = nullptr;
-    QTableWidget* m_products = nullptr;
-    QPushButton* m_copy = nullptr;
+    QLabel* m_periodLabel = nullptr;
+    QComboBox* m_period = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    HistoryEnergyTab* m_energy = nullptr;
     QPushButton* m_close = nullptr;
-    QStringList m_chosenLines; // the rows of the chosen day as ".cal" lines
 };

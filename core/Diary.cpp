@@ -218,22 +218,40 @@ MealList::Forecast DayForecast(const Day& day) {
     return MealList::WeeklyForecast(day.Total, day.Need);
 }
 
-QList<ChartDay> ChartDays(const QList<Day>& history, const QDate& today, double fallbackNeed, int count) {
+DateRange PeriodRange(Period period, const QDate& today, const QList<Day>& history) {
+    switch (period) {
+    case Period::Days30:
+        return {today.addDays(-29), today};
+    case Period::Days90:
+        return {today.addDays(-89), today};
+    case Period::Year:
+        return {today.addYears(-1).addDays(1), today};
+    case Period::All:
+        break;
+    }
+    DateRange all{today, today};
+    for (const Day& day : history) {
+        all.First = std::min(all.First, day.Date);
+        all.Last = std::max(all.Last, day.Date);
+    }
+    return all;
+}
+
+QList<ChartDay> ChartDays(const QList<Day>& history, const DateRange& range, double fallbackNeed) {
     QList<ChartDay> chart;
-    if (count <= 0)
+    if (!range.First.isValid() || !range.Last.isValid() || range.First > range.Last)
         return chart;
-    chart.reserve(count);
-    for (int i = count - 1; i >= 0; --i) {
+    chart.reserve(qsizetype(range.First.daysTo(range.Last)) + 1);
+    for (QDate date = range.First; date <= range.Last; date = date.addDays(1)) {
         ChartDay point;
-        point.Date = today.addDays(-i);
+        point.Date = date;
         point.Need = fallbackNeed;
         chart.append(point);
     }
-    const QDate first = chart.first().Date;
     for (const Day& day : history) {
-        if (day.Date < first || day.Date > today)
+        if (!range.Contains(day.Date))
             continue;
-        ChartDay& point = chart[qsizetype(first.daysTo(day.Date))];
+        ChartDay& point = chart[qsizetype(range.First.daysTo(day.Date))];
         point.Need = day.Need;
         if (!day.Damaged) {
             point.HasTotal = true;
@@ -241,6 +259,20 @@ QList<ChartDay> ChartDays(const QList<Day>& history, const QDate& today, double 
         }
     }
     return chart;
+}
+
+QList<QList<ChartDay>> TotalRuns(const QList<ChartDay>& chart) {
+    QList<QList<ChartDay>> runs;
+    QDate previous;
+    for (const ChartDay& point : chart) {
+        if (!point.HasTotal)
+            continue;
+        if (runs.isEmpty() || !previous.isValid() || previous.daysTo(point.Date) != 1)
+            runs.append(QList<ChartDay>());
+        runs.last().append(point);
+        previous = point.Date;
+    }
+    return runs;
 }
 
 } // namespace Diary

@@ -89,13 +89,33 @@ QList<Day> LoadHistory(const QString& folder, double fallbackNeed);
 double DayPercentage(const Day& day);
 MealList::Forecast DayForecast(const Day& day);
 
-// One point of the chart: the days from today - (count - 1) to today, oldest first.
+// The spans of days the history offers: every view of it and its export use the one chosen.
+enum class Period { Days30, Days90, Year, All };
+
+// The dates from First to Last, both included.
+struct DateRange {
+    QDate First;
+    QDate Last;
+    bool Contains(const QDate& day) const { return day >= First && day <= Last; }
+    friend bool operator==(const DateRange&, const DateRange&) = default;
+};
+
+// The dates of a period: the last 30 or 90 days or twelve months up to today; All runs from
+// the oldest diary day to today, or to a newer day a wrong clock has written.
+DateRange PeriodRange(Period period, const QDate& today, const QList<Day>& history);
+
+// One point of the chart.
 struct ChartDay {
     QDate Date;
     bool HasTotal = false; // a diary day with rows
     double Total = 0;
     double Need = 0; // the day's own need, or the fallback for a day without one
 };
-QList<ChartDay> ChartDays(const QList<Day>& history, const QDate& today, double fallbackNeed, int count = 30);
+// Every date of the range, oldest first.
+QList<ChartDay> ChartDays(const QList<Day>& history, const DateRange& range, double fallbackNeed);
+
+// The days with a total, in runs of consecutive dates: a date without one ends a run,
+// so a line drawn through a run never bridges a gap.
+QList<QList<ChartDay>> TotalRuns(const QList<ChartDay>& chart);
 
 } // namespace Diary

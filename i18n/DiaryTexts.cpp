@@ -49,18 +49,37 @@ const LangText AppendTodayQuestion{
     "Tai šiandienos dienoraščio failas: jo produktai jau yra sąraše. Pridėti juos dar kartą?"};
 
 const LangText HistoryTitle{"History", "История", "Istorija"};
-const LangText ChartTitle{"Daily totals of the last 30 days", "Калории за последние 30 дней",
-                          "Paskutinių 30 dienų kalorijos"};
+const LangText PeriodLabel{"P&eriod:", "Пери&од:", "&Laikotarpis:"};
+const LangText Last30Days{"Last 30 days", "Последние 30 дней", "Paskutinės 30 dienų"};
+const LangText Last90Days{"Last 90 days", "Последние 90 дней", "Paskutinės 90 dienų"};
+const LangText Last12Months{"Last 12 months", "Последние 12 месяцев", "Paskutiniai 12 mėnesių"};
+const LangText AllDays{"All days", "Все дни", "Visos dienos"};
+const LangText EnergyTab{"E&nergy", "&Калории", "&Kalorijos"};
+const LangText ChartTitle30Days{"Daily totals of the last 30 days", "Калории за последние 30 дней",
+                                "Paskutinių 30 dienų kalorijos"};
+const LangText ChartTitle90Days{"Daily totals of the last 90 days", "Калории за последние 90 дней",
+                                "Paskutinių 90 dienų kalorijos"};
+const LangText ChartTitle12Months{"Daily totals of the last 12 months", "Калории за последние 12 месяцев",
+                                  "Paskutinių 12 mėnesių kalorijos"};
+const LangText ChartTitleAllDays{"Daily totals of all days", "Калории за все дни", "Visų dienų kalorijos"};
 const LangText ChartDescription{
-    "Chart of the daily kilocalories of the last 30 days against the three daily targets; the list of days "
-    "below holds the same totals.",
-    "График килокалорий за последние 30 дней и трёх дневных целей; те же итоги есть в списке дней.",
-    "Paskutinių 30 dienų kilokalorijų ir trijų dienos tikslų grafikas; tos pačios sumos yra dienų sąraše."};
+    "Chart of the daily kilocalories against the three daily targets. A day without a diary file is left "
+    "as a gap; today's point, hollow and joined by a dashed line, is today so far. The list of days below "
+    "holds the same totals.",
+    "График килокалорий по дням и трёх дневных целей. День без файла дневника остаётся пропуском; "
+    "сегодняшняя точка, полая и соединённая пунктиром, показывает сегодняшний день на данный момент. Те же "
+    "итоги есть в списке дней ниже.",
+    "Dienos kilokalorijų ir trijų dienos tikslų grafikas. Diena be dienoraščio failo paliekama kaip tarpas; "
+    "šiandienos taškas, tuščiaviduris ir sujungtas punktyrine linija, rodo šiandieną iki šiol. Tos pačios "
+    "sumos yra dienų sąraše žemiau."};
+const LangText TodaySoFarDescription{"Today so far: %1 kcal.", "Сегодня на данный момент: %1 ккал.",
+                                     "Šiandien iki šiol: %1 kcal."};
 const LangText TotalSeries{"Total kcal", "Всего ккал", "Iš viso kcal"};
-const LangText MaintainSeries{"to maintain your weight", "поддержишь свой вес", "išlaikysi savo svorį"};
-const LangText Lose05Series{"to lose 0.5 kg per week", "потеряешь 0.5 кг в неделю",
-                            "prarasi 0.5 kg per savaitę"};
-const LangText Lose1Series{"to lose 1 kg per week", "потеряешь 1 кг в неделю", "prarasi 1 kg per savaitę"};
+const LangText TodaySeries{"Today so far", "Сегодня на данный момент", "Šiandien iki šiol"};
+const LangText MaintainSeries{"to maintain your weight", "поддерживать свой вес", "išlaikyti savo svorį"};
+const LangText Lose05Series{"to lose 0.5 kg per week", "терять 0,5 кг в неделю",
+                            "prarasti 0,5 kg per savaitę"};
+const LangText Lose1Series{"to lose 1 kg per week", "терять 1 кг в неделю", "prarasti 1 kg per savaitę"};
 const LangText DaysHeading{"&Days", "&Дни", "&Dienos"};
 const LangText ProductsHeading{"&Products of the chosen day", "&Продукты выбранного дня",
                                "&Pasirinktos dienos produktai"};
@@ -74,6 +93,8 @@ const LangText KcalColumn{"kcal", "ккал", "kcal"};
 const LangText DamagedDay{"The diary file of this day is damaged", "Файл дневника за этот день повреждён",
                           "Šios dienos dienoraščio failas sugadintas"};
 const LangText NoDays{"No days in the diary yet", "В дневнике пока нет дней", "Dienoraštyje dar nėra dienų"};
+const LangText NoDaysInPeriod{"No days in this period", "В этом периоде нет дней",
+                              "Šiuo laikotarpiu dienų nėra"};
 const LangText CopyButton{"&Add these products to today's list",
                           "Доб&авить эти продукты в сегодняшний список",
                           "P&ridėti šiuos produktus į šiandienos sąrašą"};

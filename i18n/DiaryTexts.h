@@ -25,9 +25,22 @@ extern const LangText AppendTodayQuestion;
 
 // The history view.
 extern const LangText HistoryTitle;
-extern const LangText ChartTitle;
+extern const LangText PeriodLabel;
+// The periods in the order of Diary::Period.
+extern const LangText Last30Days;
+extern const LangText Last90Days;
+extern const LangText Last12Months;
+extern const LangText AllDays;
+extern const LangText EnergyTab;
+// The chart's title per period, also the chart's name for a screen reader.
+extern const LangText ChartTitle30Days;
+extern const LangText ChartTitle90Days;
+extern const LangText ChartTitle12Months;
+extern const LangText ChartTitleAllDays;
 extern const LangText ChartDescription;
+extern const LangText TodaySoFarDescription; // %1 is today's kilocalories so far
 extern const LangText TotalSeries;
+extern const LangText TodaySeries;
 extern const LangText MaintainSeries;
 extern const LangText Lose05Series;
 extern const LangText Lose1Series;
@@ -42,6 +55,7 @@ extern const LangText WeightColumn;
 extern const LangText KcalColumn;
 extern const LangText DamagedDay;
 extern const LangText NoDays;
+extern const LangText NoDaysInPeriod;
 extern const LangText CopyButton;
 extern const LangText CloseButton;
 

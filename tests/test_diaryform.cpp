@@ -3,6 +3,7 @@
 #include "Diary.h"
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "HistoryTable.h"
 #include "HistoryView.h"
 #include "MealDay.h"
 #include "StringGrid.h"
@@ -118,6 +119,15 @@ QLineSeries* Series(HistoryView* view, const char* name) {
         if (s->objectName() == QLatin1String(name))
             return qobject_cast<QLineSeries*>(s);
     return nullptr;
+}
+
+// The points of each line of daily totals.
+QList<QList<QPointF>> TotalPoints(HistoryView* view) {
+    QList<QList<QPointF>> lines;
+    for (QAbstractSeries* s : view->Chart()->series())
+        if (s->objectName() == QLatin1String("HistoryTotalSeries"))
+            lines.append(qobject_cast<QLineSeries*>(s)->points());
+    return lines;
 }
 
 double X(const QDate& day) {
@@ -486,16 +496,18 @@ private slots:
             {"2026-12-10 Thu", "2500", "125 %", "You will gain 500 g per week"},
             {"2026-11-01 Sun", "700", "39 %", "You will lose 1 kg 100 g per week"},
         };
+        // All the days, then the last 30 as the window opens.
+        view->SetPeriod(Diary::Period::All);
         QCOMPARE(days->rowCount(), 3);
         for (int r = 0; r < days->rowCount(); ++r)
             for (int c = 0; c < 4; ++c)
                 QCOMPARE(days->item(r, c)->text(), QString::fromUtf8(expected[r][c]));
+        view->SetPeriod(Diary::Period::Days30);
+        QCOMPARE(days->rowCount(), 2);
 
-        // Only the last 30 days are charted; each day's targets follow its own need.
-        QLineSeries* totals = Series(view, "HistoryTotalSeries");
-        QVERIFY(totals);
-        QCOMPARE(totals->points(),
-                 (QList<QPointF>{{X(QDate(2026, 12, 10)), 2500}, {X(QDate(2026, 12, 12)), 1500}}));
+        // Only the last 30 days are charted, the missing 11th a gap; each day's targets follow its own need.
+        QCOMPARE(TotalPoints(view),
+                 (QList<QList<QPointF>>{{{X(QDate(2026, 12, 10)), 2500}}, {{X(QDate(2026, 12, 12)), 1500}}}));
         QLineSeries* maintain = Series(view, "HistoryMaintainSeries");
         QLineSeries* lose05 = Series(view, "HistoryLose05Series");
         QLineSeries* lose1 = Series(view, "HistoryLose1Series");
@@ -524,10 +536,13 @@ private slots:
         QCOMPARE(ReadFile(DiaryPath(f, today)), QByteArray("\xEF\xBB\xBF"
                                                            "Bread;1 kg 0 g;250;1000;2500;80;30;490;\n"));
         // The view follows: today is listed, and the chosen day stays chosen.
-        QCOMPARE(days->rowCount(), 4);
+        QCOMPARE(days->rowCount(), 3);
         QCOMPARE(days->item(0, 1)->text(), QStringLiteral("2500"));
         QCOMPARE(view->DayOfRow(days->currentRow()), QDate(2026, 12, 10));
-        QCOMPARE(Series(view, "HistoryTotalSeries")->count(), 3); // the chart was drawn anew
+        // The chart was drawn anew: today so far apart from the days before.
+        QCOMPARE(TotalPoints(view).size(), 2);
+        QCOMPARE(Series(view, "HistoryTodayLine")->points(),
+                 (QList<QPointF>{{X(QDate(2026, 12, 12)), 1500}, {X(today), 2500}}));
         QCOMPARE(view->findChild<QWidget*>(QStringLiteral("HistoryChartView"))->accessibleName(),
                  QStringLiteral("Daily totals of the last 30 days"));
     }

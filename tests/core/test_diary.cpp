@@ -177,7 +177,9 @@ private slots:
         QVERIFY(!days[3].OwnNeed);
 
         // The chart: 30 days up to today, oldest first, totals only where a day has rows.
-        const QList<Diary::ChartDay> chart = Diary::ChartDays(days, QDate(2026, 12, 13), 1900);
+        const QDate today(2026, 12, 13);
+        const QList<Diary::ChartDay> chart =
+            Diary::ChartDays(days, Diary::PeriodRange(Diary::Period::Days30, today, days), 1900);
         QCOMPARE(chart.size(), 30);
         QCOMPARE(chart.first().Date, QDate(2026, 11, 14));
         QCOMPARE(chart.last().Date, QDate(2026, 12, 13));
@@ -190,6 +192,60 @@ private slots:
         QCOMPARE(chart[26].Need, 2000.0);
         QCOMPARE(chart[29].Need, 1900.0); // today has no file yet
         QVERIFY(!chart[25].HasTotal);     // the damaged day
+
+        // Runs of consecutive days: the cleared 11th and the damaged 9th split them.
+        QList<QList<QDate>> runs;
+        for (const QList<Diary::ChartDay>& run : Diary::TotalRuns(chart)) {
+            runs.append(QList<QDate>());
+            for (const Diary::ChartDay& point : run)
+                runs.last().append(point.Date);
+        }
+        QCOMPARE(runs,
+                 (QList<QList<QDate>>{{QDate(2026, 12, 8)}, {QDate(2026, 12, 10)}, {QDate(2026, 12, 12)}}));
+        QCOMPARE(
+            Diary::TotalRuns(Diary::ChartDays(days, {QDate(2026, 12, 10), QDate(2026, 12, 12)}, 1900)).size(),
+            2);
+    }
+
+    void periodRanges_data() {
+        QTest::addColumn<int>("period");
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QList<QDate>>("diary");
+        QTest::addColumn<QDate>("first");
+        QTest::addColumn<QDate>("last");
+        const QDate today(2026, 12, 13);
+        const QList<QDate> diary{QDate(2026, 12, 12), QDate(2025, 3, 1)};
+        QTest::newRow("30 days") << int(Diary::Period::Days30) << today << diary << QDate(2026, 11, 14)
+                                 << today;
+        QTest::newRow("90 days") << int(Diary::Period::Days90) << today << diary << QDate(2026, 9, 15)
+                                 << today;
+        QTest::newRow("a year") << int(Diary::Period::Year) << today << diary << QDate(2025, 12, 14) << today;
+        QTest::newRow("a leap year") << int(Diary::Period::Year) << QDate(2024, 3, 1) << diary
+                                     << QDate(2023, 3, 2) << QDate(2024, 3, 1);
+        QTest::newRow("all") << int(Diary::Period::All) << today << diary << QDate(2025, 3, 1) << today;
+        QTest::newRow("all of an empty diary")
+            << int(Diary::Period::All) << today << QList<QDate>() << today << today;
+        // A day written under a wrong clock is still one of all the days.
+        QTest::newRow("all with a later day")
+            << int(Diary::Period::All) << today << QList<QDate>{QDate(2027, 1, 2), QDate(2026, 12, 1)}
+            << QDate(2026, 12, 1) << QDate(2027, 1, 2);
+    }
+    void periodRanges() {
+        QFETCH(int, period);
+        QFETCH(QDate, today);
+        QFETCH(QList<QDate>, diary);
+        QFETCH(QDate, first);
+        QFETCH(QDate, last);
+        QList<Diary::Day> history;
+        for (const QDate& date : diary) {
+            Diary::Day day;
+            day.Date = date;
+            history.append(day);
+        }
+        const Diary::DateRange range = Diary::PeriodRange(Diary::Period(period), today, history);
+        QCOMPARE(range.First, first);
+        QCOMPARE(range.Last, last);
+        QCOMPARE(Diary::ChartDays(history, range, 2000).size(), first.daysTo(last) + 1);
     }
 };
 
