@@ -34,6 +34,8 @@ const LangText EmptyListText{"Please select and add products", "Выберите
                              "Pasirinkite ir pridėkite produktus"};
 
 const char* const UnableToFindFile = "Error: Unable to find file";
+const LangText FileFilter{"Product list files (*.cal)|*.cal", "Файлы списков продуктов (*.cal)|*.cal",
+                          "Produktų sąrašų failai (*.cal)|*.cal"};
 const LangText CannotSaveMessage{"Error: Unable to save file", "Ошибка: не удалось сохранить файл",
                                  "Klaida: nepavyko išsaugoti failo"};
 const LangText CannotReadMessage{"Error: Unable to read file", "Ошибка: не удалось прочитать файл",
