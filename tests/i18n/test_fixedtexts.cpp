@@ -3,6 +3,7 @@
 // comma inside Russian and Lithuanian texts, en dashes in ranges.
 #include "AboutText.h"
 #include "AccessibleTexts.h"
+#include "BoundsTexts.h"
 #include "CatalogueTexts.h"
 #include "CommandLineTexts.h"
 #include "DiaryTexts.h"
@@ -182,9 +183,22 @@ private slots:
                         << language << lines[i];
             }
         }
-        for (int language = 1; language <= 3; ++language)
-            QTest::addRow("SettingsNotSavedMessage %s", LanguageNames[language - 1])
+        for (int language = 1; language <= 3; ++language) {
+            const char* name = LanguageNames[language - 1];
+            QTest::addRow("SettingsNotSavedMessage %s", name)
                 << language << EnergyTexts::SettingsNotSavedMessage(language, QString(), QString());
+            using Bounds::Quantity;
+            for (Quantity q : {Quantity::AgeYears, Quantity::HeightCm, Quantity::WeightKg,
+                               Quantity::DailyNeedKcal, Quantity::KcalPer100g, Quantity::NutrientPer100g,
+                               Quantity::Grams, Quantity::PortionGrams, Quantity::CookedGrams})
+                QTest::addRow("OutOfRangeMessage %d %s", int(q), name)
+                    << language << BoundsTexts::OutOfRangeMessage(q, language);
+            QTest::addRow("BelowMinimumMarker %s", name)
+                << language << BoundsTexts::BelowMinimumMarker(language);
+            // A fractional minimum shows how the number is written.
+            QTest::addRow("BelowMinimumWarning %s", name)
+                << language << BoundsTexts::BelowMinimumWarning(1200.5, language);
+        }
     }
 
     void readsWell() {
