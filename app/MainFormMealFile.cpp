@@ -21,7 +21,7 @@ void TFendaroMainForm::SaveSelectedProductListTable() {
     const QString suggested =
         QDir(MealFileDialogFolder())
             .filePath(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".cal"));
-    const QString chosen = Dlg().SaveFile(QString::fromUtf8(MealFile::Filter), suggested);
+    const QString chosen = Dlg().SaveFile(MealTexts::Always(MealTexts::FileFilter, Language()), suggested);
     if (chosen.isEmpty())
         return;
 
@@ -47,7 +47,8 @@ void TFendaroMainForm::SaveSelectedProductListTable() {
 }
 
 void TFendaroMainForm::LoadSelectedProductListTable() {
-    const QString chosen = Dlg().OpenFile(QString::fromUtf8(MealFile::Filter), MealFileDialogFolder());
+    const QString chosen =
+        Dlg().OpenFile(MealTexts::Always(MealTexts::FileFilter, Language()), MealFileDialogFolder());
     if (chosen.isEmpty())
         return;
     WorkingFilePath = chosen;

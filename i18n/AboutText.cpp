@@ -2,53 +2,39 @@
 
 #include <QDir>
 
-constexpr char AboutOkText[] = "Ok";
+// One word understood in all three languages.
+constexpr char AboutOkText[] = "OK";
 
 // Each language quotes the menu names with its own marks: “ ” English, « » Russian, „ “ Lithuanian.
+// A version number keeps its point in every language.
 constexpr std::array<LangText, AboutLineCount - 1> AboutTextLines{{
-    {"Fendaro v. 1.0", "Fendaro в. 1.0", "Fendaro v. 1.0"},
-    {"“Fendaro” allows calculating the calories of your food based on your age, gender, height, weight and "
-     "physical activity level.",
-     "«Fendaro» позволяет рассчитать калории Вашего питания на основе Вашего возраста, пола, роста, веса и "
-     "уровня "
-     "физической активности.",
-     "„Fendaro“ leidžia apskaičiuoti Jūsų maisto kaloringumą remiantis Jūsų amžiumi, lytimi, ūgiu, svoriu ir "
-     "fizinio aktyvumo lygmeniu."},
+    {"Fendaro, version 1.0", "Fendaro, версия 1.0", "Fendaro, versija 1.0"},
+    {"“Fendaro” counts the calories of your food and compares them with your daily energy need, calculated "
+     "from your age, gender, height, weight and physical activity level.",
+     "«Fendaro» считает калории вашего питания и сравнивает их с дневной потребностью в энергии, "
+     "рассчитанной по вашему возрасту, полу, росту, весу и уровню физической активности.",
+     "„Fendaro“ skaičiuoja jūsų maisto kalorijas ir lygina jas su dienos energijos poreikiu, apskaičiuotu "
+     "pagal jūsų amžių, lytį, ūgį, svorį ir fizinio aktyvumo lygį."},
     {"", "", ""},
-    {"“Fendaro” allows adding of new products/entries into the product list table.",
-     "«Fendaro» позволяет добавлять новые продукты в таблицу списка продуктов.",
+    {"“Fendaro” lets you add new products to the product list table.",
+     "«Fendaro» позволяет добавлять новые продукты в таблицу продуктов.",
      "„Fendaro“ leidžia pridėti naujus produktus į produktų sąrašą."},
-    {"You can add new products/entries into the product list table by right clicking with the mouse on the "
-     "product list table and then pop-up menu shows the menu: “Edit product”, “Delete selected product”, "
-     "“Add new "
-     "product”.",
-     "Вы можете добавлять новые продукты в таблицу списка продуктов, щелкнув правой кнопкой мыши на таблице "
-     "списка "
-     "продуктов, а затем во всплывающем меню выбрав меню: «Редактировать продукт», «Удалить выбранный "
-     "продукт», "
-     "«Добавить новый продукт».",
-     "Jūs galite pridėti naujus produktus į produktų sąrašą paspaudami dešinį pelės klavišą ant produktų "
-     "sąrašo, ir "
-     "tuomet pasirodys iššokantis meniu, kuriame yra meniu punktai: „Redaguoti produktą“, „Ištrinti "
-     "pasirinktą "
-     "produktą“, „Pridėti naują produktą“."},
-    {"The second table which shows the selected products also has pop-up menu which shows up after right "
-     "clicking "
-     "it with the mouse. This pop-up menu allows to: “Add product list which was saved earlier” (i.e. load "
-     "from "
-     "file) and “Save current list of selected products” (i.e. save to file).",
-     "Вторая таблица, которая показывает выбранные продукты, также имеет всплывающее меню, которое "
-     "вызывается "
-     "щелком правой кнопкой мыши. Это всплывающее меню позволяет: «Добавить ранее сохраненный список "
-     "выбранных "
-     "продуктов» (т.е. загрузить из файла) и «Сохранить текущий список выбранных продуктов» (т.е. сохранить "
-     "в "
-     "файл).",
-     "Antroji lentelė, kurioje yra pasirinktų produktų sąrašas, taip pat turi iššokantį meniu, kuris iššoka "
-     "paspaudus dešinį pelės klavišą. Šis iššokantis meniu leidžia „Pridėti anksčiau išsaugotą produktų "
-     "sąrašą“ "
-     "(t.y., pakrauti iš failo) ir „Išsaugoti dabartinį pasirinktų produktų sąrašą“ (t.y., išsaugoti į "
-     "failą)."},
+    {"Right-click the product list table to open its pop-up menu: “Edit product”, “Delete selected "
+     "product”, “Add new product”.",
+     "Щёлкните правой кнопкой мыши по таблице продуктов, чтобы открыть её контекстное меню: "
+     "«Редактировать продукт», «Удалить выбранный продукт», «Добавить новый продукт».",
+     "Spustelėjus produktų sąrašą dešiniuoju pelės klavišu, atsiveria kontekstinis meniu: „Redaguoti "
+     "produktą“, „Ištrinti pasirinktą produktą“, „Pridėti naują produktą“."},
+    {"The second table, which shows the selected products, has a pop-up menu of its own, opened the same "
+     "way: “Add product list which was saved earlier” (load from a file), “Save current list of selected "
+     "products” (save to a file), “Undo”, “Redo” and “History”.",
+     "У второй таблицы, в которой показаны выбранные продукты, есть своё контекстное меню, которое "
+     "открывается так же: «Добавить ранее сохранённый список выбранных продуктов» (загрузить из файла), "
+     "«Сохранить текущий список выбранных продуктов» (сохранить в файл), «Отменить», «Повторить» и "
+     "«История».",
+     "Antroji lentelė, kurioje yra pasirinktų produktų sąrašas, turi savo kontekstinį meniu, kuris "
+     "atveriamas taip pat: „Pridėti anksčiau išsaugotą produktų sąrašą“ (įkelti iš failo), „Išsaugoti "
+     "dabartinį pasirinktų produktų sąrašą“ (išsaugoti į failą), „Atšaukti“, „Pakartoti“ ir „Istorija“."},
     {"", "", ""},
 }};
 

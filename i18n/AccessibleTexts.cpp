@@ -13,7 +13,7 @@ const LangText ColourYellow{"yellow, 500 to 1000 kcal below your daily need",
                             "geltona, 500–1000 kcal mažiau nei dienos poreikis"};
 const LangText ColourRedBelow{"red, more than 1000 kcal below your daily need",
                               "красный, более чем на 1000 ккал ниже дневной нормы",
-                              "raudona, daugiau nei 1000 kcal mažiau nei dienos poreikis"};
+                              "raudona, daugiau kaip 1000 kcal mažiau nei dienos poreikis"};
 const LangText ColourRedOver{"red, over your daily need", "красный, больше дневной нормы",
                              "raudona, viršytas dienos poreikis"};
 const LangText AboutText{"About Fendaro", "О программе Fendaro", "Apie programą Fendaro"};

@@ -46,13 +46,13 @@ const LangText NoWindowSystem{"the window system could not be started; the windo
                               "не удалось запустить оконную систему; окно не может быть показано.",
                               "nepavyko paleisti langų sistemos; lango parodyti negalima."};
 
-const LangText UnknownOption{"Unknown option '%1'.", "Неизвестный параметр '%1'.",
-                             "Nežinoma parinktis '%1'."};
+const LangText UnknownOption{"Unknown option '%1'.", "Неизвестный параметр «%1».",
+                             "Nežinoma parinktis „%1“."};
 
-const LangText StrayArgument{"unexpected argument '%1'.", "лишний аргумент '%1'.",
-                             "nelauktas argumentas '%1'."};
+const LangText StrayArgument{"unexpected argument '%1'.", "лишний аргумент «%1».",
+                             "nelauktas argumentas „%1“."};
 
-const LangText TryHelp{"Try 'fendaro --help' for more information.", "Подробнее: 'fendaro --help'.",
-                       "Daugiau informacijos: 'fendaro --help'."};
+const LangText TryHelp{"Try 'fendaro --help' for more information.", "Подробнее: «fendaro --help».",
+                       "Daugiau informacijos: „fendaro --help“."};
 
 } // namespace CommandLineTexts

@@ -26,19 +26,20 @@ const LangText CannotStoreMessage{
 const LangText DamagedKeptAsideMessage{
     "Today's diary file is damaged and was not loaded. It was kept aside, unchanged, as:",
     "Файл дневника за сегодня повреждён и не загружен. Он сохранён без изменений под именем:",
-    "Šiandienos dienoraščio failas sugadintas ir neįkeltas. Jis nepakeistas padėtas atskirai kaip:"};
+    "Šiandienos dienoraščio failas sugadintas ir neįkeltas. Nepakeistas jis išsaugotas atskiru pavadinimu:"};
 const LangText DamagedLeftMessage{
     "Today's diary file is damaged and was not loaded. It could not be moved aside, so today's list is not "
     "saved over it until it is moved away:",
-    "Файл дневника за сегодня повреждён и не загружен. Его не удалось отложить, поэтому сегодняшний список "
+    "Файл дневника за сегодня повреждён и не загружен. Его не удалось переместить, поэтому сегодняшний "
+    "список "
     "не "
     "будет записан поверх него, пока его не уберут:",
-    "Šiandienos dienoraščio failas sugadintas ir neįkeltas. Jo nepavyko padėti atskirai, todėl šiandienos "
-    "sąrašas nebus įrašytas ant jo, kol jis nebus perkeltas:"};
+    "Šiandienos dienoraščio failas sugadintas ir neįkeltas. Jo nepavyko perkelti į šalį, todėl šiandienos "
+    "sąrašas jo neperrašys, kol failas nebus perkeltas kitur:"};
 const LangText CannotReadTodayMessage{
     "Error: Unable to read today's diary. Today's list is not saved over it:",
     "Ошибка: не удалось прочитать дневник за сегодня. Сегодняшний список не будет записан поверх него:",
-    "Klaida: nepavyko perskaityti šiandienos dienoraščio. Šiandienos sąrašas nebus įrašytas ant jo:"};
+    "Klaida: nepavyko perskaityti šiandienos dienoraščio. Šiandienos sąrašas jo neperrašys:"};
 const LangText SaveIntoDataFolderMessage{
     "Please choose another folder: the program keeps its data folder and the diary in it by itself.",
     "Выберите другую папку: папку данных и дневник в ней программа ведёт сама.",
@@ -76,10 +77,10 @@ const LangText TodaySoFarDescription{"Today so far: %1 kcal.", "Сегодня �
                                      "Šiandien iki šiol: %1 kcal."};
 const LangText TotalSeries{"Total kcal", "Всего ккал", "Iš viso kcal"};
 const LangText TodaySeries{"Today so far", "Сегодня на данный момент", "Šiandien iki šiol"};
-const LangText MaintainSeries{"to maintain your weight", "поддерживать свой вес", "išlaikyti savo svorį"};
-const LangText Lose05Series{"to lose 0.5 kg per week", "терять 0,5 кг в неделю",
-                            "prarasti 0,5 kg per savaitę"};
-const LangText Lose1Series{"to lose 1 kg per week", "терять 1 кг в неделю", "prarasti 1 kg per savaitę"};
+const LangText MaintainSeries{"to maintain your weight", "для сохранения веса", "išlaikyti svorį"};
+const LangText Lose05Series{"to lose 0.5 kg per week", "для потери 0,5 кг в неделю",
+                            "numesti 0,5 kg per savaitę"};
+const LangText Lose1Series{"to lose 1 kg per week", "для потери 1 кг в неделю", "numesti 1 kg per savaitę"};
 const LangText DaysHeading{"&Days", "&Дни", "&Dienos"};
 const LangText ProductsHeading{"&Products of the chosen day", "&Продукты выбранного дня",
                                "&Pasirinktos dienos produktai"};

@@ -18,14 +18,16 @@ struct YouNeedTable {
     LangText SuffixSecondLine;
 };
 inline constexpr YouNeedTable YouNeed{
-    {"You need ", "Тебе нужно ", "Tau reikia "},
-    {" kilocalories per day to maintain your weight", " килокалорий в день для подержания нынешнего веса",
-     " kilokalorijų per dieną, kad išlaikytum esamą svorį"},
-    {"(calculated by Mifflin - St Jeor equation)", "(посчитано по формуле Mifflin - St Jeor)",
-     "(apskaičiuota pagal Mifflin - St Jeor formulę)"},
+    {"You need ", "Вам нужно ", "Jums reikia "},
+    // Russian and Lithuanian abbreviate the unit: the full word would have to agree with the number.
+    {" kilocalories per day to maintain your weight", " ккал в день для поддержания текущего веса",
+     " kcal per dieną, kad išlaikytumėte esamą svorį"},
+    {"(calculated with the Mifflin–St Jeor equation)", "(рассчитано по формуле Миффлина–Сан Жеора)",
+     "(apskaičiuota pagal Mifflin–St Jeor formulę)"},
 };
 
-// The three target boxes: "2000 kcalc (100 %)", "1500 kcalc (75%)".
+// The three target boxes: "2000 kcal (100 %)", "1500 kcal (75 %)"; the percent sign is set
+// apart by a space in all three, as in the daily total's percentage.
 struct TargetTable {
     LangText MaintainSuffix;
     LangText PercentOpen;
@@ -34,10 +36,10 @@ struct TargetTable {
     LangText AmountOnlySuffix;
 };
 inline constexpr TargetTable Targets{
-    {" kcalc (100 %)", " ккал (100 %)", " kcalc (100 %)"},
-    {" kcalc (", " ккал (", " kcalc ("},
-    {"%)", "%)", "%)"},
-    {" kcalc", " ккал", " kcalc"},
+    {" kcal (100 %)", " ккал (100 %)", " kcal (100 %)"},
+    {" kcal (", " ккал (", " kcal ("},
+    {" %)", " %)", " %)"},
+    {" kcal", " ккал", " kcal"},
 };
 
 // The "You can eat per day" column: "3 kg 846 g", "unlimited".

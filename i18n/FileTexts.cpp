@@ -24,9 +24,10 @@ const LangText NotReadCleanlyMessage{
     "Šis failas nėra UTF-8 ar UTF-16 tekstas; simboliai, kurių nepavyko perskaityti, rodomi kaip "
     "\xEF\xBF\xBD:"};
 
-const LangText BackupWillBeKept{"Before the file is first saved, its original content is kept in:",
-                                "Перед первым сохранением файла его исходное содержимое будет сохранено в:",
-                                "Prieš pirmą kartą išsaugant failą, jo pradinis turinys bus išsaugotas:"};
+const LangText BackupWillBeKept{
+    "Before the file is first saved, its original content is kept in:",
+    "Перед первой записью в файл его исходное содержимое будет сохранено в:",
+    "Prieš pirmą kartą išsaugant failą, jo pradinis turinys bus išsaugotas faile:"};
 
 const LangText TableChangedOnDiskQuestion{
     "The product list table was changed by another program since it was loaded. Replace it with the table "
@@ -40,7 +41,7 @@ const LangText TableChangedOnDiskQuestion{
 const LangText ResultNotFiniteMessage{
     "The entered data give no finite result. Please check age, height and weight. Nothing was stored.",
     "Введённые данные не дают конечного результата. Проверьте возраст, рост и вес. Ничего не сохранено.",
-    "Įvesti duomenys neduoda baigtinio rezultato. Patikrinkite amžių, ūgį ir svorį. Niekas neišsaugota."};
+    "Įvesti duomenys neduoda baigtinio rezultato. Patikrinkite amžių, ūgį ir svorį. Nieko neišsaugota."};
 
 QString Text(const LangText& text, int language) {
     return text(IsKnownLanguage(language) ? language : 1);

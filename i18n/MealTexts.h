@@ -26,8 +26,10 @@ extern const LangText KilogramsPerWeek;
 extern const LangText KilogramsWord;
 extern const LangText EmptyListText;
 
-// ".cal" files. The missing-file message is the same in every language (the filter is MealFile's).
+// ".cal" files. The missing-file message is the same in every language.
 extern const char* const UnableToFindFile;
+// The file dialogs' filter: "Description (*.cal)|*.cal".
+extern const LangText FileFilter;
 // Followed by a line feed, the path, a line feed and the system's reason.
 extern const LangText CannotSaveMessage;
 extern const LangText CannotReadMessage;

@@ -24,7 +24,7 @@ INTERACTIVE = {
 
 EXPECTED_COLUMNS = {
     "Product table": ["Product", "You can eat per day"],
-    "Selected products": ["Product", "Weigth", "kcal/100 g", "Final kcal"],
+    "Selected products": ["Product", "Weight", "kcal/100 g", "Final kcal"],
 }
 
 HISTORY_COLUMNS = {

@@ -4,13 +4,16 @@
 #include "SmallWidgets.h"
 #include "TestSupport.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -22,30 +25,30 @@ namespace {
 // The fixed lines; the last line, naming the data folder, is checked on its own.
 const std::array<std::array<const char*, 7>, 3> ExpectedLines{{
     {{
-        "Fendaro v. 1.0",
-        "“Fendaro” allows calculating the calories of your food based on your age, gender, height, weight and physical activity level.",
+        "Fendaro, version 1.0",
+        "“Fendaro” counts the calories of your food and compares them with your daily energy need, calculated from your age, gender, height, weight and physical activity level.",
         "",
-        "“Fendaro” allows adding of new products/entries into the product list table.",
-        "You can add new products/entries into the product list table by right clicking with the mouse on the product list table and then pop-up menu shows the menu: “Edit product”, “Delete selected product”, “Add new product”.",
-        "The second table which shows the selected products also has pop-up menu which shows up after right clicking it with the mouse. This pop-up menu allows to: “Add product list which was saved earlier” (i.e. load from file) and “Save current list of selected products” (i.e. save to file).",
-        "",
-    }},
-    {{
-        "Fendaro в. 1.0",
-        "«Fendaro» позволяет рассчитать калории Вашего питания на основе Вашего возраста, пола, роста, веса и уровня физической активности.",
-        "",
-        "«Fendaro» позволяет добавлять новые продукты в таблицу списка продуктов.",
-        "Вы можете добавлять новые продукты в таблицу списка продуктов, щелкнув правой кнопкой мыши на таблице списка продуктов, а затем во всплывающем меню выбрав меню: «Редактировать продукт», «Удалить выбранный продукт», «Добавить новый продукт».",
-        "Вторая таблица, которая показывает выбранные продукты, также имеет всплывающее меню, которое вызывается щелком правой кнопкой мыши. Это всплывающее меню позволяет: «Добавить ранее сохраненный список выбранных продуктов» (т.е. загрузить из файла) и «Сохранить текущий список выбранных продуктов» (т.е. сохранить в файл).",
+        "“Fendaro” lets you add new products to the product list table.",
+        "Right-click the product list table to open its pop-up menu: “Edit product”, “Delete selected product”, “Add new product”.",
+        "The second table, which shows the selected products, has a pop-up menu of its own, opened the same way: “Add product list which was saved earlier” (load from a file), “Save current list of selected products” (save to a file), “Undo”, “Redo” and “History”.",
         "",
     }},
     {{
-        "Fendaro v. 1.0",
-        "„Fendaro“ leidžia apskaičiuoti Jūsų maisto kaloringumą remiantis Jūsų amžiumi, lytimi, ūgiu, svoriu ir fizinio aktyvumo lygmeniu.",
+        "Fendaro, версия 1.0",
+        "«Fendaro» считает калории вашего питания и сравнивает их с дневной потребностью в энергии, рассчитанной по вашему возрасту, полу, росту, весу и уровню физической активности.",
+        "",
+        "«Fendaro» позволяет добавлять новые продукты в таблицу продуктов.",
+        "Щёлкните правой кнопкой мыши по таблице продуктов, чтобы открыть её контекстное меню: «Редактировать продукт», «Удалить выбранный продукт», «Добавить новый продукт».",
+        "У второй таблицы, в которой показаны выбранные продукты, есть своё контекстное меню, которое открывается так же: «Добавить ранее сохранённый список выбранных продуктов» (загрузить из файла), «Сохранить текущий список выбранных продуктов» (сохранить в файл), «Отменить», «Повторить» и «История».",
+        "",
+    }},
+    {{
+        "Fendaro, versija 1.0",
+        "„Fendaro“ skaičiuoja jūsų maisto kalorijas ir lygina jas su dienos energijos poreikiu, apskaičiuotu pagal jūsų amžių, lytį, ūgį, svorį ir fizinio aktyvumo lygį.",
         "",
         "„Fendaro“ leidžia pridėti naujus produktus į produktų sąrašą.",
-        "Jūs galite pridėti naujus produktus į produktų sąrašą paspaudami dešinį pelės klavišą ant produktų sąrašo, ir tuomet pasirodys iššokantis meniu, kuriame yra meniu punktai: „Redaguoti produktą“, „Ištrinti pasirinktą produktą“, „Pridėti naują produktą“.",
-        "Antroji lentelė, kurioje yra pasirinktų produktų sąrašas, taip pat turi iššokantį meniu, kuris iššoka paspaudus dešinį pelės klavišą. Šis iššokantis meniu leidžia „Pridėti anksčiau išsaugotą produktų sąrašą“ (t.y., pakrauti iš failo) ir „Išsaugoti dabartinį pasirinktų produktų sąrašą“ (t.y., išsaugoti į failą).",
+        "Spustelėjus produktų sąrašą dešiniuoju pelės klavišu, atsiveria kontekstinis meniu: „Redaguoti produktą“, „Ištrinti pasirinktą produktą“, „Pridėti naują produktą“.",
+        "Antroji lentelė, kurioje yra pasirinktų produktų sąrašas, turi savo kontekstinį meniu, kuris atveriamas taip pat: „Pridėti anksčiau išsaugotą produktų sąrašą“ (įkelti iš failo), „Išsaugoti dabartinį pasirinktų produktų sąrašą“ (išsaugoti į failą), „Atšaukti“, „Pakartoti“ ir „Istorija“.",
         "",
     }},
 }};
@@ -67,6 +70,27 @@ TFendaroMainForm& StartIn(FormFixture& f, int language) {
 
 QStringList AboutLinesShown(const TFendaroMainForm& form) {
     return form.Controls().AboutMemo->toPlainText().split(u'\n');
+}
+
+// The names a line quotes, with the marks of its language.
+QStringList Quoted(const QString& line, int language) {
+    static const char* const patterns[] = {"“([^”]*)”", "«([^»]*)»", "„([^“]*)“"};
+    QStringList names;
+    QRegularExpressionMatchIterator it =
+        QRegularExpression(QString::fromUtf8(patterns[language - 1])).globalMatch(line);
+    while (it.hasNext())
+        names.append(it.next().captured(1));
+    return names;
+}
+
+// The entries of a context menu, as the user sees them.
+QStringList MenuEntries(const TFendaroMainForm& form, const char* menuName) {
+    QStringList entries;
+    if (auto* menu = form.findChild<QMenu*>(QString::fromLatin1(menuName)))
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator())
+                entries.append(action->text());
+    return entries;
 }
 
 QList<QWidget*> TopBarThatGivesWay(const TFendaroMainForm& form) {
@@ -123,6 +147,9 @@ private slots:
         QCOMPARE(shown[7], QString::fromUtf8(DataFolderWords[language - 1]) + folder);
         QVERIFY(QFileInfo(f.Home.DataFolder()).isDir());
         QVERIFY(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("Fendaro_en.txt"))));
+        // The text names each menu entry exactly as the menu shows it, and leaves none out.
+        QCOMPARE(Quoted(shown[4], language), MenuEntries(form, "PopupMenuProductStringGrid"));
+        QCOMPARE(Quoted(shown[5], language), MenuEntries(form, "PopupMenuSelectedProductstListStringGrid"));
         QCOMPARE(form.Controls().AboutMemo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
         QVERIFY(form.Controls().AboutMemo->isReadOnly());
     }
@@ -153,7 +180,7 @@ private slots:
 
         ClickAbout(form);
         VerifyOpen(form);
-        QCOMPARE(form.Controls().AboutButton->text(), QStringLiteral("Ok"));
+        QCOMPARE(form.Controls().AboutButton->text(), QStringLiteral("OK"));
 
         ClickAbout(form);
         VerifyClosed(form, language);
@@ -170,7 +197,7 @@ private slots:
         QVERIFY(ChooseLanguage(form, 2));
         VerifyOpen(form);
         QCOMPARE(AboutLinesShown(form).value(3), QString::fromUtf8(ExpectedLines[2][3]));
-        // The button takes the new language's word in place of "Ok" and still closes.
+        // The button takes the new language's word in place of "OK" and still closes.
         QCOMPARE(form.Controls().AboutButton->text(), QStringLiteral("Apie programą"));
         ClickAbout(form);
         VerifyClosed(form, 3);
@@ -187,7 +214,7 @@ private slots:
         FormFixture f;
         TFendaroMainForm& form = StartIn(f, 2);
         VerifyClosed(form, 2);
-        QCOMPARE(AboutLinesShown(form).value(0), QStringLiteral("Fendaro в. 1.0"));
+        QCOMPARE(AboutLinesShown(form).value(0), QStringLiteral("Fendaro, версия 1.0"));
         QCOMPARE(AboutLinesShown(form).value(3), QString::fromUtf8(ExpectedLines[1][3]));
     }
 };

@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(mealTable->rowCount(), 1);
         QCOMPARE(mealTable->columnCount(), 4);
         QCOMPARE(ToldHeaders(mealTable),
-                 QStringList({QStringLiteral("Product"), QStringLiteral("Weigth"),
+                 QStringList({QStringLiteral("Product"), QStringLiteral("Weight"),
                               QStringLiteral("kcal/100 g"), QStringLiteral("Final kcal")}));
         QStringList shownCells;
         for (int c = 0; c < meal->ColumnCount(); ++c)

@@ -262,11 +262,11 @@ private slots:
                                                << "100" << badEn << "AddNewProductNameEdit";
         QTest::newRow("semicolon, Russian")
             << 2 << "Tea;"
-            << "100" << QString::fromUtf8("Продукт не может содержать \";\" или перевод строки.")
+            << "100" << QString::fromUtf8("Продукт не может содержать «;» или перенос строки.")
             << "AddNewProductNameEdit";
         QTest::newRow("semicolon, Lithuanian")
             << 3 << ";"
-            << "100" << QString::fromUtf8("Produkte negali būti \";\" arba eilutės lūžio.")
+            << "100" << QString::fromUtf8("Produkte negali būti „;“ arba eilutės lūžio.")
             << "AddNewProductNameEdit";
     }
     void refusedAdds() {
@@ -318,8 +318,8 @@ private slots:
     void deleting_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("question");
-        QTest::newRow("English") << 1 << "Do you realy want to delete\nBread\n?";
-        QTest::newRow("Russian") << 2 << QString::fromUtf8("Действительно хотите удалить\nBread\n?");
+        QTest::newRow("English") << 1 << "Do you really want to delete\nBread\n?";
+        QTest::newRow("Russian") << 2 << QString::fromUtf8("Вы действительно хотите удалить\nBread\n?");
         QTest::newRow("Lithuanian") << 3 << "Ar tikrai norite i\u0161trinti\nBread\n?";
     }
     void deleting() {
@@ -371,12 +371,12 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("question");
         QTest::addColumn<QString>("message");
-        QTest::newRow("English") << 1 << "Do you realy want to delete\n\n?"
+        QTest::newRow("English") << 1 << "Do you really want to delete\n\n?"
                                  << "Please select the product for deletion.";
-        QTest::newRow("Russian") << 2 << QString::fromUtf8("Действительно хотите удалить\n\n?")
+        QTest::newRow("Russian") << 2 << QString::fromUtf8("Вы действительно хотите удалить\n\n?")
                                  << QString::fromUtf8("Выберите продукт для удаления.");
         QTest::newRow("Lithuanian") << 3 << QString::fromUtf8("Ar tikrai norite ištrinti\n\n?")
-                                    << QString::fromUtf8("Pasirinkite produktą ištrynimui.");
+                                    << QString::fromUtf8("Pasirinkite produktą, kurį norite ištrinti.");
     }
     void deleteWithoutSelection() {
         QFETCH(int, language);
@@ -532,9 +532,9 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("name, English") << 1 << 0 << "The product cannot contain \";\" or a line break.";
         QTest::newRow("kcal, Russian")
-            << 2 << 1 << QString::fromUtf8("Продукт не может содержать \";\" или перевод строки.");
+            << 2 << 1 << QString::fromUtf8("Продукт не может содержать «;» или перенос строки.");
         QTest::newRow("fat, Lithuanian")
-            << 3 << 3 << QString::fromUtf8("Produkte negali būti \";\" arba eilutės lūžio.");
+            << 3 << 3 << QString::fromUtf8("Produkte negali būti „;“ arba eilutės lūžio.");
     }
     void inPlaceEditRefused() {
         QFETCH(int, language);
@@ -588,7 +588,7 @@ private slots:
         QTest::keyClicks(editor, QStringLiteral(" roll"));
         f.Dlg.ConfirmAnswers = {true};
         form.Controls().MenuItemDeleteSelectedProduct->trigger();
-        QCOMPARE(f.Dlg.Questions, QStringList{QStringLiteral("Do you realy want to delete\nBread\n?")});
+        QCOMPARE(f.Dlg.Questions, QStringList{QStringLiteral("Do you really want to delete\nBread\n?")});
         QCOMPARE(grid->RowCount(), 2);
         QCOMPARE(grid->Cell(ProductTable::Name, 1), QStringLiteral("Cheese"));
         QVERIFY(NamesInStep(form));

@@ -320,8 +320,8 @@ private slots:
         if (command == QLatin1String("delete") || command == QLatin1String("no")) {
             f.Dlg.ConfirmAnswers = {command == QLatin1String("delete")};
             Choose(menu, form.Controls().MenuItemDeleteSelectedProduct);
-            QCOMPARE(f.Dlg.Questions, QStringList{QStringLiteral("Do you realy want to delete\n") + question +
-                                                  QStringLiteral("\n?")});
+            QCOMPARE(f.Dlg.Questions, QStringList{QStringLiteral("Do you really want to delete\n") +
+                                                  question + QStringLiteral("\n?")});
             QCOMPARE(grid->RowCount(), command == QLatin1String("delete") ? 2 : 3);
         } else if (command == QLatin1String("add")) {
             Choose(menu, form.Controls().MenuItemAddNewProduct);
@@ -363,7 +363,7 @@ private slots:
 
         f.Dlg.ConfirmAnswers = {true};
         Choose(menu, form.Controls().MenuItemDeleteSelectedProduct);
-        QCOMPARE(f.Dlg.Questions, QStringList{QStringLiteral("Do you realy want to delete\nBread\n?")});
+        QCOMPARE(f.Dlg.Questions, QStringList{QStringLiteral("Do you really want to delete\nBread\n?")});
         QCOMPARE(grid->Row(), 0);
         QCOMPARE(form.Controls().CurrentProductText->text(), QStringLiteral("Apple"));
     }

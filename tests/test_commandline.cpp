@@ -137,12 +137,12 @@ private slots:
             << QStringLiteral("fendaro: нет дисплея");
         QTest::newRow("unknown option, Russian")
             << ru << "C.UTF-8" << QString() << bogus << QString()
-            << QStringLiteral("fendaro: Неизвестный параметр 'bogus'.\nПодробнее: 'fendaro --help'.");
+            << QStringLiteral("fendaro: Неизвестный параметр «bogus».\nПодробнее: «fendaro --help».");
         QTest::newRow("stray argument, Lithuanian")
             << lt << "C.UTF-8" << QString()
             << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"),
                            QStringLiteral("lunch.cal")}
-            << QString() << QStringLiteral("fendaro: nelauktas argumentas 'lunch.cal'.");
+            << QString() << QStringLiteral("fendaro: nelauktas argumentas „lunch.cal“.");
         QTest::newRow("unreachable display, Russian")
             << ru << "C.UTF-8" << QStringLiteral(":4917") << QStringList() << QString()
             << QStringLiteral("fendaro: не удалось запустить оконную систему");

@@ -179,7 +179,7 @@ private slots:
         TypeInto(form.Controls().HeightEdit, QStringLiteral("180"));
         TypeInto(form.Controls().WeightEdit, QStringLiteral("80"));
         QTest::mouseClick(form.Controls().CalculateBMRButton, Qt::LeftButton);
-        QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("2136 kcalc (100 %)"));
+        QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("2136 kcal (100 %)"));
         WaitForDiary(f);
         QVERIFY(!QFileInfo::exists(QDir(f.Home.DataFolder()).filePath(need)));
 
@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(f.Home.ReadDataFile(need), QByteArray("2136\n"));
         TypeInto(form.Controls().WeightEdit, QStringLiteral("90"));
         QTest::mouseClick(form.Controls().CalculateBMRButton, Qt::LeftButton);
-        QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("2256 kcalc (100 %)"));
+        QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("2256 kcal (100 %)"));
         WaitForDiary(f);
         QCOMPARE(f.Home.ReadDataFile(need), QByteArray("2256\n"));
         QCOMPARE(ReadFile(DiaryPath(f, today)), TwoRowsFile); // the day's rows stay as they are
@@ -558,10 +558,10 @@ private slots:
                                  << QStringLiteral("You will lose 1 kg 771 g per week");
         QTest::newRow("Russian") << 2 << QStringLiteral("История") << QStringLiteral("Отменить")
                                  << QStringLiteral("Б 5 · Ж 2 · У 52 г")
-                                 << QStringLiteral("Потеряешь 1 кг 771 г в неделю");
+                                 << QStringLiteral("Вы потеряете 1 кг 771 г в неделю");
         QTest::newRow("Lithuanian") << 3 << QStringLiteral("Istorija") << QStringLiteral("Atšaukti")
                                     << QStringLiteral("B 5 · R 2 · A 52 g")
-                                    << QStringLiteral("Tu prarasi 1 kg 771 g per savaitę");
+                                    << QStringLiteral("Numesite 1 kg 771 g per savaitę");
     }
     void textsInEachLanguage() {
         QFETCH(int, language);

@@ -92,11 +92,11 @@ private slots:
         QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), 2448.0);
         QCOMPARE(form.Controls().YouNeedCaloriesPerDayText->text(),
                  QStringLiteral("You need 2448 kilocalories per day to maintain your weight\n"
-                                "(calculated by Mifflin - St Jeor equation)"));
-        QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("2448 kcalc (100 %)"));
-        QCOMPARE(form.Controls().Lose05kgPerWeekEdit->text(), QStringLiteral("1948 kcalc (80%)"));
+                                "(calculated with the Mifflin–St Jeor equation)"));
+        QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("2448 kcal (100 %)"));
+        QCOMPARE(form.Controls().Lose05kgPerWeekEdit->text(), QStringLiteral("1948 kcal (80 %)"));
         // Under a man's safe minimum of 1500 kcal: said in the target's own text and in full beside it.
-        QCOMPARE(form.Controls().Lose1kgPerWeekEdit->text(), QStringLiteral("1448 kcalc (59%) ⚠ too low"));
+        QCOMPARE(form.Controls().Lose1kgPerWeekEdit->text(), QStringLiteral("1448 kcal (59 %) ⚠ too low"));
         QVERIFY(form.Controls().Lose1kgPerWeekEdit->accessibleDescription().contains(
             QStringLiteral("1500 kcal")));
         QVERIFY(form.Controls().Lose05kgPerWeekEdit->accessibleDescription().isEmpty());
@@ -185,8 +185,8 @@ private slots:
         f.WriteIni("[Calories]\nfirst_run_of_program=0\ncalories_per_day_to_maintain_your_weight=0\n");
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
         TFendaroMainForm& form = f.Start();
-        QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("0 kcalc (100 %) ⚠ too low"));
-        QCOMPARE(form.Controls().Lose05kgPerWeekEdit->text(), QStringLiteral("-500 kcalc ⚠ too low"));
+        QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("0 kcal (100 %) ⚠ too low"));
+        QCOMPARE(form.Controls().Lose05kgPerWeekEdit->text(), QStringLiteral("-500 kcal ⚠ too low"));
         QCOMPARE(Column5(form, 0), QStringLiteral("unlimited"));
     }
 
@@ -205,11 +205,11 @@ private slots:
         TypeInto(form.Controls().WeightEdit, QStringLiteral("80"));
         ChooseItem(form.Controls().ActivityComboBox, 2);
         QCOMPARE(form.Controls().YouNeedCaloriesPerDayText->text(),
-                 QStringLiteral("Тебе нужно 2448 килокалорий в день для подержания нынешнего веса\n"
-                                "(посчитано по формуле Mifflin - St Jeor)"));
+                 QStringLiteral("Вам нужно 2448 ккал в день для поддержания текущего веса\n"
+                                "(рассчитано по формуле Миффлина–Сан Жеора)"));
         QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("2448 ккал (100 %)"));
-        QCOMPARE(form.Controls().Lose05kgPerWeekEdit->text(), QStringLiteral("1948 ккал (80%)"));
-        QCOMPARE(form.Controls().Lose1kgPerWeekEdit->text(), QStringLiteral("1448 ккал (59%) ⚠ мало"));
+        QCOMPARE(form.Controls().Lose05kgPerWeekEdit->text(), QStringLiteral("1948 ккал (80 %)"));
+        QCOMPARE(form.Controls().Lose1kgPerWeekEdit->text(), QStringLiteral("1448 ккал (59 %) ⚠ мало"));
         QCOMPARE(Column5(form, 0), QStringLiteral("4 кг 708 г"));
         QVERIFY(IniText(f).startsWith(QStringLiteral("[Calories]\nlanguage=2\nfirst_run_of_program=0\n")));
     }
@@ -281,7 +281,7 @@ private slots:
         QVERIFY(!IniExists(f));
         // The column follows the new table; the target boxes keep their words until the next calculation.
         QCOMPARE(Column5(form, 0), QStringLiteral("4 кг 673 г"));
-        QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("2430 kcalc (100 %)"));
+        QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("2430 kcal (100 %)"));
     }
 
     // Choosing the activity already shown changes nothing: no calculation, nothing stored.
@@ -346,13 +346,13 @@ private slots:
         TFendaroMainForm& form = f.StartShown();
         QCOMPARE(form.Controls().ActivityComboBox->currentIndex(), -1);
         // A fractional need from a hand-edited file prints with its decimals.
-        QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("2000.4 kcalc (100 %)"));
+        QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("2000.4 kcal (100 %)"));
         QTest::mouseClick(form.Controls().CalculateBMRButton, Qt::LeftButton);
         QCOMPARE(form.Personal().ActivityType(), -1);
         QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), 2000.0);
         QVERIFY(form.Controls().YouNeedCaloriesPerDayText->text().startsWith(
             QStringLiteral("You need 2000 kilocalories")));
-        QCOMPARE(form.Controls().Lose05kgPerWeekEdit->text(), QStringLiteral("1500 kcalc (75%)"));
+        QCOMPARE(form.Controls().Lose05kgPerWeekEdit->text(), QStringLiteral("1500 kcal (75 %)"));
         QCOMPARE(Column5(form, 0), QStringLiteral("3 kg 846 g"));
         QCOMPARE(IniValues(f).CaloriesPerDayToMaintainYourWeight, 2000.0);
     }
@@ -452,9 +452,9 @@ private slots:
         QVERIFY(form.Controls().FemaleRadioButton->isChecked());
         QCOMPARE(form.Controls().ActivityComboBox->currentIndex(), 4);
         QVERIFY(!form.Controls().CalculateBMRPanel->isVisible());
-        // Lithuanian uses the English pieces in the target boxes.
-        QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("2448 kcalc (100 %)"));
-        QCOMPARE(form.Controls().Lose1kgPerWeekEdit->text(), QStringLiteral("1448 kcalc (59%)"));
+        // Lithuanian writes the unit as "kcal" too.
+        QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("2448 kcal (100 %)"));
+        QCOMPARE(form.Controls().Lose1kgPerWeekEdit->text(), QStringLiteral("1448 kcal (59 %)"));
         QCOMPARE(Column5(form, 0), QStringLiteral("4 kg 708 g"));
         // Start-up neither computes nor writes.
         QCOMPARE(calculations.size(), 0);

@@ -254,6 +254,27 @@ private slots:
         QCOMPARE(form.Controls().OutputText->text(), QStringLiteral("marker")); // nothing recomputed
     }
 
+    // Both dialogs describe the files in the interface language and filter by the same pattern.
+    void dialogsSpeakTheInterfaceLanguage_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("English") << 0 << Filter;
+        QTest::newRow("Russian") << 1 << QStringLiteral("Файлы списков продуктов (*.cal)|*.cal");
+        QTest::newRow("Lithuanian") << 2 << QStringLiteral("Produktų sąrašų failai (*.cal)|*.cal");
+    }
+    void dialogsSpeakTheInterfaceLanguage() {
+        QFETCH(int, index);
+        QFETCH(QString, filter);
+        FormFixture f;
+        auto& form = StartWithProducts(f);
+        if (index != 0)
+            QVERIFY(ChooseLanguage(form, index));
+        AddProduct(form, 1, QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("1"));
+        form.Controls().MenuItemSaveSelectedProductsList->trigger(); // both cancelled
+        form.Controls().MenuItemLoadSelectedProductsList->trigger();
+        QCOMPARE(f.Dlg.Filters, QStringList({filter, filter}));
+    }
+
     void saveForcesCalExtension() {
         FormFixture f;
         auto& form = StartWithProducts(f);

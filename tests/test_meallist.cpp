@@ -220,18 +220,18 @@ private slots:
         QTest::newRow("no weight") << 1 << true << "0"
                                    << "0"
                                    << "5"
-                                   << "The weigth of the product must be bigger than 0 grams."
+                                   << "The weight of the product must be bigger than 0 grams."
                                    << "ProductGEdit";
         QTest::newRow("no weight lt") << 3 << true << ""
                                       << ""
                                       << "1"
-                                      << "Produkto masė turi būt didesnė nei 0 gramų."
+                                      << "Produkto masė turi būti didesnė nei 0 gramų."
                                       << "ProductGEdit";
         QTest::newRow("kilograms beyond int count 0")
             << 1 << true << "99999999999"
             << "0"
             << "1"
-            << "The weigth of the product must be bigger than 0 grams."
+            << "The weight of the product must be bigger than 0 grams."
             << "ProductGEdit";
         QTest::newRow("total beyond the grams column")
             << 1 << true << "2147483"

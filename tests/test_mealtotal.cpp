@@ -92,28 +92,28 @@ private slots:
         // Against 2000 kcal: Small 100 g is 450, Ten 10 kg is 1000, Small 600 g is 2700.
         QTest::newRow("ru") << 2 << 1 << "0"
                             << "100"
-                            << "Потеряешь 1 кг 550 г в неделю"
+                            << "Вы потеряете 1 кг 550 г в неделю"
                             << "Выберите и добавьте продукты";
         QTest::newRow("lt") << 3 << 1 << "0"
                             << "100"
-                            << "Tu prarasi 1 kg 550 g per savaitę"
-                            << "Pasirink ir pridėk produktus";
+                            << "Numesite 1 kg 550 g per savaitę"
+                            << "Pasirinkite ir pridėkite produktus";
         QTest::newRow("ru kilograms only") << 2 << 2 << "10"
                                            << "0"
-                                           << "Потеряешь 1 кг в неделю"
+                                           << "Вы потеряете 1 кг в неделю"
                                            << "Выберите и добавьте продукты";
         QTest::newRow("lt kilograms only") << 3 << 2 << "10"
                                            << "0"
-                                           << "Tu prarasi 1 kg per savaitę"
-                                           << "Pasirink ir pridėk produktus";
+                                           << "Numesite 1 kg per savaitę"
+                                           << "Pasirinkite ir pridėkite produktus";
         QTest::newRow("ru gain") << 2 << 1 << "0"
                                  << "600"
-                                 << "Прибавишь 700 г в неделю"
+                                 << "Вы наберёте 700 г в неделю"
                                  << "Выберите и добавьте продукты";
         QTest::newRow("lt gain") << 3 << 1 << "0"
                                  << "600"
-                                 << "Tu priaugsi 700 g per savaitę"
-                                 << "Pasirink ir pridėk produktus";
+                                 << "Priaugsite 700 g per savaitę"
+                                 << "Pasirinkite ir pridėkite produktus";
     }
     void forecastTextsPerLanguage() {
         QFETCH(int, language);

@@ -14,19 +14,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("en") << 2448.0 << 1
                             << QStringLiteral("You need 2448 kilocalories per day to maintain your weight\n"
-                                              "(calculated by Mifflin - St Jeor equation)");
+                                              "(calculated with the Mifflin–St Jeor equation)");
         QTest::newRow("ru") << 2448.0 << 2
-                            << QStringLiteral(
-                                   "Тебе нужно 2448 килокалорий в день для подержания нынешнего веса\n"
-                                   "(посчитано по формуле Mifflin - St Jeor)");
+                            << QStringLiteral("Вам нужно 2448 ккал в день для поддержания текущего веса\n"
+                                              "(рассчитано по формуле Миффлина–Сан Жеора)");
         QTest::newRow("lt") << 1296.0 << 3
                             << QStringLiteral(
-                                   "Tau reikia 1296 kilokalorijų per dieną, kad išlaikytum esamą svorį\n"
-                                   "(apskaičiuota pagal Mifflin - St Jeor formulę)");
+                                   "Jums reikia 1296 kcal per dieną, kad išlaikytumėte esamą svorį\n"
+                                   "(apskaičiuota pagal Mifflin–St Jeor formulę)");
         QTest::newRow("negative") << -193.0 << 1
                                   << QStringLiteral(
                                          "You need -193 kilocalories per day to maintain your weight\n"
-                                         "(calculated by Mifflin - St Jeor equation)");
+                                         "(calculated with the Mifflin–St Jeor equation)");
     }
     void youNeedText() {
         QFETCH(double, need);
@@ -41,27 +40,27 @@ private slots:
         QTest::addColumn<QString>("maintain");
         QTest::addColumn<QString>("lose05");
         QTest::addColumn<QString>("lose1");
-        QTest::newRow("2000 en") << 2000.0 << 1 << QStringLiteral("2000 kcalc (100 %)")
-                                 << QStringLiteral("1500 kcalc (75%)") << QStringLiteral("1000 kcalc (50%)");
+        QTest::newRow("2000 en") << 2000.0 << 1 << QStringLiteral("2000 kcal (100 %)")
+                                 << QStringLiteral("1500 kcal (75 %)") << QStringLiteral("1000 kcal (50 %)");
         // Unrounded 79.6 and 59.2.
         QTest::newRow("2448 ru") << 2448.0 << 2 << QStringLiteral("2448 ккал (100 %)")
-                                 << QStringLiteral("1948 ккал (80%)") << QStringLiteral("1448 ккал (59%)");
-        QTest::newRow("2000 lt") << 2000.0 << 3 << QStringLiteral("2000 kcalc (100 %)")
-                                 << QStringLiteral("1500 kcalc (75%)") << QStringLiteral("1000 kcalc (50%)");
+                                 << QStringLiteral("1948 ккал (80 %)") << QStringLiteral("1448 ккал (59 %)");
+        QTest::newRow("2000 lt") << 2000.0 << 3 << QStringLiteral("2000 kcal (100 %)")
+                                 << QStringLiteral("1500 kcal (75 %)") << QStringLiteral("1000 kcal (50 %)");
         // 37.5 is exactly halfway and goes to 38.
-        QTest::newRow("800") << 800.0 << 1 << QStringLiteral("800 kcalc (100 %)")
-                             << QStringLiteral("300 kcalc (38%)") << QStringLiteral("-200 kcalc (-25%)");
-        QTest::newRow("1000") << 1000.0 << 1 << QStringLiteral("1000 kcalc (100 %)")
-                              << QStringLiteral("500 kcalc (50%)") << QStringLiteral("0 kcalc (0%)");
-        QTest::newRow("negative") << -193.0 << 1 << QStringLiteral("-193 kcalc (100 %)")
-                                  << QStringLiteral("-693 kcalc (359%)")
-                                  << QStringLiteral("-1193 kcalc (618%)");
+        QTest::newRow("800") << 800.0 << 1 << QStringLiteral("800 kcal (100 %)")
+                             << QStringLiteral("300 kcal (38 %)") << QStringLiteral("-200 kcal (-25 %)");
+        QTest::newRow("1000") << 1000.0 << 1 << QStringLiteral("1000 kcal (100 %)")
+                              << QStringLiteral("500 kcal (50 %)") << QStringLiteral("0 kcal (0 %)");
+        QTest::newRow("negative") << -193.0 << 1 << QStringLiteral("-193 kcal (100 %)")
+                                  << QStringLiteral("-693 kcal (359 %)")
+                                  << QStringLiteral("-1193 kcal (618 %)");
         QTest::newRow("fraction from a hand-edited file")
-            << 2000.5 << 1 << QStringLiteral("2000.5 kcalc (100 %)") << QStringLiteral("1500.5 kcalc (75%)")
-            << QStringLiteral("1000.5 kcalc (50%)");
+            << 2000.5 << 1 << QStringLiteral("2000.5 kcal (100 %)") << QStringLiteral("1500.5 kcal (75 %)")
+            << QStringLiteral("1000.5 kcal (50 %)");
         // No percentage of nothing: the amounts alone.
-        QTest::newRow("zero en") << 0.0 << 1 << QStringLiteral("0 kcalc (100 %)")
-                                 << QStringLiteral("-500 kcalc") << QStringLiteral("-1000 kcalc");
+        QTest::newRow("zero en") << 0.0 << 1 << QStringLiteral("0 kcal (100 %)")
+                                 << QStringLiteral("-500 kcal") << QStringLiteral("-1000 kcal");
         QTest::newRow("zero ru") << 0.0 << 2 << QStringLiteral("0 ккал (100 %)")
                                  << QStringLiteral("-500 ккал") << QStringLiteral("-1000 ккал");
     }

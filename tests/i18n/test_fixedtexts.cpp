@@ -1,0 +1,253 @@
+// Every fixed text of the three languages, read as a careful native speaker
+// would: no known misspelling, one form of address per language, the decimal
+// comma inside Russian and Lithuanian texts, en dashes in ranges.
+#include "AboutText.h"
+#include "AccessibleTexts.h"
+#include "BoundsTexts.h"
+#include "CatalogueTexts.h"
+#include "CommandLineTexts.h"
+#include "DiaryTexts.h"
+#include "EnergyTexts.h"
+#include "FileTexts.h"
+#include "InterfaceTexts.h"
+#include "MealTexts.h"
+#include "ProductTableTexts.h"
+#include "SearchTexts.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A text added to a table belongs here too.
+std::vector<std::pair<QString, LangText>> AllTexts() {
+    std::vector<std::pair<QString, LangText>> all;
+    const auto add = [&all](const char* name, const LangText& text) {
+        all.emplace_back(QString::fromLatin1(name), text);
+    };
+    add("LoadingProductListMessage", LoadingProductListMessage);
+    for (const InterfaceTextRow& row : InterfaceTextTable)
+        all.emplace_back(QStringLiteral("InterfaceTextTable %1 %2")
+                             .arg(row.Target ? QString::fromLatin1(row.Target) : QString())
+                             .arg(row.Index),
+                         row.Text);
+
+    using namespace AccessibleTexts;
+    add("ProductTable", ProductTable);
+    add("MealTable", MealTable);
+    add("DailyShare", DailyShare);
+    add("TotalColour", TotalColour);
+    add("ColourGreen", ColourGreen);
+    add("ColourYellow", ColourYellow);
+    add("ColourRedBelow", ColourRedBelow);
+    add("ColourRedOver", ColourRedOver);
+    add("AboutText", AccessibleTexts::AboutText);
+    add("LanguageList", LanguageList);
+    add("PersonalDataPanel", PersonalDataPanel);
+    add("NewProductPanel", NewProductPanel);
+    add("ChosenProduct", ChosenProduct);
+    add("MealKilograms", MealKilograms);
+    add("MealGrams", MealGrams);
+    add("NewProductKcal", NewProductKcal);
+    add("NewProductGrams", NewProductGrams);
+
+    add("DeleteQuestionFirstPart", CatalogueTexts::DeleteQuestionFirstPart);
+    add("Catalogue SelectForDeletionMessage", CatalogueTexts::SelectForDeletionMessage);
+    add("ZeroGramsMessage", CatalogueTexts::ZeroGramsMessage);
+    add("KcalOutOfRangeMessage", CatalogueTexts::KcalOutOfRangeMessage);
+    add("ForbiddenCharactersMessage", CatalogueTexts::ForbiddenCharactersMessage);
+
+    add("Help", CommandLineTexts::Help);
+    add("NoDisplay", CommandLineTexts::NoDisplay);
+    add("NoWindowSystem", CommandLineTexts::NoWindowSystem);
+    add("UnknownOption", CommandLineTexts::UnknownOption);
+    add("StrayArgument", CommandLineTexts::StrayArgument);
+    add("TryHelp", CommandLineTexts::TryHelp);
+
+    using namespace DiaryTexts;
+    add("UndoItem", UndoItem);
+    add("RedoItem", RedoItem);
+    add("HistoryItem", HistoryItem);
+    add("NutrientsShort", NutrientsShort);
+    add("NutrientsLong", NutrientsLong);
+    add("NewDayMessage", NewDayMessage);
+    add("CannotStoreMessage", CannotStoreMessage);
+    add("DamagedKeptAsideMessage", DamagedKeptAsideMessage);
+    add("DamagedLeftMessage", DamagedLeftMessage);
+    add("CannotReadTodayMessage", CannotReadTodayMessage);
+    add("SaveIntoDataFolderMessage", SaveIntoDataFolderMessage);
+    add("AppendTodayQuestion", AppendTodayQuestion);
+    add("HistoryTitle", HistoryTitle);
+    add("ChartTitle", ChartTitle);
+    add("ChartDescription", ChartDescription);
+    add("TotalSeries", TotalSeries);
+    add("MaintainSeries", MaintainSeries);
+    add("Lose05Series", Lose05Series);
+    add("Lose1Series", Lose1Series);
+    add("DaysHeading", DaysHeading);
+    add("ProductsHeading", ProductsHeading);
+    add("DayColumn", DayColumn);
+    add("TotalColumn", TotalColumn);
+    add("PercentColumn", PercentColumn);
+    add("ForecastColumn", ForecastColumn);
+    add("ProductColumn", ProductColumn);
+    add("WeightColumn", WeightColumn);
+    add("KcalColumn", KcalColumn);
+    add("DamagedDay", DamagedDay);
+    add("NoDays", NoDays);
+    add("CopyButton", CopyButton);
+    add("CloseButton", CloseButton);
+
+    using namespace EnergyTexts;
+    add("YouNeed.Prefix", YouNeed.Prefix);
+    add("YouNeed.SuffixFirstLine", YouNeed.SuffixFirstLine);
+    add("YouNeed.SuffixSecondLine", YouNeed.SuffixSecondLine);
+    add("Targets.MaintainSuffix", Targets.MaintainSuffix);
+    add("Targets.PercentOpen", Targets.PercentOpen);
+    add("Targets.PercentClose", Targets.PercentClose);
+    add("Targets.AmountOnlySuffix", Targets.AmountOnlySuffix);
+    add("PerDay.NoLimit", PerDay.NoLimit);
+    add("PerDay.GramUnit", PerDay.GramUnit);
+    add("PerDay.KilogramUnit", PerDay.KilogramUnit);
+
+    using namespace FileTexts;
+    add("AlreadyRunningMessage", AlreadyRunningMessage);
+    add("SettingsCannotBeStoredMessage", SettingsCannotBeStoredMessage);
+    add("NotReadCleanlyMessage", NotReadCleanlyMessage);
+    add("BackupWillBeKept", BackupWillBeKept);
+    add("TableChangedOnDiskQuestion", TableChangedOnDiskQuestion);
+    add("ResultNotFiniteMessage", ResultNotFiniteMessage);
+
+    using namespace MealTexts;
+    add("KilogramUnit", MealTexts::KilogramUnit);
+    add("GramUnit", MealTexts::GramUnit);
+    add("SelectProductMessage", SelectProductMessage);
+    add("WeightTooSmallMessage", WeightTooSmallMessage);
+    add("WeightTooLargeMessage", WeightTooLargeMessage);
+    add("EnergyTooLargeMessage", EnergyTooLargeMessage);
+    add("Meal SelectForDeletionMessage", MealTexts::SelectForDeletionMessage);
+    add("ClearedText", ClearedText);
+    add("LosePrefix", LosePrefix);
+    add("GainPrefix", GainPrefix);
+    add("GramsPerWeek", GramsPerWeek);
+    add("KilogramsPerWeek", KilogramsPerWeek);
+    add("KilogramsWord", KilogramsWord);
+    add("EmptyListText", EmptyListText);
+    add("FileFilter", FileFilter);
+    add("Meal CannotSaveMessage", MealTexts::CannotSaveMessage);
+    add("CannotReadMessage", CannotReadMessage);
+    add("ReplaceFileQuestion", ReplaceFileQuestion);
+    // One text for every language.
+    add("UnableToFindFile", {UnableToFindFile, UnableToFindFile, UnableToFindFile});
+    add("AboutOkText", {AboutOkText, AboutOkText, AboutOkText});
+
+    add("Table CannotSaveMessage", ProductTableTexts::CannotSaveMessage);
+    add("NoDataFolderReason", ProductTableTexts::NoDataFolderReason);
+    add("CloseWithoutSavingQuestion", ProductTableTexts::CloseWithoutSavingQuestion);
+
+    add("NoProductContainsMessage", SearchTexts::NoProductContainsMessage);
+    return all;
+}
+
+const char* const LanguageNames[] = {"en", "ru", "lt"};
+
+QRegularExpression Words(const char* pattern) {
+    return QRegularExpression(QString::fromUtf8(pattern), QRegularExpression::UseUnicodePropertiesOption |
+                                                              QRegularExpression::CaseInsensitiveOption);
+}
+
+} // namespace
+
+class TestFixedTexts : public QObject {
+    Q_OBJECT
+private slots:
+    void readsWell_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("text");
+        for (const auto& [name, text] : AllTexts())
+            for (int language = 1; language <= 3; ++language)
+                QTest::addRow("%s %s", qPrintable(name), LanguageNames[language - 1])
+                    << language << text(language);
+        // The About text as shown, with the line that names the data folder; the first line's
+        // version number keeps its point and is checked on its own below.
+        for (int language = 1; language <= 3; ++language) {
+            for (bool made : {true, false}) {
+                const QStringList lines = AboutLines(language, QStringLiteral("/home/user/data"), made);
+                QCOMPARE(lines.size(), AboutLineCount);
+                for (int i = 1; i < lines.size(); ++i)
+                    QTest::addRow("About line %d %s %s", i + 1, made ? "folder" : "no folder",
+                                  LanguageNames[language - 1])
+                        << language << lines[i];
+            }
+        }
+        for (int language = 1; language <= 3; ++language) {
+            const char* name = LanguageNames[language - 1];
+            QTest::addRow("SettingsNotSavedMessage %s", name)
+                << language << EnergyTexts::SettingsNotSavedMessage(language, QString(), QString());
+            using Bounds::Quantity;
+            for (Quantity q : {Quantity::AgeYears, Quantity::HeightCm, Quantity::WeightKg,
+                               Quantity::DailyNeedKcal, Quantity::KcalPer100g, Quantity::NutrientPer100g,
+                               Quantity::Grams, Quantity::PortionGrams, Quantity::CookedGrams})
+                QTest::addRow("OutOfRangeMessage %d %s", int(q), name)
+                    << language << BoundsTexts::OutOfRangeMessage(q, language);
+            QTest::addRow("BelowMinimumMarker %s", name)
+                << language << BoundsTexts::BelowMinimumMarker(language);
+            // A fractional minimum shows how the number is written.
+            QTest::addRow("BelowMinimumWarning %s", name)
+                << language << BoundsTexts::BelowMinimumWarning(1200.5, language);
+        }
+    }
+
+    void readsWell() {
+        QFETCH(int, language);
+        QFETCH(QString, text);
+        static const QRegularExpression misspelt =
+            Words("weigth|kcalc|moderatetely|\\brealy\\b|подержания|\\bsuvalgyt\\b|\\bbūt\\b");
+        QVERIFY2(!misspelt.match(text).hasMatch(), qPrintable(misspelt.match(text).captured()));
+        static const QRegularExpression miscased(QStringLiteral("\\bOk\\b|kiloC|kiloK"));
+        QVERIFY2(!miscased.match(text).hasMatch(), qPrintable(text));
+        // A range of numbers takes an en dash.
+        static const QRegularExpression hyphenRange(QStringLiteral("\\d-\\d"));
+        QVERIFY2(!hyphenRange.match(text).hasMatch(), qPrintable(text));
+        if (language == 1)
+            return;
+        // Russian and Lithuanian write a decimal number with a comma.
+        static const QRegularExpression decimalPoint(QStringLiteral("\\d\\.\\d"));
+        QVERIFY2(!decimalPoint.match(text).hasMatch(), qPrintable(text));
+        // The user is addressed in the polite plural only.
+        static const QRegularExpression familiarRu =
+            Words("\\b(ты|тебе|тебя|тобой|твой|твоя|твоё|твои|твоего|твоих)\\b|\\w(ешь|ёшь|ишь)\\b");
+        static const QRegularExpression familiarLt = Words(
+            "\\b(tu|tau|tave|tavo|tavęs|pasirink|pridėk|įvesk|išlaikytum|išlaikysi|prarasi|priaugsi)\\b");
+        const QRegularExpression& familiar = language == 2 ? familiarRu : familiarLt;
+        QVERIFY2(!familiar.match(text).hasMatch(), qPrintable(familiar.match(text).captured()));
+    }
+
+    // The first About line names the program's version, which keeps its point in every language.
+    void aboutNamesTheVersion() {
+        for (int language = 1; language <= 3; ++language) {
+            const QString first = AboutLines(language, QString(), true).value(0);
+            QVERIFY2(first.startsWith(u"Fendaro, ") && first.endsWith(u' ' + QStringLiteral(FENDARO_VERSION)),
+                     qPrintable(first));
+        }
+    }
+
+    // Each language describes the files in its own words; the pattern the dialog
+    // filters by is the same.
+    void fileFilterKeepsItsPattern() {
+        static const QRegularExpression filter(QStringLiteral("^[^|()]+ \\(\\*\\.cal\\)\\|\\*\\.cal$"));
+        QSet<QString> descriptions;
+        for (int language = 1; language <= 3; ++language) {
+            const QString text = MealTexts::FileFilter(language);
+            QVERIFY2(filter.match(text).hasMatch(), qPrintable(text));
+            descriptions.insert(text);
+        }
+        QCOMPARE(descriptions.size(), 3);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestFixedTexts)
+#include "test_fixedtexts.moc"
