@@ -107,13 +107,13 @@ void TFendaroMainForm::AddProductButtonClick(QObject*) {
                                  MealTexts::GramUnit(Language()));
     row[MealList::Grams] = totalGrams;
     row[MealList::Kcal] = NumberText::FloatToText(rowCalories);
-    // The nutrients of the row's weight, kept for the day's sums.
+    // The nutrients of the row's weight, kept for the day's sums; a product without a value leaves it
+    // unknown.
     const int nutrients[][2] = {{MealList::Protein, ProductTable::Protein},
                                 {MealList::Fat, ProductTable::Fat},
                                 {MealList::Carbohydrate, ProductTable::Carbohydrate}};
     for (const auto& [mealColumn, productColumn] : nutrients)
-        row[mealColumn] = NumberText::FloatToText(
-            Diary::NutrientGrams(ProductStringGrid->Cell(productColumn, product), totalGrams));
+        row[mealColumn] = Diary::NutrientField(ProductStringGrid->Cell(productColumn, product), totalGrams);
     m_meals->AppendRow(row);
 
     CalculateTotalCalories();
