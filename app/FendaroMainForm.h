@@ -32,6 +32,9 @@ class MealDay;
 class InterfaceLanguage;
 class PersonalData;
 class ProductCatalogue;
+namespace Diary {
+struct ProductTableView;
+}
 
 // Device classes: on a phone no handler moves the keyboard focus.
 enum DeviceKindValue { DeviceOther = 0, DeviceDesktop = 1, DeviceTablet = 2, DevicePhone = 3 };
@@ -355,6 +358,8 @@ private:
     void ApplyDiaryTexts(); // their texts in the current language
     void LoadTodaysDiary(); // start-up: today's file appended as the user would
     void UpdateDayNutrients();
+    // The product table as appended rows are matched against it for their nutrients.
+    Diary::ProductTableView ProductsToMatch() const;
     bool IsInsideDataFolder(const QString& path) const;
     MealDay* m_meals = nullptr;
     HistoryView* m_history = nullptr;
