@@ -403,6 +403,8 @@ private:
     void ApplyInterfaceTexts();          // every fixed text of the window in the current language
     QObject* m_cutTextWatcher = nullptr; // keeps the whole-text tooltips right when fonts or sizes change
     void SetFittedText(QWidget* control, const QString& text); // a fixed text, readable even where cut
+    // A need was computed in this window: its sentence is said again in a new language.
+    bool m_needComputed = false;
     // -- end language section --
 
     // -- start-up and product table section (MainFormStartup.cpp, MainFormProductTable.cpp,

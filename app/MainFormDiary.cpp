@@ -100,10 +100,11 @@ void TFendaroMainForm::SetUpDiary() {
     connect(m_meals, &MealDay::NewDayStarted, this,
             [this] { Dlg().Message(DiaryTexts::NewDayMessage(m_language->OrEnglish())); });
     connect(m_meals, &MealDay::Stored, this, [this] {
-        UpdateDayNutrients();
         if (m_history && m_history->isVisible())
             m_history->Reload();
     });
+    // A computed need's sentence is said again in each new language (ChangeLanguage).
+    connect(m_personal, &PersonalData::Calculated, this, [this] { m_needComputed = true; });
     connect(m_meals, &MealDay::StoreFailed, this, [this](const QString& path, const QString& error) {
         Dlg().Message(DiaryTexts::CannotStoreMessage(m_language->OrEnglish()) + u'\n' +
                       QDir::toNativeSeparators(path) + u'\n' + error);
@@ -152,7 +153,6 @@ void TFendaroMainForm::ApplyDiaryTexts() {
     MenuItemUndo->setText(DiaryTexts::UndoItem(Language()));
     MenuItemRedo->setText(DiaryTexts::RedoItem(Language()));
     MenuItemHistory->setText(DiaryTexts::HistoryItem(Language()));
-    UpdateDayNutrients();
     if (m_history)
         m_history->SetLanguage(Language());
 }
@@ -188,9 +188,7 @@ void TFendaroMainForm::LoadTodaysDiary() {
     const QString path = QDir::toNativeSeparators(loaded.Path);
     switch (loaded.Outcome) {
     case MealDay::Loaded::NoFile:
-        break;
     case MealDay::Loaded::Appended:
-        CalculateTotalCalories();
         break;
     case MealDay::Loaded::Unreadable:
         Dlg().Message(DiaryTexts::CannotReadTodayMessage(language) + u'\n' + path + u'\n' + loaded.Error);
@@ -202,7 +200,7 @@ void TFendaroMainForm::LoadTodaysDiary() {
         Dlg().Message(DiaryTexts::DamagedLeftMessage(language) + u'\n' + path);
         break;
     }
-    UpdateDayNutrients();
+    CalculateTotalCalories();
 }
 
 bool TFendaroMainForm::IsInsideDataFolder(const QString& path) const {
