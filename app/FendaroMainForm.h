@@ -32,6 +32,9 @@ class MealDay;
 class InterfaceLanguage;
 class PersonalData;
 class ProductCatalogue;
+namespace Diary {
+struct ProductTableView;
+}
 
 // Device classes: on a phone no handler moves the keyboard focus.
 enum DeviceKindValue { DeviceOther = 0, DeviceDesktop = 1, DeviceTablet = 2, DevicePhone = 3 };
@@ -358,6 +361,8 @@ private:
     void ApplyDiaryTexts(); // their texts in the current language
     void LoadTodaysDiary(); // start-up: today's file appended as the user would
     void UpdateDayNutrients();
+    // The product table as appended rows are matched against it for their nutrients.
+    Diary::ProductTableView ProductsToMatch() const;
     bool IsInsideDataFolder(const QString& path) const;
     MealDay* m_meals = nullptr;
     HistoryView* m_history = nullptr;
@@ -406,6 +411,8 @@ private:
     void ApplyInterfaceTexts();          // every fixed text of the window in the current language
     QObject* m_cutTextWatcher = nullptr; // keeps the whole-text tooltips right when fonts or sizes change
     void SetFittedText(QWidget* control, const QString& text); // a fixed text, readable even where cut
+    // A need was computed in this window: its sentence is said again in a new language.
+    bool m_needComputed = false;
     // -- end language section --
 
     // -- start-up and product table section (MainFormStartup.cpp, MainFormProductTable.cpp,

@@ -13,7 +13,9 @@
 #include "MealList.h"
 #include "MealTexts.h"
 #include "NumberText.h"
+#include "NutrientTexts.h"
 #include "PersonalData.h"
+#include "ProductCatalogue.h"
 #include "StringGrid.h"
 #include "TextFile.h"
 
@@ -32,6 +34,22 @@ namespace {
 // Whole grams for the nutrients line.
 QString Grams(double value) {
     return NumberText::FloatToText(NumberText::RoundHalfEven(value));
+}
+
+// One sum of the nutrients line: short for the line, long for the tooltip and screen readers.
+struct SumTexts {
+    QString Short;
+    QString Long;
+};
+
+SumTexts SumText(double sum, int unknown, int rows, int language) {
+    if (unknown == 0)
+        return {Grams(sum), NutrientTexts::AmountGrams(language).arg(Grams(sum))};
+    // No row knows it: the sum is no amount at all, not even a lower bound.
+    if (unknown == rows)
+        return {QString::fromUtf8(NutrientTexts::UnknownMark), NutrientTexts::UnknownAmount(language)};
+    return {QString::fromUtf8(NutrientTexts::AtLeastMark) + Grams(sum),
+            NutrientTexts::AtLeastGrams(language).arg(Grams(sum))};
 }
 
 // A folder as the system names it, so links and "..": compare equal.
@@ -82,10 +100,11 @@ void TFendaroMainForm::SetUpDiary() {
     connect(m_meals, &MealDay::NewDayStarted, this,
             [this] { Dlg().Message(DiaryTexts::NewDayMessage(m_language->OrEnglish())); });
     connect(m_meals, &MealDay::Stored, this, [this] {
-        UpdateDayNutrients();
         if (m_history && m_history->isVisible())
             m_history->Reload();
     });
+    // A computed need's sentence is said again in each new language (ChangeLanguage).
+    connect(m_personal, &PersonalData::Calculated, this, [this] { m_needComputed = true; });
     connect(m_meals, &MealDay::StoreFailed, this, [this](const QString& path, const QString& error) {
         Dlg().Message(DiaryTexts::CannotStoreMessage(m_language->OrEnglish()) + u'\n' +
                       QDir::toNativeSeparators(path) + u'\n' + error);
@@ -134,7 +153,6 @@ void TFendaroMainForm::ApplyDiaryTexts() {
     MenuItemUndo->setText(DiaryTexts::UndoItem(Language()));
     MenuItemRedo->setText(DiaryTexts::RedoItem(Language()));
     MenuItemHistory->setText(DiaryTexts::HistoryItem(Language()));
-    UpdateDayNutrients();
     if (m_history)
         m_history->SetLanguage(Language());
 }
@@ -142,12 +160,25 @@ void TFendaroMainForm::ApplyDiaryTexts() {
 void TFendaroMainForm::UpdateDayNutrients() {
     if (!DayNutrientsLabel || !m_language->Known())
         return;
+    const int l = Language();
     const Diary::Nutrients sums = m_meals->Nutrients();
-    const QString p = Grams(sums.Protein), f = Grams(sums.Fat), c = Grams(sums.Carbohydrate);
-    DayNutrientsLabel->setText(DiaryTexts::NutrientsShort(Language()).arg(p, f, c));
-    const QString full = DiaryTexts::NutrientsLong(Language()).arg(p, f, c);
+    const SumTexts p = SumText(sums.Protein, sums.UnknownProtein, sums.Rows, l);
+    const SumTexts f = SumText(sums.Fat, sums.UnknownFat, sums.Rows, l);
+    const SumTexts c = SumText(sums.Carbohydrate, sums.UnknownCarbohydrate, sums.Rows, l);
+    DayNutrientsLabel->setText(DiaryTexts::NutrientsShort(l).arg(p.Short, f.Short, c.Short));
+    // Unknown is not zero: a sum that leaves rows out says so, and how many.
+    const QString full =
+        sums.IncompleteRows == 0
+            ? DiaryTexts::NutrientsLong(l).arg(Grams(sums.Protein), Grams(sums.Fat), Grams(sums.Carbohydrate))
+            : NutrientTexts::IncompleteLong(l).arg(
+                  p.Long, f.Long, c.Long, NutrientTexts::ProductsWithoutValues(sums.IncompleteRows, l));
     DayNutrientsLabel->setToolTip(full);
     DayNutrientsLabel->setAccessibleName(full);
+}
+
+Diary::ProductTableView TFendaroMainForm::ProductsToMatch() const {
+    return {&m_products->Names(), m_products->RowCount(),
+            [this](int column, int row) { return m_products->Cell(column, row); }};
 }
 
 void TFendaroMainForm::LoadTodaysDiary() {
@@ -157,9 +188,7 @@ void TFendaroMainForm::LoadTodaysDiary() {
     const QString path = QDir::toNativeSeparators(loaded.Path);
     switch (loaded.Outcome) {
     case MealDay::Loaded::NoFile:
-        break;
     case MealDay::Loaded::Appended:
-        CalculateTotalCalories();
         break;
     case MealDay::Loaded::Unreadable:
         Dlg().Message(DiaryTexts::CannotReadTodayMessage(language) + u'\n' + path + u'\n' + loaded.Error);
@@ -171,7 +200,7 @@ void TFendaroMainForm::LoadTodaysDiary() {
         Dlg().Message(DiaryTexts::DamagedLeftMessage(language) + u'\n' + path);
         break;
     }
-    UpdateDayNutrients();
+    CalculateTotalCalories();
 }
 
 bool TFendaroMainForm::IsInsideDataFolder(const QString& path) const {
@@ -184,7 +213,9 @@ bool TFendaroMainForm::IsInsideDataFolder(const QString& path) const {
 
 void TFendaroMainForm::AppendMealRowsFromHistory(const QStringList& lines) {
     const MealDay::Change change(*m_meals);
-    m_meals->AppendLines(lines);
+    // Days kept before the rows had nutrients get them as a file's rows do.
+    const Diary::ProductTableView products = ProductsToMatch();
+    m_meals->AppendLines(lines, &products);
     CalculateTotalCalories();
     SelectedProductstListStringGrid->SetRow(-1);
 }

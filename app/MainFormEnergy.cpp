@@ -87,6 +87,7 @@ void TFendaroMainForm::NeedCalculated() {
     SaveIniFile();
     m_meals->StoreNeed();
     CalculateTableHowMuchPerDayYouCanEat();
+    CalculateTotalCalories();
 }
 
 void TFendaroMainForm::CalculateCaloriesButtonClick(QObject*) {

@@ -1,5 +1,6 @@
 // Switching the interface language, its texts, and the About text.
 #include "AboutText.h"
+#include "EnergyTexts.h"
 #include "FendaroMainForm.h"
 #include "InterfaceLanguage.h"
 #include "InterfaceTexts.h"
@@ -167,6 +168,13 @@ void TFendaroMainForm::ChangeLanguage() {
     AboutMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     CurrentProductText->setText(QString());
     ApplyDiaryTexts();
+    // Texts drawn from the state are drawn again in the new words: the need and its
+    // targets, and the day's total, forecast and nutrients.
+    if (m_needComputed)
+        if (const auto words = EnergyTexts::YouNeedWordsFor(Language()))
+            YouNeedCaloriesPerDayText->setText(m_personal->NeedText(*words));
+    CalculateCaloriesOfMaintainYourWeight();
+    CalculateTotalCalories();
     ApplyMainMenuTexts();
 }
 

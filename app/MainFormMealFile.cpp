@@ -1,5 +1,6 @@
 // Saving the meal list to a ".cal" file and appending one.
 #include "Dialogs.h"
+#include "Diary.h"
 #include "DiaryTexts.h"
 #include "FendaroMainForm.h"
 #include "MealDay.h"
@@ -71,7 +72,9 @@ void TFendaroMainForm::LoadSelectedProductListTable() {
     } else {
         Dlg().Message(QString::fromUtf8(MealTexts::UnableToFindFile) + u'\n' + WorkingFilePath);
     }
-    m_meals->AppendRows(file.Rows());
+    // Nutrients are not in a user's file: the product table has them for rows it knows.
+    const Diary::ProductTableView products = ProductsToMatch();
+    m_meals->AppendRows(file.Rows(), &products);
     CalculateTotalCalories();
 }
 

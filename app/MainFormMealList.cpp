@@ -107,13 +107,13 @@ void TFendaroMainForm::AddProductButtonClick(QObject*) {
                                  MealTexts::GramUnit(Language()));
     row[MealList::Grams] = totalGrams;
     row[MealList::Kcal] = NumberText::FloatToText(rowCalories);
-    // The nutrients of the row's weight, kept for the day's sums.
+    // The nutrients of the row's weight, kept for the day's sums; a product without a value leaves it
+    // unknown.
     const int nutrients[][2] = {{MealList::Protein, ProductTable::Protein},
                                 {MealList::Fat, ProductTable::Fat},
                                 {MealList::Carbohydrate, ProductTable::Carbohydrate}};
     for (const auto& [mealColumn, productColumn] : nutrients)
-        row[mealColumn] = NumberText::FloatToText(
-            Diary::NutrientGrams(ProductStringGrid->Cell(productColumn, product), totalGrams));
+        row[mealColumn] = Diary::NutrientField(ProductStringGrid->Cell(productColumn, product), totalGrams);
     m_meals->AppendRow(row);
 
     CalculateTotalCalories();
@@ -144,18 +144,11 @@ void TFendaroMainForm::DeleteProductButtonClick(QObject*) {
 void TFendaroMainForm::ClearButtonClick(QObject*) {
     const MealDay::Change change(*m_meals);
     m_meals->Clear();
-    TotalCalories = 0;
-    TotalCaloriesPercentLabel->setText(QStringLiteral("0 %"));
-    TotalCaloriesEdit->setText(QStringLiteral("0"));
-    // The bar and the colour go back to their start-up look too, so they match the "0 %" beside them.
-    TotalCaloriesProgressBar->setValue(0);
-    TotalCaloriesColorBox->SetColor(QColor::fromRgba(MealList::Green));
-    UpdateTotalAccessibleNames();
     ResetWeightFields();
     ProductKilograms = 0;
     ProductGrams = 0;
-    if (m_language->Known())
-        OutputText->setText(MealTexts::ClearedText(Language()));
+    // An empty list is drawn as any change draws it, so it looks the same however it became empty.
+    CalculateTotalCalories();
     SelectedProductstListStringGrid->SetRow(-1);
     SearchEdit->setText(QString());
     FocusUnlessPhone(SearchEdit);
@@ -189,6 +182,8 @@ int TFendaroMainForm::DesignColumnWidth(const StringGrid* grid, int column, int 
     return qMax(qRound(designWidth * scale), grid->horizontalHeader()->sectionSizeHint(column));
 }
 
+// The one drawing of the day's state: total, percentage, colour, bar, forecast and nutrients, from
+// the meal list and the need. Run after every change of the list, of the need and of the language.
 void TFendaroMainForm::CalculateTotalCalories() {
     const int rows = m_meals->RowCount();
     TotalCalories = m_meals->TotalCalories();
@@ -197,7 +192,9 @@ void TFendaroMainForm::CalculateTotalCalories() {
     const double need = m_personal->CaloriesPerDayToMaintainYourWeight();
     TotalCaloriesEdit->setText(NumberText::FloatToText(NumberText::RoundHalfEven(TotalCalories)));
     const double percentage = MealList::Percentage(TotalCalories, need);
-    TotalCaloriesColorBox->SetColor(QColor::fromRgba(MealList::TotalColour(percentage, need)));
+    // Nothing eaten yet is no warning: an empty list is green, as at start-up.
+    TotalCaloriesColorBox->SetColor(
+        QColor::fromRgba(rows == 0 ? MealList::Green : MealList::TotalColour(percentage, need)));
     TotalCaloriesPercentLabel->setText(NumberText::FloatToText(NumberText::RoundHalfEven(percentage)) +
                                        QStringLiteral(" %"));
     TotalCaloriesProgressBar->setValue(MealList::ProgressValue(static_cast<float>(percentage)));

@@ -85,7 +85,7 @@ void MealDay::AppendRow(const QStringList& cells) {
     m_rows->AppendRow(cells);
 }
 
-void MealDay::AppendRows(QList<QStringList> rows) {
+void MealDay::AppendRows(QList<QStringList> rows, const Diary::ProductTableView* products) {
     for (QStringList& fields : rows) {
         // Text after the fifth ";" of a user's file is not ours to keep unless it is a nutrient amount.
         for (int c = MealList::Protein; c <= MealList::Carbohydrate && c < fields.size(); ++c) {
@@ -94,16 +94,18 @@ void MealDay::AppendRows(QList<QStringList> rows) {
                 fields[c].clear();
         }
     }
+    if (products)
+        Diary::TakeNutrientsFromProducts(rows, *products);
     // The grid counts rows in an int; rows beyond that are not shown.
     m_rows->AppendRows(rows);
 }
 
-void MealDay::AppendLines(const QStringList& calLines) {
+void MealDay::AppendLines(const QStringList& calLines, const Diary::ProductTableView* products) {
     QList<QStringList> rows;
     rows.reserve(calLines.size());
     for (const QString& line : calLines)
         rows.append(MealFile::SplitLine(line, MealList::ColumnCount));
-    AppendRows(std::move(rows));
+    AppendRows(std::move(rows), products);
 }
 
 void MealDay::RemoveRow(int row) {

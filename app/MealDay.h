@@ -33,9 +33,10 @@ public:
     // A row as the user adds it (MealList::Column order).
     void AppendRow(const QStringList& cells);
     // Rows of ".cal" fields after the list's own, in one insertion. Text after the
-    // fifth field is kept only where it is a nutrient amount.
-    void AppendRows(QList<QStringList> rows);
-    void AppendLines(const QStringList& calLines);
+    // fifth field is kept only where it is a nutrient amount. With a product table,
+    // nutrients the rows lack are taken from it (Diary::TakeNutrientsFromProducts).
+    void AppendRows(QList<QStringList> rows, const Diary::ProductTableView* products = nullptr);
+    void AppendLines(const QStringList& calLines, const Diary::ProductTableView* products = nullptr);
     void RemoveRow(int row);
     void Clear();
 

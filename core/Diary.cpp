@@ -2,13 +2,19 @@
 
 #include "MealFile.h"
 #include "NumberText.h"
+#include "ProductTable.h"
+#include "SearchMatch.h"
 #include "TextFile.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
 
 namespace Diary {
 
@@ -80,22 +86,178 @@ Row SplitLine(const QString& line) {
     return RowOf(MealFile::SplitLine(line, RowFields));
 }
 
-double NutrientGrams(const QString& per100g, const QString& totalGrams) {
+QString NutrientField(const QString& per100g, const QString& totalGrams) {
+    double amount = 0;
+    double grams = 0;
+    if (!NumberText::TryTextToFloat(per100g, amount) || !NumberText::TryTextToFloat(totalGrams, grams))
+        return QString();
     // The same arithmetic as a row's kcal, so the two always agree.
-    return MealList::RowCalories(per100g, totalGrams);
+    const double value = amount * grams * 0.01;
+    return std::isfinite(value) ? NumberText::FloatToText(value) : QString();
 }
 
 Nutrients SumNutrients(const QList<Row>& rows) {
-    QStringList protein, fat, carbohydrate;
-    protein.reserve(rows.size());
-    fat.reserve(rows.size());
-    carbohydrate.reserve(rows.size());
+    constexpr double largest = std::numeric_limits<double>::max();
+    Nutrients sums;
+    double* const sum[] = {&sums.Protein, &sums.Fat, &sums.Carbohydrate};
+    int* const unknown[] = {&sums.UnknownProtein, &sums.UnknownFat, &sums.UnknownCarbohydrate};
     for (const Row& row : rows) {
-        protein.append(row[Protein]);
-        fat.append(row[Fat]);
-        carbohydrate.append(row[Carbohydrate]);
+        bool incomplete = false;
+        for (int n = 0; n < 3; ++n) {
+            double grams = 0;
+            if (!NumberText::TryTextToFloat(row[size_t(Protein + n)], grams)) {
+                ++*unknown[n];
+                incomplete = true;
+                continue;
+            }
+            // Saturates like the kcal total: hand-edited fields can hold 1e308 twice.
+            *sum[n] = std::clamp(*sum[n] + grams, -largest, largest);
+        }
+        sums.IncompleteRows += incomplete ? 1 : 0;
+        ++sums.Rows;
     }
-    return {MealList::SumCalories(protein), MealList::SumCalories(fat), MealList::SumCalories(carbohydrate)};
+    return sums;
+}
+
+namespace {
+
+bool HasAllNutrients(const QStringList& fields) {
+    for (int c = Protein; c <= Carbohydrate; ++c) {
+        double grams = 0;
+        if (c >= fields.size() || !NumberText::TryTextToFloat(fields.at(c), grams))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void TakeNutrientsFromProducts(QList<QStringList>& rows, const ProductTableView& table) {
+    if (!table.Names || !table.Cell)
+        return;
+    // The rows that need a product, grouped by name and kcal.
+    struct Group {
+        QString Name;
+        QString Kcal;
+        std::optional<double> KcalValue;
+        QList<qsizetype> Rows;
+        int Product = -1;
+    };
+    // The groups of one folded name, the form the catalogue keeps every name in; found by its hash.
+    struct Folded {
+        QString Text;
+        std::vector<size_t> Groups;
+        size_t Open = 0;
+    };
+    std::vector<Group> groups;
+    std::vector<Folded> folded;
+    QHash<QPair<QString, QString>, size_t> groupOf;
+    QHash<QString, size_t> foldedOf;
+    QMultiHash<size_t, size_t> byHash;
+    qsizetype longest = 0;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const QStringList& fields = rows.at(r);
+        double grams = 0;
+        if (fields.size() <= Grams || fields.at(Name).isEmpty() || HasAllNutrients(fields) ||
+            !NumberText::TryTextToFloat(fields.at(Grams), grams))
+            continue;
+        const QPair<QString, QString> key(fields.at(Name), fields.at(KcalPer100g));
+        auto found = groupOf.constFind(key);
+        if (found == groupOf.cend()) {
+            Group group{key.first, key.second, std::nullopt, {}, -1};
+            double kcal = 0;
+            if (NumberText::TryTextToFloat(key.second, kcal))
+                group.KcalValue = kcal;
+            const QString text = SearchMatch::Fold(key.first);
+            auto f = foldedOf.constFind(text);
+            if (f == foldedOf.cend()) {
+                longest = qMax(longest, text.size());
+                byHash.insert(qHash(QStringView(text)), folded.size());
+                f = foldedOf.insert(text, folded.size());
+                folded.push_back({text, {}, 0});
+            }
+            folded[*f].Groups.push_back(groups.size());
+            ++folded[*f].Open;
+            found = groupOf.insert(key, groups.size());
+            groups.push_back(std::move(group));
+        }
+        groups[*found].Rows.append(r);
+    }
+    if (groups.empty())
+        return;
+
+    // A name is hashed only when its length and first and last letters fit one of the
+    // wanted names; each candidate's cells are read once, however many groups share its name.
+    constexpr size_t sieveBits = size_t(1) << 16;
+    const auto sieveSlot = [](QStringView name) {
+        return (size_t(name.size()) * 40503u + name.front().unicode() * 257u + name.back().unicode()) %
+               sieveBits;
+    };
+    std::vector<bool> sieve(sieveBits, false);
+    bool wantEmpty = false; // a name of marks alone folds to nothing
+    for (const Folded& f : folded) {
+        if (f.Text.isEmpty())
+            wantEmpty = true;
+        else
+            sieve[sieveSlot(f.Text)] = true;
+    }
+    const int tableRows = qMin(table.RowCount, table.Names->size());
+    size_t open = groups.size();
+    for (int p = 0; p < tableRows && open > 0; ++p) {
+        const QStringView name = table.Names->View(p);
+        if (name.isEmpty() ? !wantEmpty : name.size() > longest || !sieve[sieveSlot(name)])
+            continue;
+        const size_t hash = qHash(name);
+        for (auto it = byHash.constFind(hash); it != byHash.cend() && it.key() == hash; ++it) {
+            Folded& f = folded[it.value()];
+            if (f.Open == 0 || f.Text != name)
+                continue;
+            // Folding forgets case and marks; the product is the one of exactly this name.
+            const QString exact = table.Cell(ProductTable::Name, p);
+            const QString kcal = table.Cell(ProductTable::Kcal, p);
+            std::optional<double> kcalValue;
+            bool parsed = false;
+            for (const size_t g : f.Groups) {
+                Group& group = groups[g];
+                if (group.Product >= 0 || group.Name != exact)
+                    continue;
+                bool same = group.Kcal == kcal;
+                if (!same && group.KcalValue) {
+                    if (!parsed) {
+                        double value = 0;
+                        if (NumberText::TryTextToFloat(kcal, value))
+                            kcalValue = value;
+                        parsed = true;
+                    }
+                    same = kcalValue == group.KcalValue;
+                }
+                if (same) {
+                    group.Product = p;
+                    --f.Open;
+                    --open;
+                }
+            }
+        }
+    }
+
+    const int productColumn[] = {ProductTable::Protein, ProductTable::Fat, ProductTable::Carbohydrate};
+    for (const Group& group : groups) {
+        if (group.Product < 0)
+            continue;
+        QString per100g[3];
+        for (int n = 0; n < 3; ++n)
+            per100g[n] = table.Cell(productColumn[n], group.Product);
+        for (const qsizetype r : group.Rows) {
+            QStringList& fields = rows[r];
+            while (fields.size() < RowFields)
+                fields.append(QString());
+            for (int n = 0; n < 3; ++n) {
+                double known = 0;
+                if (!NumberText::TryTextToFloat(fields.at(Protein + n), known))
+                    fields[Protein + n] = NutrientField(per100g[n], fields.at(Grams));
+            }
+        }
+    }
 }
 
 // The text decoded once by the caller; unclean or holding NULs is a damaged encoding.

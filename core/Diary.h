@@ -7,9 +7,13 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class QByteArray;
+namespace SearchMatch {
+class FoldedNames;
+}
 
 // The food diary: one ".cal" file per day in the diary folder of the data
 // folder, the day's daily need in a small file beside it, and what the history
@@ -41,17 +45,39 @@ Row SplitLine(const QString& line);
 Row RowOf(const QStringList& fields);
 QStringList FieldsOf(const Row& row);
 
-// Grams of a nutrient in a weight: per 100 g times the grams times 0.01; a text
-// that is not a number counts as 0.
-double NutrientGrams(const QString& per100g, const QString& totalGrams);
+// The grams of a nutrient in a weight, as a row's field: per 100 g times the grams
+// times 0.01. Empty (unknown) when either text is not a number: unknown is not zero.
+QString NutrientField(const QString& per100g, const QString& totalGrams);
 
 struct Nutrients {
     double Protein = 0;
     double Fat = 0;
     double Carbohydrate = 0;
+    // Rows whose field is empty or not a number: the sum beside leaves them out.
+    int UnknownProtein = 0;
+    int UnknownFat = 0;
+    int UnknownCarbohydrate = 0;
+    // Rows that lack at least one of the three.
+    int IncompleteRows = 0;
+    int Rows = 0;
 };
-// Sums of the nutrient fields; a field that is not a number (or absent) counts 0.
+// Sums of the nutrient fields, counting the fields that are unknown.
 Nutrients SumNutrients(const QList<Row>& rows);
+
+// The product table as rows of files are matched against it: row i's name folded
+// for the search, and its cells (ProductTable::Column).
+struct ProductTableView {
+    const SearchMatch::FoldedNames* Names = nullptr;
+    int RowCount = 0;
+    std::function<QString(int column, int row)> Cell;
+};
+
+// Rows of a file (MealList::Column order) whose nutrients are not all known take the
+// missing ones from the product of exactly the same name and kcal per 100 g (the
+// first such row of the table), scaled to the row's grams. Known fields stay; a row
+// without such a product, or without a number of grams, stays as it is. All rows are
+// matched in one pass over the table.
+void TakeNutrientsFromProducts(QList<QStringList>& rows, const ProductTableView& table);
 
 // Where a day file's bytes fail to be a diary: 0 when they are one, else the
 // 1-based line at fault (-1 for the encoding: invalid UTF-8 or NUL bytes). A

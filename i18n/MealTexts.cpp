@@ -22,8 +22,6 @@ const LangText EnergyTooLargeMessage{
 const LangText SelectForDeletionMessage{"Please select the product for deletion.",
                                         "Выберите продукт для удаления.",
                                         "Pasirinkite produktą, kurį norite ištrinti."};
-const LangText ClearedText{"Please select and add products", "Выберите и добавьте продукты",
-                           "Pasirinkite ir pridėkite produktus"};
 
 const LangText LosePrefix{"You will lose ", "Вы потеряете ", "Numesite "};
 const LangText GainPrefix{"You will gain ", "Вы наберёте ", "Priaugsite "};

@@ -15,8 +15,6 @@ extern const LangText WeightTooSmallMessage;    // typed weight below 1 g
 extern const LangText WeightTooLargeMessage;    // total beyond the grams column
 extern const LangText EnergyTooLargeMessage;    // the row's kcal would not be a finite number
 extern const LangText SelectForDeletionMessage; // no meal row chosen
-// Written to the forecast line by "Clear all".
-extern const LangText ClearedText;
 
 // The weekly forecast.
 extern const LangText LosePrefix;

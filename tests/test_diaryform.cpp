@@ -441,7 +441,8 @@ private slots:
         QCOMPARE(ReadFile(DiaryPath(f, today)), TwoRowsFile);
     }
 
-    // Appending today's own diary file asks first; a user's file reads with zero nutrients.
+    // Appending today's own diary file asks first; a user's file takes the nutrients of the products it
+    // names.
     void appendingTodaysFileAsks() {
         QDate today = Sunday;
         FormFixture f;
@@ -464,10 +465,29 @@ private slots:
         f.Dlg.OpenAnswers << userFile;
         form.Controls().MenuItemLoadSelectedProductsList->trigger();
         QCOMPARE(f.Dlg.Questions.size(), 2); // a file of the user's asks nothing
-        QCOMPARE(AllRows(form)[4], Split("Cheese;10 g;402.5;10;40.25;;;;"));
+        QCOMPARE(AllRows(form)[4], Split("Cheese;10 g;402.5;10;40.25;2.5;3.3;0.13;"));
         QCOMPARE(AllRows(form)[5],
                  Split("Tea;1 g;1;1;0.01;;;;")); // text after the fifth ";" is not a nutrient
-        QCOMPARE(form.Controls().DayNutrientsLabel->text(), QStringLiteral("P 9 · F 4 · C 104 g"));
+        QCOMPARE(form.Controls().DayNutrientsLabel->text(), QStringLiteral("P ≥12 · F ≥7 · C ≥104 g"));
+    }
+
+    // A day kept before rows had nutrients: its rows, copied to today, take them from the product table.
+    void copiedOldDayTakesNutrients() {
+        QDate today = Sunday;
+        FormFixture f;
+        WriteFile(DiaryPath(f, Sunday.addDays(-1)), "Apple;200 g;52;200;104;\nTea;1 g;1;1;0.01;\n");
+        TFendaroMainForm& form = StartOn(f, today);
+        form.Controls().MenuItemHistory->trigger();
+        HistoryView* view = form.History();
+        QVERIFY(view);
+        view->DaysTable()->selectRow(0);
+        QTest::mouseClick(view->CopyButton(), Qt::LeftButton);
+        QCOMPARE(AllRows(form), (QList<QStringList>{Split("Apple;200 g;52;200;104;0.6;0.4;27.6;"),
+                                                    Split("Tea;1 g;1;1;0.01;;;;")}));
+        QCOMPARE(form.Controls().DayNutrientsLabel->text(), QStringLiteral("P ≥1 · F ≥0 · C ≥28 g"));
+        QCOMPARE(form.Controls().DayNutrientsLabel->accessibleName(),
+                 QStringLiteral("Today: protein at least 1 g, fat at least 0 g, carbohydrate at least 28 g "
+                                "(incomplete: 1 product without nutrient values)"));
     }
 
     // A fixture folder of past days: chart points, list rows graded against each day's own need.

@@ -279,9 +279,9 @@ private slots:
         QCOMPARE(form.Controls().ActivityComboBox->currentIndex(), 3);
         QCOMPARE(calculations.size(), 1);
         QVERIFY(!IniExists(f));
-        // The column follows the new table; the target boxes keep their words until the next calculation.
+        // The column follows the new table, the target boxes the new language.
         QCOMPARE(Column5(form, 0), QStringLiteral("4 кг 673 г"));
-        QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("2430 kcal (100 %)"));
+        QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("2430 ккал (100 %)"));
     }
 
     // Choosing the activity already shown changes nothing: no calculation, nothing stored.

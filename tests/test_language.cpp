@@ -1,6 +1,7 @@
 // The interface language: every text in each language, switching from the
 // language list, and what a switch keeps and writes.
 #include "Edit.h"
+#include "EnergyTexts.h"
 #include "FendaroMainForm.h"
 #include "PersonalData.h"
 #include "ProductCatalogue.h"
@@ -325,44 +326,67 @@ private slots:
         QCOMPARE(FileBytes(f, "Fendaro_en.txt"), (EnglishTable.join(u'\n') + u'\n').toUtf8());
     }
 
-    void switchKeepsMealListPersonalDataAndActivity() {
+    // The meal list, the personal data and the activity stay as they are; what is drawn from
+    // them is drawn again in the words of the new language.
+    void switchKeepsTheStateAndRedrawsItsTexts_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("activity");
+        QTest::addColumn<QString>("headline");
+        QTest::addColumn<QString>("nutrients");
+        QTest::newRow("ru") << 2 << QStringLiteral("Очень активный – интенсивные упражнения 6–7 раз в неделю")
+                            << QStringLiteral("Вы потеряете 2 кг 648 г в неделю")
+                            << QStringLiteral("Б 0 · Ж 0 · У 21 г");
+        QTest::newRow("lt") << 3
+                            << QStringLiteral("Labai aktyvus – intensyviai sportuoju 6–7 kartus per savaitę")
+                            << QStringLiteral("Numesite 2 kg 648 g per savaitę")
+                            << QStringLiteral("B 0 · R 0 · A 21 g");
+    }
+    void switchKeepsTheStateAndRedrawsItsTexts() {
+        QFETCH(int, language);
         FormFixture f;
-        TFendaroMainForm& form = StartIn(f, 1);
-        StringGrid* meals = form.Controls().SelectedProductstListStringGrid;
-        meals->SetRowCount(1);
-        const QStringList mealRow = {QStringLiteral("Apple"), QStringLiteral("0 kg 150 g"),
-                                     QStringLiteral("52"), QStringLiteral("150"), QStringLiteral("78")};
-        for (int c = 0; c < 5; ++c)
-            meals->SetCell(c, 0, mealRow[c]);
-        form.Controls().AgeEdit->setText(QStringLiteral("33"));
-        form.Controls().HeightEdit->setText(QStringLiteral("181"));
-        form.Controls().WeightEdit->setText(QStringLiteral("77.5"));
-        form.Controls().FemaleRadioButton->setChecked(true);
+        f.WriteIni("[Calories]\nfirst_run_of_program=0\n");
+        WriteTables(f);
+        TFendaroMainForm& form = f.StartShown();
+        AddProduct(form, 0, QStringLiteral("0"), QStringLiteral("150"),
+                   QStringLiteral("1")); // Apple, 78 kcal
+        const StringGrid* meals = form.Controls().SelectedProductstListStringGrid;
+        QStringList mealRow;
+        for (int c = 0; c < meals->ColumnCount(); ++c)
+            mealRow << meals->Cell(c, 0);
+        QTest::mouseClick(form.Controls().CalculateCaloriesButton, Qt::LeftButton);
+        TypeInto(form.Controls().AgeEdit, QStringLiteral("33"));
+        TypeInto(form.Controls().HeightEdit, QStringLiteral("181"));
+        TypeInto(form.Controls().WeightEdit, QStringLiteral("77.5"));
+        QTest::mouseClick(form.Controls().FemaleRadioButton, Qt::LeftButton);
         // Chosen with the keyboard, from the default (1) to 4; each step is computed and stored.
         for (int i = 0; i < 3; ++i)
             QTest::keyClick(form.Controls().ActivityComboBox, Qt::Key_Down);
-        form.Controls().OutputText->setText(QStringLiteral("You will lose 0.1 kg per week"));
-        form.Controls().YouNeedCaloriesPerDayText->setText(QStringLiteral("You need 2500 kcal per day"));
-        form.Controls().TotalCaloriesEdit->setText(QStringLiteral("78"));
+        QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), 2726.0);
+        const QString percent = form.Controls().TotalCaloriesPercentLabel->text();
+        QCOMPARE(percent, QStringLiteral("3 %"));
 
-        QVERIFY(ChooseLanguage(form, 1));
+        QVERIFY(ChooseLanguage(form, language - 1));
 
         QCOMPARE(meals->RowCount(), 1);
-        for (int c = 0; c < 5; ++c)
-            QCOMPARE(meals->Cell(c, 0), mealRow[c]); // names stay in the language they were added in
+        for (int c = 0; c < meals->ColumnCount(); ++c)
+            QCOMPARE(meals->Cell(c, 0), mealRow[c]); // names and words stay those of the append
         QCOMPARE(form.Controls().AgeEdit->text(), QStringLiteral("33"));
         QCOMPARE(form.Controls().HeightEdit->text(), QStringLiteral("181"));
         QCOMPARE(form.Controls().WeightEdit->text(), QStringLiteral("77.5"));
         QVERIFY(form.Controls().FemaleRadioButton->isChecked());
-        QCOMPARE(form.Controls().TotalCaloriesEdit->text(), QStringLiteral("78"));
         QCOMPARE(form.Personal().ActivityType(), 4);
         QCOMPARE(form.Controls().ActivityComboBox->currentIndex(), 4);
-        QCOMPARE(form.Controls().ActivityComboBox->currentText(),
-                 QStringLiteral("Очень активный – интенсивные упражнения 6–7 раз в неделю"));
-        // The computed texts give way to the prompts until they are computed again.
-        QCOMPARE(form.Controls().OutputText->text(), QStringLiteral("Выберите и добавьте продукты"));
+        QTEST(form.Controls().ActivityComboBox->currentText(), "activity");
+        QCOMPARE(form.Controls().TotalCaloriesEdit->text(), QStringLiteral("78"));
+        QCOMPARE(form.Controls().TotalCaloriesPercentLabel->text(), percent);
+        QTEST(form.Controls().OutputText->text(), "headline");
+        QTEST(form.Controls().DayNutrientsLabel->text(), "nutrients");
         QCOMPARE(form.Controls().YouNeedCaloriesPerDayText->text(),
-                 QStringLiteral("Пожалуйста, введите ваши личные данные"));
+                 EnergyTexts::YouNeedCaloriesPerDayText(2726, language).value());
+        const Energy::DailyTargetTexts targets = EnergyTexts::DailyTargets(2726, language).value();
+        QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), targets.MaintainYourWeight);
+        QCOMPARE(form.Controls().Lose05kgPerWeekEdit->text(), targets.Lose05kgPerWeek);
+        QCOMPARE(form.Controls().Lose1kgPerWeekEdit->text(), targets.Lose1kgPerWeek);
         QCOMPARE(form.Controls().CurrentProductText->text(), QString());
     }
 

@@ -1,6 +1,7 @@
 // Saving the meal list to ".cal" files and appending it from them.
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "MealDay.h"
 #include "MealList.h"
 #include "StringGrid.h"
 #include "TestSupport.h"
@@ -184,6 +185,81 @@ private slots:
         QVERIFY(f.Dlg.Messages.isEmpty());
         QCOMPARE(AllRows(form), rows);
         QTEST(form.Controls().TotalCaloriesEdit->text(), "total");
+    }
+
+    // Rows of a user's list take the nutrients of the product of the same name and kcal per 100 g;
+    // the others are unknown, and the nutrients line says its sums leave them out. The diary keeps
+    // what was found; a list saved again keeps its five fields.
+    void appendedRowsTakeNutrientsFromTheTable_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("spoken");
+        QTest::addColumn<QString>("unknownShown");
+        QTest::addColumn<QString>("unknownSpoken");
+        QTest::newRow("en") << 1 << QStringLiteral("P ≥6 · F ≥7 · C ≥28 g")
+                            << QStringLiteral(
+                                   "Today: protein at least 6 g, fat at least 7 g, carbohydrate at least "
+                                   "28 g (incomplete: 2 products without nutrient values)")
+                            << QStringLiteral("P ? · F ? · C ? g")
+                            << QStringLiteral("Today: protein unknown, fat unknown, carbohydrate unknown "
+                                              "(incomplete: 1 product without nutrient values)");
+        QTest::newRow("ru") << 2 << QStringLiteral("Б ≥6 · Ж ≥7 · У ≥28 г")
+                            << QStringLiteral(
+                                   "Сегодня: белки не менее 6 г, жиры не менее 7 г, углеводы не менее "
+                                   "28 г (неполные данные: 2 продукта без сведений о белках, жирах и "
+                                   "углеводах)")
+                            << QStringLiteral("Б ? · Ж ? · У ? г")
+                            << QStringLiteral(
+                                   "Сегодня: белки неизвестно, жиры неизвестно, углеводы неизвестно "
+                                   "(неполные данные: 1 продукт без сведений о белках, жирах и "
+                                   "углеводах)");
+        QTest::newRow("lt") << 3 << QStringLiteral("B ≥6 · R ≥7 · A ≥28 g")
+                            << QStringLiteral(
+                                   "Šiandien: baltymai ne mažiau kaip 6 g, riebalai ne mažiau kaip 7 g, "
+                                   "angliavandeniai ne mažiau kaip 28 g (nepilna suma: 2 produktai be "
+                                   "maistinės vertės duomenų)")
+                            << QStringLiteral("B ? · R ? · A ? g")
+                            << QStringLiteral(
+                                   "Šiandien: baltymai nežinoma, riebalai nežinoma, angliavandeniai "
+                                   "nežinoma (nepilna suma: 1 produktas be maistinės vertės duomenų)");
+    }
+    void appendedRowsTakeNutrientsFromTheTable() {
+        QFETCH(int, language);
+        FormFixture f;
+        const QDate today(2026, 12, 13);
+        f.Clock = [today] { return today; };
+        f.WriteIni("[Calories]\nfirst_run_of_program=0\nlanguage=" + QByteArray::number(language) + "\n");
+        f.WriteTables(Products);
+        auto& form = f.StartShown();
+        // Apple as in the table, Bread of another kcal, Kefir not in the table, Cheese as in the table.
+        const QString fixture = QStringLiteral(FENDARO_TEST_FIXTURES "/meallist/appended.cal");
+        Load(f, fixture);
+        QVERIFY(f.Dlg.Messages.isEmpty());
+        const QLabel* line = form.Controls().DayNutrientsLabel;
+        QTEST(line->text(), "shown");
+        QTEST(line->accessibleName(), "spoken");
+        QTEST(line->toolTip(), "spoken");
+        QCOMPARE(form.Controls().TotalCaloriesEdit->text(), QStringLiteral("550")); // the kcal as stored
+
+        form.findChild<MealDay*>()->WaitForWrites();
+        QCOMPARE(f.Home.ReadDataFile(QStringLiteral("diary/2026-12-13.cal")),
+                 QByteArray("\xEF\xBB\xBF"
+                            "Apple;200 g;52;200;104;0.6;0.4;27.6;\n"
+                            "Bread;100 g;265;100;265;;;;\n"
+                            "Kefir;250 g;40;250;100;;;;\n"
+                            "Cheese;20 g;402.5;20;80.5;5;6.6;0.26;\n"));
+        QTemporaryDir dir;
+        const QString saved = dir.filePath(QStringLiteral("again.cal"));
+        Save(f, saved);
+        QCOMPARE(ReadFile(saved), ReadFile(fixture));
+
+        // Nothing known at all: no sum, not even a lower bound.
+        QTest::mouseClick(form.Controls().ClearButton, Qt::LeftButton);
+        const QString unknownOnly = dir.filePath(QStringLiteral("kefir.cal"));
+        WriteFile(unknownOnly, "Kefir;250 g;40;250;100;\n");
+        Load(f, unknownOnly);
+        QTEST(line->text(), "unknownShown");
+        QTEST(line->accessibleName(), "unknownSpoken");
     }
 
     void russianRowsKeepTheirWordsThroughAFile() {

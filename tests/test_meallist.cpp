@@ -429,7 +429,8 @@ private slots:
         QTest::addColumn<QString>("output");
         QTest::newRow("en") << 1 << 3 << "Please select and add products";
         QTest::newRow("ru") << 2 << 2 << "Выберите и добавьте продукты";
-        QTest::newRow("lt") << 3 << 1 << "Pasirinkite ir pridėkite produktus";
+        QTest::newRow("lt") << 3 << 1
+                            << "Pasirinkite ir pridėkite produktus"; // the empty list's text, as at start-up
         QTest::newRow("empty list still resets") << 1 << 0 << "Please select and add products";
     }
     void clearEmptiesListAndResets() {

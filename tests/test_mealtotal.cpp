@@ -7,9 +7,11 @@
 #include "StringGrid.h"
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 namespace {
@@ -32,6 +34,38 @@ void AddGrams(TFendaroMainForm& form, int productRow, const QString& kg, const Q
     TypeInto(form.Controls().ProductKgEdit, kg);
     TypeInto(form.Controls().ProductGEdit, g);
     QTest::mouseClick(form.Controls().AddProductButton, Qt::LeftButton);
+}
+
+// What the total area shows.
+struct Look {
+    QString Total;
+    QString Percent;
+    int Bar = 0;
+    QRgb Colour = 0;
+    QString Forecast;
+    QString Nutrients;
+    bool operator==(const Look&) const = default;
+};
+
+Look LookOf(const TFendaroMainForm& form) {
+    const auto& c = form.Controls();
+    return {c.TotalCaloriesEdit->text(),
+            c.TotalCaloriesPercentLabel->text(),
+            c.TotalCaloriesProgressBar->value(),
+            c.TotalCaloriesColorBox->Color().rgba(),
+            c.OutputText->text(),
+            c.DayNutrientsLabel->text()};
+}
+
+// How QCOMPARE shows a look that differs.
+char* toString(const Look& look) {
+    return qstrdup(QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6")
+                       .arg(look.Total, look.Percent)
+                       .arg(look.Bar)
+                       .arg(look.Colour, 8, 16)
+                       .arg(look.Forecast, look.Nutrients)
+                       .toUtf8()
+                       .constData());
 }
 
 bool HasNoInfOrNan(const QString& text) {
@@ -69,7 +103,7 @@ private slots:
                  form.Controls().TotalCaloriesProgressBar->maximum());
         QCOMPARE(form.Controls().OutputText->text(), QStringLiteral("You will gain 600 g per week"));
 
-        // Deleting every row ends with the empty text, 0 and red.
+        // Deleting every row ends with the empty text, 0 and green, as at start-up.
         for (int i = 0; i < 3; ++i) {
             ClickRow(form.Controls().SelectedProductstListStringGrid, 0);
             QTest::mouseClick(form.Controls().DeleteProductButton, Qt::LeftButton);
@@ -78,8 +112,65 @@ private slots:
         QCOMPARE(form.Controls().TotalCaloriesEdit->text(), QStringLiteral("0"));
         QCOMPARE(form.Controls().TotalCaloriesPercentLabel->text(), QStringLiteral("0 %"));
         QCOMPARE(form.Controls().TotalCaloriesProgressBar->value(), 0);
-        QCOMPARE(form.Controls().TotalCaloriesColorBox->Color(), QColor::fromRgba(0xFFFF0000));
+        QCOMPARE(form.Controls().TotalCaloriesColorBox->Color(), QColor::fromRgba(0xFF008000));
         QCOMPARE(form.Controls().OutputText->text(), QStringLiteral("Please select and add products"));
+    }
+
+    // However the list became empty, it looks as at start-up.
+    void emptyListLooksAsAtStartUp_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("delete") << QStringLiteral("delete");
+        QTest::newRow("clear all") << QStringLiteral("clear");
+        QTest::newRow("undo") << QStringLiteral("undo");
+    }
+    void emptyListLooksAsAtStartUp() {
+        QFETCH(QString, how);
+        FormFixture f;
+        auto& form = StartWithProducts(f);
+        const Look start = LookOf(form);
+        QCOMPARE(start, (Look{QStringLiteral("0"), QStringLiteral("0 %"), 0, 0xFF008000,
+                              QStringLiteral("Please select and add products"),
+                              QStringLiteral("P 0 · F 0 · C 0 g")}));
+
+        AddGrams(form, 1, QStringLiteral("0"), QStringLiteral("100"));
+        AddGrams(form, 2, QStringLiteral("0"), QStringLiteral("100"));
+        QVERIFY(LookOf(form) != start);
+        if (how == QLatin1String("delete")) {
+            for (int i = 0; i < 2; ++i) {
+                ClickRow(form.Controls().SelectedProductstListStringGrid, 0);
+                QTest::mouseClick(form.Controls().DeleteProductButton, Qt::LeftButton);
+            }
+        } else if (how == QLatin1String("clear")) {
+            QTest::mouseClick(form.Controls().ClearButton, Qt::LeftButton);
+        } else {
+            for (int i = 0; i < 2; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        }
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->RowCount(), 0);
+        QCOMPARE(LookOf(form), start);
+    }
+
+    // A new daily need redraws what depends on it at once, without a change of the list.
+    void newNeedRedrawsTheTotalAtOnce() {
+        FormFixture f;
+        auto& form = StartWithProducts(f);
+        AddGrams(form, 1, QStringLiteral("0"), QStringLiteral("100")); // 450 kcal
+        QCOMPARE(LookOf(form), (Look{QStringLiteral("450"), QStringLiteral("22 %"), 2250, 0xFFFF0000,
+                                     QStringLiteral("You will lose 1 kg 550 g per week"),
+                                     QStringLiteral("P 0 · F 0 · C 0 g")}));
+
+        QTest::mouseClick(form.Controls().CalculateCaloriesButton, Qt::LeftButton);
+        TypeInto(form.Controls().AgeEdit, QStringLiteral("80"));
+        TypeInto(form.Controls().HeightEdit, QStringLiteral("150"));
+        TypeInto(form.Controls().WeightEdit, QStringLiteral("30"));
+        QTest::mouseClick(form.Controls().FemaleRadioButton, Qt::LeftButton);
+        QTest::mouseClick(form.Controls().CalculateBMRButton, Qt::LeftButton);
+        QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), 812.0);
+        // 450 of 812 kcal: 55.4 %, above the need less 500 kcal.
+        QCOMPARE(LookOf(form),
+                 (Look{QStringLiteral("450"), QStringLiteral("55 %"), 5542, 0xFF008000,
+                       QStringLiteral("You will lose 362 g per week"), QStringLiteral("P 0 · F 0 · C 0 g")}));
+        QVERIFY(form.Controls().TotalCaloriesProgressBar->accessibleName().endsWith(QStringLiteral("55 %")));
     }
 
     void forecastTextsPerLanguage_data() {

@@ -1,5 +1,6 @@
 // The diary's files, the day's nutrient sums and the history data, without the window.
 #include "Diary.h"
+#include "SearchMatch.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +26,11 @@ Diary::Row RowOf(std::initializer_list<const char*> fields) {
     for (const char* f : fields)
         row[i++] = QString::fromUtf8(f);
     return row;
+}
+
+// Texts from ";"-separated fields.
+QStringList Fields(const char* fields) {
+    return QString::fromUtf8(fields).split(u';');
 }
 
 } // namespace
@@ -65,13 +71,86 @@ private slots:
         QVERIFY(user[Diary::Protein].isEmpty() && user[Diary::Fat].isEmpty() &&
                 user[Diary::Carbohydrate].isEmpty());
 
+        // Unknown is not zero: an empty or unreadable field is counted apart from the sum.
         const Diary::Nutrients sums =
-            Diary::SumNutrients({row, user, RowOf({"Odd", "", "", "", "", "x", "1,5", ""})});
+            Diary::SumNutrients({row, user, RowOf({"Odd", "", "", "", "", "x", "1,5", "0"})});
         QCOMPARE(sums.Protein, 0.6);
         QCOMPARE(sums.Fat, 0.4 + 1.5); // a hand-edited comma reads as the point
         QCOMPARE(sums.Carbohydrate, 27.6);
-        QCOMPARE(Diary::NutrientGrams(QStringLiteral("13.8"), QStringLiteral("200")), 27.6);
-        QCOMPARE(Diary::NutrientGrams(QStringLiteral("n/a"), QStringLiteral("200")), 0.0);
+        QCOMPARE(sums.UnknownProtein, 2);
+        QCOMPARE(sums.UnknownFat, 1);
+        QCOMPARE(sums.UnknownCarbohydrate, 1); // "0" is zero, known
+        QCOMPARE(sums.IncompleteRows, 2);
+        QCOMPARE(sums.Rows, 3);
+        const Diary::Nutrients none = Diary::SumNutrients({});
+        QCOMPARE(none.IncompleteRows + none.Rows + none.UnknownFat, 0);
+    }
+
+    void nutrientField_data() {
+        QTest::addColumn<QString>("per100g");
+        QTest::addColumn<QString>("grams");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("scaled") << "13.8"
+                                << "200"
+                                << "27.6";
+        QTest::newRow("zero is known") << "0"
+                                       << "200"
+                                       << "0";
+        QTest::newRow("empty is unknown") << ""
+                                          << "200"
+                                          << "";
+        QTest::newRow("text is unknown") << "n/a"
+                                         << "200"
+                                         << "";
+        QTest::newRow("no grams") << "13.8"
+                                  << ""
+                                  << "";
+        QTest::newRow("overflow") << "1e308"
+                                  << "1000"
+                                  << "";
+    }
+    void nutrientField() {
+        QFETCH(QString, per100g);
+        QFETCH(QString, grams);
+        QTEST(Diary::NutrientField(per100g, grams), "field");
+    }
+
+    // Rows of a file take the nutrients they lack from the product of exactly their name and kcal.
+    void nutrientsFromProducts() {
+        const QList<QStringList> products = {
+            Fields("Apple;52;0.3;0.2;13.8"), Fields("apple;52;9;9;9"),    Fields("Bread;250;8;3;49"),
+            Fields("Bread;265;9;3.2;49"),    Fields("Honey;304;0.3;;82"), Fields("Bread;265;1;1;1"),
+            Fields("Crème;300;2;30;3"),
+        };
+        SearchMatch::FoldedNames names;
+        for (const QStringList& p : products)
+            names.AppendName(p.at(0));
+        const Diary::ProductTableView table{&names, int(products.size()),
+                                            [&](int c, int r) { return products.at(r).at(c); }};
+
+        QList<QStringList> rows = {
+            Fields("Apple;200 g;52;200;104;;;"),    // the first row of the name
+            Fields("Bread;100 g;265;100;265;;;"),   // the first with the kcal, not the first of the name
+            Fields("Bread;100 g;265.0;100;265;;;"), // the same kcal written otherwise
+            Fields("Bread;100 g;999;100;999;;;"),   // no product of that kcal
+            Fields("APPLE;100 g;52;100;52;;;"),     // another name, though folded alike
+            Fields("Creme;10 g;300;10;30;;;"),      // nor without the mark of "Crème"
+            Fields("Honey;10 g;304;10;30.4;;;"),    // a product without fat leaves fat unknown
+            Fields("Crème;10 g;300;10;30;1;;"),     // a known field stays
+            Fields("Crème;;300;;30;;;"),            // no grams to scale by
+            Fields("Apple;1 kg 0 g;52;1000;520;5;2;138"), // complete: untouched
+        };
+        Diary::TakeNutrientsFromProducts(rows, table);
+        const char* const expected[] = {"0.6;0.4;27.6", "9;3.2;49",  "9;3.2;49", ";;", ";;",
+                                        ";;",           "0.03;;8.2", "1;3;0.3",  ";;", "5;2;138"};
+        for (int r = 0; r < rows.size(); ++r)
+            QCOMPARE(rows.at(r).mid(Diary::Protein).join(u';'), QString::fromUtf8(expected[r]));
+        QCOMPARE(rows.at(1).mid(0, Diary::Protein), Fields("Bread;100 g;265;100;265")); // shown fields kept
+
+        // Five fields only, as a user's file has them: the nutrients are added.
+        QList<QStringList> user = {Fields("Apple;100 g;52;100;52")};
+        Diary::TakeNutrientsFromProducts(user, table);
+        QCOMPARE(user.at(0), Fields("Apple;100 g;52;100;52;0.3;0.2;13.8"));
     }
 
     void damagedFiles_data() {
@@ -172,6 +251,7 @@ private slots:
         QCOMPARE(forecast.Grams, 0.0);
         QCOMPARE(days[1].Total, 2100.5);
         QCOMPARE(days[1].Rows, 2);
+        QCOMPARE(days[1].Sums.IncompleteRows, 2); // kept without nutrients: unknown, not 0
         QVERIFY(days[2].Damaged);
         QCOMPARE(days[3].Need, 1900.0); // the fallback
         QVERIFY(!days[3].OwnNeed);

@@ -81,7 +81,18 @@ std::vector<std::pair<QString, LangText>> AllTexts() {
     add("SaveIntoDataFolderMessage", SaveIntoDataFolderMessage);
     add("AppendTodayQuestion", AppendTodayQuestion);
     add("HistoryTitle", HistoryTitle);
-    add("ChartTitle", ChartTitle);
+    add("PeriodLabel", PeriodLabel);
+    add("Last30Days", Last30Days);
+    add("Last90Days", Last90Days);
+    add("Last12Months", Last12Months);
+    add("AllDays", AllDays);
+    add("EnergyTab", EnergyTab);
+    add("ChartTitle30Days", ChartTitle30Days);
+    add("ChartTitle90Days", ChartTitle90Days);
+    add("ChartTitle12Months", ChartTitle12Months);
+    add("ChartTitleAllDays", ChartTitleAllDays);
+    add("TodaySoFarDescription", TodaySoFarDescription);
+    add("TodaySeries", TodaySeries);
     add("ChartDescription", ChartDescription);
     add("TotalSeries", TotalSeries);
     add("MaintainSeries", MaintainSeries);
@@ -129,7 +140,6 @@ std::vector<std::pair<QString, LangText>> AllTexts() {
     add("WeightTooLargeMessage", WeightTooLargeMessage);
     add("EnergyTooLargeMessage", EnergyTooLargeMessage);
     add("Meal SelectForDeletionMessage", MealTexts::SelectForDeletionMessage);
-    add("ClearedText", ClearedText);
     add("LosePrefix", LosePrefix);
     add("GainPrefix", GainPrefix);
     add("GramsPerWeek", GramsPerWeek);
