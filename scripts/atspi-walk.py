@@ -224,11 +224,23 @@ def main():
         if app is None:
             print("atspi-walk: the program did not appear on the accessibility bus", file=sys.stderr)
             return 1
+        # A first start opens the personal data panel: while it is open, the window behind
+        # it is not there for a screen reader. Closed as a user closes it, the window is back.
+        faults = []
+        panel = wait_for(app, lambda n: n.getRole() == pyatspi.ROLE_PANEL and n.name == "Personal data")
+        if panel is None:
+            print("atspi-walk: the first start's personal data panel did not show up", file=sys.stderr)
+            return 1
+        if find(app, lambda n: n.getRole() == pyatspi.ROLE_TABLE and n.name == "Selected products"):
+            faults.append("the meal list behind the open personal data panel is announced")
+        close = find(panel, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Close")
+        if close:
+            close.queryAction().doAction(0)
         # The window builds its controls before it shows; give the tree a moment to fill.
-        faults, seen, tables = [], [], {}
+        seen, tables = [], {}
         for _ in range(40):
-            faults, seen, tables = [], [], {}
-            walk(app, "", faults, seen, tables)
+            walk_faults, seen, tables = [], [], {}
+            walk(app, "", walk_faults, seen, tables)
             if len(seen) > 30:
                 break
             time.sleep(0.5)
@@ -238,6 +250,7 @@ def main():
             return 1
         # Only the columns a sighted user sees: the product table starts compact, and
         # the meal list keeps its total-grams column to itself.
+        faults += walk_faults
         check_tables(tables, EXPECTED_COLUMNS, faults)
         check_history(app, faults)
         for fault in faults:
