@@ -35,7 +35,18 @@ constexpr std::array<LangText, AboutLineCount - 1> AboutTextLines{{
      "Antroji lentelė, kurioje yra pasirinktų produktų sąrašas, turi savo kontekstinį meniu, kuris "
      "atveriamas taip pat: „Pridėti anksčiau išsaugotą produktų sąrašą“ (įkelti iš failo), „Išsaugoti "
      "dabartinį pasirinktų produktų sąrašą“ (išsaugoti į failą), „Atšaukti“, „Pakartoti“ ir „Istorija“."},
-    {"", "", ""},
+    {"Keys: Ctrl+F quick search; F3 and Shift+F3 next and previous product; Enter goes on to the weight and "
+     "adds the product; Ctrl+S saves and Ctrl+O appends a list; Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y "
+     "redoes; Delete removes the chosen row of the list; Shift+F10 opens a table’s menu; F10 opens the "
+     "window’s menu (☰), Ctrl+H the history; Esc closes a panel.",
+     "Клавиши: Ctrl+F — быстрый поиск; F3 и Shift+F3 — следующий и предыдущий продукт; Enter переходит к "
+     "весу и добавляет продукт; Ctrl+S сохраняет, Ctrl+O добавляет список; Ctrl+Z отменяет, Ctrl+Shift+Z или "
+     "Ctrl+Y повторяет; Delete удаляет выбранную строку списка; Shift+F10 открывает меню таблицы; F10 — меню "
+     "окна (☰), Ctrl+H — история; Esc закрывает панель.",
+     "Klavišai: Ctrl+F – greita paieška; F3 ir Shift+F3 – kitas ir ankstesnis produktas; Enter pereina prie "
+     "svorio ir prideda produktą; Ctrl+S išsaugo, Ctrl+O prideda sąrašą; Ctrl+Z atšaukia, Ctrl+Shift+Z arba "
+     "Ctrl+Y pakartoja; Delete pašalina pasirinktą sąrašo eilutę; Shift+F10 atveria lentelės meniu; F10 – "
+     "lango meniu (☰), Ctrl+H – istorija; Esc uždaro skydelį."},
 }};
 
 // There is no product web site; the last line tells where the user's own files are.

@@ -17,7 +17,7 @@ const LangText ColourRedBelow{"red, more than 1000 kcal below your daily need",
 const LangText ColourRedOver{"red, over your daily need", "красный, больше дневной нормы",
                              "raudona, viršytas dienos poreikis"};
 const LangText AboutText{"About Fendaro", "О программе Fendaro", "Apie programą Fendaro"};
-const LangText LanguageList{"Language", "Язык", "Kalba"};
+const LangText LanguageList{"Interface language", "Язык интерфейса", "Sąsajos kalba"};
 const LangText PersonalDataPanel{"Personal data", "Личные данные", "Asmeniniai duomenys"};
 const LangText NewProductPanel{"Add new product", "Добавить новый продукт", "Pridėti naują produktą"};
 const LangText ChosenProduct{"Chosen product", "Выбранный продукт", "Pasirinktas produktas"};

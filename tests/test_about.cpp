@@ -31,7 +31,7 @@ const std::array<std::array<const char*, 7>, 3> ExpectedLines{{
         "“Fendaro” lets you add new products to the product list table.",
         "Right-click the product list table to open its pop-up menu: “Edit product”, “Delete selected product”, “Add new product”.",
         "The second table, which shows the selected products, has a pop-up menu of its own, opened the same way: “Add product list which was saved earlier” (load from a file), “Save current list of selected products” (save to a file), “Undo”, “Redo” and “History”.",
-        "",
+        "Keys: Ctrl+F quick search; F3 and Shift+F3 next and previous product; Enter goes on to the weight and adds the product; Ctrl+S saves and Ctrl+O appends a list; Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y redoes; Delete removes the chosen row of the list; Shift+F10 opens a table’s menu; F10 opens the window’s menu (☰), Ctrl+H the history; Esc closes a panel.",
     }},
     {{
         "Fendaro, версия 1.0",
@@ -40,7 +40,7 @@ const std::array<std::array<const char*, 7>, 3> ExpectedLines{{
         "«Fendaro» позволяет добавлять новые продукты в таблицу продуктов.",
         "Щёлкните правой кнопкой мыши по таблице продуктов, чтобы открыть её контекстное меню: «Редактировать продукт», «Удалить выбранный продукт», «Добавить новый продукт».",
         "У второй таблицы, в которой показаны выбранные продукты, есть своё контекстное меню, которое открывается так же: «Добавить ранее сохранённый список выбранных продуктов» (загрузить из файла), «Сохранить текущий список выбранных продуктов» (сохранить в файл), «Отменить», «Повторить» и «История».",
-        "",
+        "Клавиши: Ctrl+F — быстрый поиск; F3 и Shift+F3 — следующий и предыдущий продукт; Enter переходит к весу и добавляет продукт; Ctrl+S сохраняет, Ctrl+O добавляет список; Ctrl+Z отменяет, Ctrl+Shift+Z или Ctrl+Y повторяет; Delete удаляет выбранную строку списка; Shift+F10 открывает меню таблицы; F10 — меню окна (☰), Ctrl+H — история; Esc закрывает панель.",
     }},
     {{
         "Fendaro, versija 1.0",
@@ -49,7 +49,7 @@ const std::array<std::array<const char*, 7>, 3> ExpectedLines{{
         "„Fendaro“ leidžia pridėti naujus produktus į produktų sąrašą.",
         "Spustelėjus produktų sąrašą dešiniuoju pelės klavišu, atsiveria kontekstinis meniu: „Redaguoti produktą“, „Ištrinti pasirinktą produktą“, „Pridėti naują produktą“.",
         "Antroji lentelė, kurioje yra pasirinktų produktų sąrašas, turi savo kontekstinį meniu, kuris atveriamas taip pat: „Pridėti anksčiau išsaugotą produktų sąrašą“ (įkelti iš failo), „Išsaugoti dabartinį pasirinktų produktų sąrašą“ (išsaugoti į failą), „Atšaukti“, „Pakartoti“ ir „Istorija“.",
-        "",
+        "Klavišai: Ctrl+F – greita paieška; F3 ir Shift+F3 – kitas ir ankstesnis produktas; Enter pereina prie svorio ir prideda produktą; Ctrl+S išsaugo, Ctrl+O prideda sąrašą; Ctrl+Z atšaukia, Ctrl+Shift+Z arba Ctrl+Y pakartoja; Delete pašalina pasirinktą sąrašo eilutę; Shift+F10 atveria lentelės meniu; F10 – lango meniu (☰), Ctrl+H – istorija; Esc uždaro skydelį.",
     }},
 }};
 // clang-format on

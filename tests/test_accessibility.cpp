@@ -135,12 +135,12 @@ private slots:
         QTest::addColumn<QString>("productTable");
         QTest::addColumn<QString>("languageList");
         QTest::addColumn<QString>("grams");
-        QTest::newRow("English") << 1 << QStringLiteral("Product table") << QStringLiteral("Language")
-                                 << QStringLiteral("Weight, grams");
-        QTest::newRow("Russian") << 2 << QStringLiteral("Таблица продуктов") << QStringLiteral("Язык")
-                                 << QStringLiteral("Вес, грамм");
-        QTest::newRow("Lithuanian") << 3 << QStringLiteral("Produktų lentelė") << QStringLiteral("Kalba")
-                                    << QStringLiteral("Svoris, gramai");
+        QTest::newRow("English") << 1 << QStringLiteral("Product table")
+                                 << QStringLiteral("Interface language") << QStringLiteral("Weight, grams");
+        QTest::newRow("Russian") << 2 << QStringLiteral("Таблица продуктов")
+                                 << QStringLiteral("Язык интерфейса") << QStringLiteral("Вес, грамм");
+        QTest::newRow("Lithuanian") << 3 << QStringLiteral("Produktų lentelė")
+                                    << QStringLiteral("Sąsajos kalba") << QStringLiteral("Svoris, gramai");
     }
     // Switched at run time, the names change with the visible texts.
     void namesFollowTheLanguage() {
