@@ -141,6 +141,7 @@ void TFendaroMainForm::CalculateCaloriesOfMaintainYourWeight() {
     // A target under the safe minimum says so in its own text, never as plain advice.
     const auto show = [&](Edit* box, const QString& text, bool tooLow) {
         box->setText(tooLow ? text + BoundsTexts::BelowMinimumMarker(Language()) : text);
+        box->setCursorPosition(0); // the amount first, where a long text is cut
         const QString warning = tooLow ? BoundsTexts::BelowMinimumWarning(minimum, Language()) : QString();
         box->setToolTip(warning);
         box->setAccessibleDescription(warning);

@@ -15,6 +15,8 @@ void TFendaroMainForm::SetUpMainMenu() {
     MainMenu->setObjectName(QStringLiteral("MainMenu"));
     MainMenu->addAction(MenuItemHistory);
     MainMenuButton->setMenu(MainMenu);
+    // The sign alone says "menu"; the arrow a button with a menu draws would crowd it out.
+    MainMenuButton->setStyleSheet(QStringLiteral("QPushButton::menu-indicator { image: none; width: 0px; }"));
 
     MenuItemHistory->setShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_H));
     MenuItemHistory->setShortcutContext(

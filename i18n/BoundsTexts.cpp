@@ -62,7 +62,7 @@ QString OutOfRangeMessage(Bounds::Quantity quantity, int language) {
 }
 
 QString BelowMinimumMarker(int language) {
-    static constexpr LangText Marker{" ⚠ too low", " ⚠ мало", " ⚠ per mažai"};
+    static constexpr LangText Marker{" ⚠ low", " ⚠ мало", " ⚠ mažai"};
     return Marker(language);
 }
 

@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("2448 kcal (100 %)"));
         QCOMPARE(form.Controls().Lose05kgPerWeekEdit->text(), QStringLiteral("1948 kcal (80 %)"));
         // Under a man's safe minimum of 1500 kcal: said in the target's own text and in full beside it.
-        QCOMPARE(form.Controls().Lose1kgPerWeekEdit->text(), QStringLiteral("1448 kcal (59 %) ⚠ too low"));
+        QCOMPARE(form.Controls().Lose1kgPerWeekEdit->text(), QStringLiteral("1448 kcal (59 %) ⚠ low"));
         QVERIFY(form.Controls().Lose1kgPerWeekEdit->accessibleDescription().contains(
             QStringLiteral("1500 kcal")));
         QVERIFY(form.Controls().Lose05kgPerWeekEdit->accessibleDescription().isEmpty());
@@ -185,8 +185,8 @@ private slots:
         f.WriteIni("[Calories]\nfirst_run_of_program=0\ncalories_per_day_to_maintain_your_weight=0\n");
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
         TFendaroMainForm& form = f.Start();
-        QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("0 kcal (100 %) ⚠ too low"));
-        QCOMPARE(form.Controls().Lose05kgPerWeekEdit->text(), QStringLiteral("-500 kcal ⚠ too low"));
+        QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("0 kcal (100 %) ⚠ low"));
+        QCOMPARE(form.Controls().Lose05kgPerWeekEdit->text(), QStringLiteral("-500 kcal ⚠ low"));
         QCOMPARE(Column5(form, 0), QStringLiteral("unlimited"));
     }
 

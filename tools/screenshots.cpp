@@ -1,5 +1,6 @@
 // Takes the screenshots shown in the README: the window in each language, in a
-// light and a dark palette, at the design size and at 1280 x 1024.
+// light and a dark palette, at the design size, at 1280 x 1024, and as it opens on a
+// 1024 x 600 screen (its height less a title bar: the content scrolls).
 // Usage: fendaro_screenshots <output folder>   (QT_QPA_PLATFORM=offscreen works)
 #include "Edit.h"
 #include "FendaroMainForm.h"
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -80,12 +82,13 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (int language = 1; language <= 3; ++language)
         for (bool dark : {false, true})
-            for (const QSize& size : {QSize(671, 700), QSize(1280, 1024)}) {
+            for (const auto& [size, name] :
+                 {std::pair{QSize(671, 700), "design"}, std::pair{QSize(1280, 1024), "1280x1024"},
+                  std::pair{QSize(671, 568), "1024x600"}}) {
                 const QString file =
                     QStringLiteral("%1-%2-%3.png")
                         .arg(QLatin1String(codes[language]),
-                             dark ? QStringLiteral("dark") : QStringLiteral("light"),
-                             size.width() == 671 ? QStringLiteral("design") : QStringLiteral("1280x1024"));
+                             dark ? QStringLiteral("dark") : QStringLiteral("light"), QLatin1String(name));
                 ok = Shoot(folder, language, dark, size, file) && ok;
             }
     return ok ? 0 : 1;
