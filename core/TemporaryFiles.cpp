@@ -26,9 +26,13 @@ constexpr qsizetype SuffixSize = 6;
 } // namespace
 
 bool IsWritersTemporaryName(const QString& fileName) {
-    // "." + at least one character of the target's name + "." + the suffix.
+    // "." + the target's name + "." + the suffix. Every file we write has an extension,
+    // which tells ours from a user's ".notes.backup".
     const qsizetype dot = fileName.size() - SuffixSize - 1;
     if (dot < 2 || !fileName.startsWith(u'.') || fileName.at(dot) != u'.')
+        return false;
+    const qsizetype inner = fileName.indexOf(u'.', 1);
+    if (inner <= 1 || inner >= dot - 1)
         return false;
     for (qsizetype i = dot + 1; i < fileName.size(); ++i)
         if (!IsSuffixCharacter(fileName.at(i)))

@@ -5,7 +5,8 @@
 
 // The hidden temporary files our atomic writers leave behind when a save is cut short
 // by a kill or a crash: ".<name>.XXXXXX" beside the file, where XXXXXX are six letters
-// or digits (TextFile's writer and the order cache both make them).
+// or digits and the name has an extension (TextFile's writer and the order cache both
+// make them).
 namespace TemporaryFiles {
 
 // How old a leftover must be before it is removed: no save of ours takes this long,

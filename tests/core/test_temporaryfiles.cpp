@@ -58,7 +58,10 @@ private slots:
         QTest::newRow("no target name") << "..aB3xZ9" << int(File) << old << false;
         QTest::newRow("not hidden") << "Fendaro_en.txt.aB3xZ9" << int(File) << old << false;
         QTest::newRow("user's hidden file") << ".notes.txt" << int(File) << old << false;
-        QTest::newRow("folder") << ".photos.aB3xZ9" << int(Folder) << old << false;
+        QTest::newRow("user's hidden backup") << ".notes.backup" << int(File) << old << false;
+        QTest::newRow("target without an extension") << ".Fendaro.aB3xZ9" << int(File) << old << false;
+        QTest::newRow("target's extension empty") << ".Fendaro..aB3xZ9" << int(File) << old << false;
+        QTest::newRow("folder") << ".photos.jpg.aB3xZ9" << int(Folder) << old << false;
         QTest::newRow("link to an old file") << ".Fendaro_en.txt.aB3xZ9" << int(Link) << old << false;
     }
     void removesOnlyOldLeftoversOfOurWriters() {
