@@ -205,6 +205,7 @@ public:
 
     // ---- Product table files (MainFormProductTable.cpp) ----
     void SetUpDataFolder();              // paths and first-run copy of the tables
+    void RemoveLeftoverTemporaries();    // what interrupted saves left in the data folder
     void LoadProductListTable();         // the loader at the start of ChangeLanguage
     void SaveProductListTable();         // the writer
     QString ProductListFilePath() const; // the table of the interface language; empty for none

@@ -8,6 +8,7 @@
 #include "Edit.h"
 #include "FendaroMainForm.h"
 #include "InterfaceLanguage.h"
+#include "LeftoverTexts.h"
 #include "MealDay.h"
 #include "MealList.h"
 #include "NumberText.h"
@@ -17,10 +18,12 @@
 #include "ProductTableTexts.h"
 #include "SmallWidgets.h"
 #include "StringGrid.h"
+#include "TemporaryFiles.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -124,6 +127,7 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
     SetUpDataFolder();
     // 16.
     ReadIniFile();
+    RemoveLeftoverTemporaries();
     // 17.
     if (m_personal->FirstRunOfProgram() == 1) {
         CalculateBMRPanel->show();
@@ -194,6 +198,24 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
     RestoreWindowPlacement();
     // Today's diary, appended now that the texts of the language are set.
     LoadTodaysDiary();
+}
+
+void TFendaroMainForm::RemoveLeftoverTemporaries() {
+    if (DataFolderPath.isEmpty())
+        return;
+    // A save cut short by a kill leaves its temporary beside the file, a full copy of it.
+    QList<TemporaryFiles::Failure> failures = TemporaryFiles::RemoveLeftovers(DataFolderPath);
+    failures += TemporaryFiles::RemoveLeftovers(Diary::FolderPath(DataFolderPath));
+    if (failures.isEmpty())
+        return;
+    constexpr qsizetype Shown = 5;
+    QString message = LeftoverTexts::CannotRemove(m_language->OrEnglish());
+    for (qsizetype i = 0; i < std::min(failures.size(), Shown); ++i)
+        message +=
+            u'\n' + QDir::toNativeSeparators(failures[i].Path) + QStringLiteral(": ") + failures[i].Reason;
+    if (failures.size() > Shown)
+        message += QStringLiteral("\n\u2026");
+    Dlg().Message(message);
 }
 
 TFendaroMainForm::~TFendaroMainForm() {

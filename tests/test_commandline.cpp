@@ -6,6 +6,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+
+#include <csignal>
+#endif
+
 namespace {
 
 struct Result {
@@ -216,6 +222,43 @@ private slots:
         process.kill();
         process.waitForFinished();
     }
+
+#ifdef Q_OS_UNIX
+    // Under a file-size limit a write fails with a reason instead of ending the program:
+    // the Russian table (54 KB) cannot be copied at first start, the English and
+    // Lithuanian ones (about 40 KB) can, and the start goes on past the failure.
+    void fileSizeLimitIsNoKill() {
+        QTemporaryDir data;
+        QProcessEnvironment env = WithoutDisplay();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.setChildProcessModifier([] {
+            // Whatever this test process does with the signal, the program starts with the default.
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 48 * 1024;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        process.start(QStringLiteral(FENDARO_BINARY),
+                      {QStringLiteral("-platform"), QStringLiteral("offscreen")});
+        QVERIFY(process.waitForStarted());
+        const QDir folder(data.filePath(QStringLiteral("Quorvent/Fendaro")));
+        QTRY_VERIFY_WITH_TIMEOUT(folder.exists(QStringLiteral("Fendaro_lt.txt")) ||
+                                     process.state() == QProcess::NotRunning,
+                                 120000);
+        QCOMPARE(process.state(), QProcess::Running);
+        QVERIFY(folder.exists(QStringLiteral("Fendaro_en.txt")));
+        QVERIFY(!folder.exists(QStringLiteral("Fendaro_ru.txt")));
+        // The failed write took its temporary file with it.
+        const QStringList hidden =
+            folder.entryList({QStringLiteral(".Fendaro_ru.txt.*")}, QDir::Hidden | QDir::Files);
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(u' ')));
+        process.kill();
+        process.waitForFinished();
+    }
+#endif
 };
 
 QTEST_GUILESS_MAIN(TestCommandLine)

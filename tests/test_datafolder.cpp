@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -97,6 +98,31 @@ private slots:
         QTest::mouseClick(form.Controls().CalculateBMRButton, Qt::LeftButton);
         QVERIFY(f.Home.ReadDataFile(QStringLiteral("Fendaro.ini")).contains("age_in_years=31"));
         QCOMPARE(Mode(form.State().IniFilePath), mode_t(0644));
+    }
+
+    // What killed saves left in the data folder and the diary goes at the next start, silently;
+    // a temporary too young to be a leftover, and the user's own hidden file, stay.
+    void leftoversOfKilledSavesGoAtStart() {
+        FormFixture f;
+        QVERIFY(QDir(f.Home.DataFolder()).mkpath(QStringLiteral("diary")));
+        const QDir data(f.Home.DataFolder());
+        const QString oldTable = data.filePath(QStringLiteral(".Fendaro_en.txt.Xy12Ab"));
+        const QString oldDay = data.filePath(QStringLiteral("diary/.2024-03-05.cal.Qw34Er"));
+        const QString young = data.filePath(QStringLiteral(".Fendaro.ini.Zx56Cv"));
+        const QString users = data.filePath(QStringLiteral(".notes.backup"));
+        for (const QString& path : {oldTable, oldDay, young, users}) {
+            WriteFile(path, "half a save");
+            const qint64 age = path == young ? 60 : 3600;
+            const timespec when{time(nullptr) - time_t(age), 0};
+            const timespec times[2] = {when, when};
+            QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0);
+        }
+        f.Start();
+        QVERIFY(!QFile::exists(oldTable));
+        QVERIFY(!QFile::exists(oldDay));
+        QVERIFY(QFile::exists(young));
+        QVERIFY(QFile::exists(users));
+        QVERIFY2(f.Dlg.Messages.isEmpty(), qPrintable(f.Dlg.Messages.join(u'\n')));
     }
 
     // A table in another encoding is told once and kept beside it before the first save.
