@@ -1,6 +1,7 @@
 // The food diary: today's list kept in a file of its own, undo and redo of the
 // list's changes, the day's nutrients and the history of past days.
 #include "AnchorLayout.h"
+#include "ClockTexts.h"
 #include "Dialogs.h"
 #include "Diary.h"
 #include "DiaryTexts.h"
@@ -99,6 +100,10 @@ void TFendaroMainForm::SetUpDiary() {
     });
     connect(m_meals, &MealDay::NewDayStarted, this,
             [this] { Dlg().Message(DiaryTexts::NewDayMessage(m_language->OrEnglish())); });
+    connect(m_meals, &MealDay::ClockWentBack, this, [this](const QDate& listDay, const QDate& clockDate) {
+        Dlg().Message(ClockTexts::ClockWentBackMessage(m_language->OrEnglish())
+                          .arg(ClockTexts::DateText(listDay), ClockTexts::DateText(clockDate)));
+    });
     connect(m_meals, &MealDay::Stored, this, [this] {
         if (m_history && m_history->isVisible())
             m_history->Reload();
@@ -237,7 +242,8 @@ void TFendaroMainForm::MenuItemHistoryClick(QObject*) {
                 m_meals->WaitForWrites();
                 return m_meals->DiaryFolder();
             },
-            [this] { return m_meals->Today(); },
+            // The list's day is today's even while the clock shows an earlier date.
+            [this] { return qMax(m_meals->Today(), m_meals->Day()); },
             [this] { return m_personal->CaloriesPerDayToMaintainYourWeight(); });
         connect(m_history, &HistoryView::CopyRequested, this,
                 [this](const QStringList& lines) { AppendMealRowsFromHistory(lines); });

@@ -222,12 +222,21 @@ bool MealDay::StartNewDayIfDue() {
     const QDate today = Today();
     if (!m_day.isValid() || today == m_day)
         return false;
+    if (today < m_day) {
+        // The earlier day has a file of its own, perhaps full: the list stays with its day.
+        if (!m_clockBackReported) {
+            m_clockBackReported = true;
+            emit ClockWentBack(m_day, today);
+        }
+        return false;
+    }
     // Yesterday's writes are told about as yesterday's, before today's run of failures starts.
     WaitForWrites();
     // Yesterday's rows are in yesterday's file already; they are not carried over.
     m_day = today;
     m_blocked = false;
     m_failureReported = false;
+    m_clockBackReported = false;
     m_undo->clear();
     m_rows->SetRowCount(0);
     emit RowsReplaced();

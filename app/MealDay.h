@@ -48,7 +48,7 @@ public:
 
     // Brackets every change of the list. On entry a new day, if one has begun, empties
     // the list; on leaving, a list that changed becomes one step of the undo history and
-    // is stored in today's diary file.
+    // is stored in the diary file of the list's day.
     class Change {
     public:
         explicit Change(MealDay& day);
@@ -74,7 +74,9 @@ public:
     // Today's date; an empty clock reads the system's.
     void SetClock(std::function<QDate()> clock) { m_clock = std::move(clock); }
     QDate Today() const;
-    // The day the list is kept for: today at the last change.
+    // The day the list is kept for: the latest date the clock has shown since the start.
+    // A clock set back (another time zone, a correction) does not move the list to an
+    // earlier day, whose file it would write over.
     QDate Day() const { return m_day; }
     // The daily need stored beside the day's file.
     void SetNeedSource(std::function<double()> need) { m_need = std::move(need); }
@@ -93,7 +95,8 @@ public:
     };
     // Start-up: today's file appended after the list's own rows; no undo step.
     LoadResult LoadToday();
-    // After midnight the list starts empty and the history is cleared, once.
+    // When the date passes the list's day, the list starts empty and the history is
+    // cleared, once. A date before the list's day leaves the list as it is.
     bool StartNewDayIfDue();
     // Today's file and need, after every change; written in the background.
     void Store();
@@ -107,6 +110,8 @@ signals:
     void RowsReplaced();
     // A new day began and emptied the list.
     void NewDayStarted();
+    // The clock shows a date before the list's day; said once per day of the list.
+    void ClockWentBack(const QDate& listDay, const QDate& clockDate);
     // Storing was started after a change (whether or not it can be written).
     void Stored();
     // Today's file could not be written; said once per run of failures, when the write is over.
@@ -123,7 +128,8 @@ private:
     std::function<QDate()> m_clock;
     std::function<double()> m_need;
     QDate m_day;
-    bool m_blocked = false;         // today's file could not be read: never written over
-    bool m_failureReported = false; // one message per run of failed writes
+    bool m_blocked = false;           // today's file could not be read: never written over
+    bool m_failureReported = false;   // one message per run of failed writes
+    bool m_clockBackReported = false; // one message per day of the list
     std::unique_ptr<DiaryWriter> m_writer;
 };

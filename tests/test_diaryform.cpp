@@ -352,6 +352,72 @@ private slots:
         QCOMPARE(ReadFile(DiaryPath(f, today.addDays(-1))).count('\n'), 1);
     }
 
+    // The clock set back across midnight: the list stays with its day and its file, the
+    // earlier day's file is not touched, and the user is told once; back on the list's
+    // day nothing new happens, past it a new day starts as usual.
+    void clockGoesBack() {
+        QDate today = Sunday;
+        const QDate saturday = Sunday.addDays(-1);
+        FormFixture f;
+        const QByteArray saturdayFile = "\xEF\xBB\xBF"
+                                        "Cheese;100 g;402.5;100;402.5;25;33;1.3;\n";
+        WriteFile(QDir(Diary::FolderPath(f.Home.DataFolder())).filePath(Diary::DayFileName(saturday)),
+                  saturdayFile);
+        TFendaroMainForm& form = StartOn(f, today);
+        AddProduct(form, 0, QStringLiteral("0"), QStringLiteral("200"), QStringLiteral("1"));
+
+        today = saturday;
+        AddProduct(form, 1, QStringLiteral("0"), QStringLiteral("50"), QStringLiteral("1"));
+        QCOMPARE(f.Dlg.Messages, QStringList{QStringLiteral(
+                                     "The computer's date has gone back to 2026-12-12. The list stays with "
+                                     "its day, 2026-12-13, and its changes are saved in the diary of "
+                                     "2026-12-13; the diary of 2026-12-12 is left as it is. A new day "
+                                     "starts when the date passes 2026-12-13.")});
+        AddProduct(form, 2, QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("1"));
+        Undo();
+        QCOMPARE(f.Dlg.Messages.size(), 1);
+        QCOMPARE(AllRows(form).size(), 2);
+        QCOMPARE(ReadFile(DiaryPath(f, Sunday)), TwoRowsFile);
+        QCOMPARE(ReadFile(DiaryPath(f, saturday)), saturdayFile);
+        // The history counts the list's day as today, not as a day to come.
+        form.Controls().MenuItemHistory->trigger();
+        QList<QPointF> todayPoints;
+        for (QAbstractSeries* s : form.History()->Chart()->series())
+            if (s->objectName() == QLatin1String("HistoryTodaySeries"))
+                todayPoints = qobject_cast<QXYSeries*>(s)->points();
+        QCOMPARE(todayPoints, (QList<QPointF>{{X(Sunday), 229}}));
+        form.History()->close();
+
+        today = Sunday;
+        AddProduct(form, 2, QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("1"));
+        QCOMPARE(f.Dlg.Messages.size(), 1);
+        QCOMPARE(AllRows(form).size(), 3);
+
+        today = Sunday.addDays(1);
+        AddProduct(form, 0, QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("1"));
+        QCOMPARE(f.Dlg.Messages.size(), 2);
+        QVERIFY(f.Dlg.Messages.last().startsWith(QStringLiteral("A new day has begun.")));
+        QCOMPARE(AllRows(form).size(), 1);
+        QCOMPARE(ReadFile(DiaryPath(f, Sunday)).count('\n'), 3);
+        QCOMPARE(ReadFile(DiaryPath(f, saturday)), saturdayFile);
+    }
+
+    // A start on a date before the newest diary day is an ordinary start of that date.
+    void startBeforeTheNewestDay() {
+        QDate today = Sunday;
+        FormFixture f;
+        const QString monday =
+            QDir(Diary::FolderPath(f.Home.DataFolder())).filePath(Diary::DayFileName(Sunday.addDays(1)));
+        WriteFile(monday, TwoRowsFile);
+        TFendaroMainForm& form = StartOn(f, today);
+        QCOMPARE(AllRows(form).size(), 0);
+        AddProduct(form, 2, QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("1"));
+        QCOMPARE(f.Dlg.Messages, QStringList());
+        QCOMPARE(ReadFile(DiaryPath(f, Sunday)), QByteArray("\xEF\xBB\xBF"
+                                                            "Cheese;10 g;402.5;10;40.25;2.5;3.3;0.13;\n"));
+        QCOMPARE(ReadFile(monday), TwoRowsFile);
+    }
+
     // A diary that cannot be written is reported once; the list stays.
     void unwritableDiaryReportedOnce() {
         QDate today = Sunday;

@@ -136,6 +136,84 @@ private slots:
         QCOMPARE(kept.first()[Diary::Name], QStringLiteral("Apple"));
     }
 
+    void clockGoesBack_data() {
+        QTest::addColumn<int>("then");    // where the clock goes next, in days from the list's day
+        QTest::addColumn<int>("newDays"); // new days started by the change made then
+        QTest::newRow("stays back") << -1 << 0;
+        QTest::newRow("back to the list's day") << 0 << 0;
+        QTest::newRow("past the list's day") << 1 << 1;
+    }
+    // A clock set back behind the list's day leaves the list with its day and its file;
+    // the earlier day's file is not touched, and that is said once.
+    void clockGoesBack() {
+        QFETCH(int, then);
+        QFETCH(int, newDays);
+        Fixture f;
+        const QDate listDay = f.Date;
+        const QDate earlier = listDay.addDays(-1);
+        const QString earlierFile = QDir(f.Folder.path()).filePath(Diary::DayFileName(earlier));
+        const QByteArray earlierBytes = "\xEF\xBB\xBF"
+                                        "Tea;250 g;1;250;2.5;;;;\n";
+        {
+            QFile file(earlierFile);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(earlierBytes);
+        }
+        f.Day.LoadToday();
+        {
+            const MealDay::Change change(f.Day);
+            f.Day.AppendRow(Apple);
+        }
+        QSignalSpy started(&f.Day, &MealDay::NewDayStarted);
+        QSignalSpy told(&f.Day, &MealDay::ClockWentBack);
+
+        f.Date = earlier;
+        for (const QStringList& row : {Bread, Apple}) {
+            const MealDay::Change change(f.Day);
+            f.Day.AppendRow(row);
+        }
+        f.Day.Undo();
+        QCOMPARE(f.Names(), L("Apple;Bread"));
+        QCOMPARE(started.size(), 0);
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().at(0).toDate(), listDay);
+        QCOMPARE(told.first().at(1).toDate(), earlier);
+        QCOMPARE(f.Day.Day(), listDay);
+        f.Date = listDay;
+        QCOMPARE(f.Stored(), f.Day.Rows());
+
+        f.Date = listDay.addDays(then);
+        {
+            const MealDay::Change change(f.Day);
+            f.Day.AppendRow(Bread);
+        }
+        QCOMPARE(started.size(), newDays);
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(f.Names(), newDays ? L("Bread") : L("Apple;Bread;Bread"));
+        QCOMPARE(f.Day.Day(), qMax(listDay, f.Date));
+        f.Day.WaitForWrites();
+        QList<Diary::Row> kept;
+        QVERIFY(Diary::ReadDay(QDir(f.Folder.path()).filePath(Diary::DayFileName(listDay)), kept));
+        QCOMPARE(kept.size(), newDays ? 2 : 3);
+        if (newDays) {
+            QCOMPARE(f.Stored(), f.Day.Rows());
+            // The new day is a day of its own: going back from it is said again.
+            f.Date = listDay;
+            {
+                const MealDay::Change change(f.Day);
+                f.Day.RemoveRow(0);
+            }
+            QCOMPARE(told.size(), 2);
+            f.Day.WaitForWrites();
+            QList<Diary::Row> again;
+            QVERIFY(Diary::ReadDay(QDir(f.Folder.path()).filePath(Diary::DayFileName(listDay)), again));
+            QCOMPARE(again, kept);
+        }
+        QFile file(earlierFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), earlierBytes);
+    }
+
     void loadToday_data() {
         QTest::addColumn<QByteArray>("content"); // empty: a folder takes the file's place
         QTest::addColumn<MealDay::Loaded>("outcome");
