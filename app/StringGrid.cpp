@@ -1,6 +1,6 @@
 #include "StringGrid.h"
 
-#include "StringGridAccessible.h"
+#include "TableViewAccessible.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -11,6 +11,26 @@
 
 #include <climits>
 #include <utility>
+
+namespace {
+
+// A reader choosing a row chooses it as a click would, with the grid's signals.
+class StringGridAccessible : public TableViewAccessible {
+public:
+    explicit StringGridAccessible(StringGrid* grid) : TableViewAccessible(grid) {}
+
+protected:
+    void ChooseRow(int row) override { static_cast<StringGrid*>(View())->SetRow(row); }
+};
+
+QAccessibleInterface* StringGridFactory(const QString& key, QObject* object) {
+    if (key == QLatin1String("StringGrid"))
+        if (auto* grid = qobject_cast<StringGrid*>(object))
+            return new StringGridAccessible(grid);
+    return nullptr;
+}
+
+} // namespace
 
 int StringGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_table.Rows();
@@ -182,7 +202,11 @@ bool StringGridModel::Valid(int column, int row) const {
 }
 
 StringGrid::StringGrid(QWidget* parent) : QTableView(parent), m_model(new StringGridModel(this)) {
-    StringGridAccessible::Install();
+    static const bool installed = [] {
+        QAccessible::installFactory(StringGridFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setModel(m_model);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -213,36 +237,17 @@ StringGrid::StringGrid(QWidget* parent) : QTableView(parent), m_model(new String
     });
 }
 
-void StringGrid::NotifyAccessible(QAccessible::Event type, const QModelIndex& index) {
-    if (!QAccessible::isActive() || !index.isValid())
-        return;
-    int column = index.column();
-    // A row chosen at a hidden column is told at its first shown cell.
-    if (isColumnHidden(column)) {
-        const QList<int> shown = StringGridAccessible::ShownColumns(this);
-        if (shown.isEmpty())
-            return;
-        column = shown.first();
-    }
-    const int child = StringGridAccessible::ChildIndex(this, index.row(), column);
-    if (child < 0)
-        return;
-    QAccessibleEvent event(this, type);
-    event.setChild(child);
-    QAccessible::updateAccessibility(&event);
-}
-
 void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     // The focus moves to a cell only while the grid has it; a row chosen from another
     // control is told as a selection.
     if (hasFocus())
-        NotifyAccessible(QAccessible::Focus, current);
+        TableViewAccessible::Notify(this, QAccessible::Focus, current);
     QAbstractItemView::currentChanged(current, previous);
 }
 
 void StringGrid::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
-    NotifyAccessible(QAccessible::SelectionAdd, selected.indexes().value(0));
-    NotifyAccessible(QAccessible::SelectionRemove, deselected.indexes().value(0));
+    TableViewAccessible::Notify(this, QAccessible::SelectionAdd, selected.indexes().value(0));
+    TableViewAccessible::Notify(this, QAccessible::SelectionRemove, deselected.indexes().value(0));
     QAbstractItemView::selectionChanged(selected, deselected);
 }
 

@@ -3,7 +3,6 @@
 #include "TextTable.h"
 
 #include <QAbstractTableModel>
-#include <QAccessible>
 #include <QStringList>
 #include <QTableView>
 
@@ -140,8 +139,6 @@ signals:
     void EditorClosed();
 
 private:
-    void NotifyAccessible(QAccessible::Event type, const QModelIndex& index);
-
     StringGridModel* m_model;
     bool m_menuAtPointer = false; // the last context menu came from the mouse
     bool m_movingByKeyboard = false;

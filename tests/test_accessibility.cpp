@@ -236,6 +236,21 @@ private slots:
         QCOMPARE(ToldRow(mealTable, 0), shownCells);
     }
 
+    // A cell is told as editable only while the grid lets the user edit it.
+    void gridCellsEditableOnlyWhileEditingIsOn() {
+        StringGrid grid;
+        grid.Model()->AddColumn(QStringLiteral("Name"));
+        grid.SetRowCount(1);
+        QAccessibleInterface* cell =
+            QAccessible::queryAccessibleInterface(&grid)->tableInterface()->cellAt(0, 0);
+        QVERIFY(cell);
+        for (bool readOnly : {true, false, true}) {
+            grid.SetReadOnly(readOnly);
+            QCOMPARE(bool(cell->state().readOnly), readOnly);
+            QCOMPARE(bool(cell->state().editable), !readOnly);
+        }
+    }
+
     // The details line is read with what it is, then the chosen product.
     void detailsLineNamed() {
         FormFixture f;

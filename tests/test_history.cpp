@@ -319,6 +319,8 @@ private slots:
         }
         QCOMPARE(table->child(4)->text(QAccessible::Name), QStringLiteral("2026-12-12 Sat"));
         QVERIFY(table->child(4)->tableCellInterface()->isSelected());
+        // Its items could be edited, but the table opens no editor.
+        QVERIFY(table->child(4)->state().readOnly && !table->child(4)->state().editable);
         QVERIFY(!table->child(12));
 
         // A reader that chooses a row chooses the day.

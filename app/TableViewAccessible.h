@@ -1,21 +1,20 @@
 #pragma once
 
 #include <QAccessibleWidget>
-#include <QPointer>
 
 #include <map>
 
-class StringGrid;
+class QModelIndex;
+class QTableView;
 
-// What a screen reader is told about a grid: only the columns a sighted user sees,
-// in the order shown. Cells are numbered after the header row, row by row.
-class StringGridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+// What a screen reader is told about a table view with whole rows chosen: only the
+// columns a sighted user sees, in the order shown. The header row comes first, then
+// the cells row by row. Qt's own table interface also counts hidden row numbers and
+// their corner, which shifts every child by one.
+class TableViewAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit StringGridAccessible(StringGrid* grid);
-    ~StringGridAccessible() override;
-
-    // Makes every StringGrid answer with this interface; safe to call more than once.
-    static void Install();
+    explicit TableViewAccessible(QTableView* view);
+    ~TableViewAccessible() override;
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     int childCount() const override;
@@ -41,7 +40,7 @@ public:
     bool isRowSelected(int row) const override;
     bool selectRow(int row) override;
     bool selectColumn(int) override { return false; }
-    // The grid keeps its chosen row; a reader cannot take it away.
+    // The view keeps its chosen row; a reader cannot take it away.
     bool unselectRow(int) override { return false; }
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent* event) override;
@@ -49,12 +48,19 @@ public:
     // The header cell (row -1) or cell of a model column, made once and kept while it exists.
     QAccessibleInterface* CellOf(int row, int modelColumn) const;
     // The child number of a model cell, -1 for a cell in a hidden column.
-    static int ChildIndex(const StringGrid* grid, int row, int modelColumn);
+    static int ChildIndex(const QTableView* view, int row, int modelColumn);
     // The model columns in the order they are shown, hidden ones left out.
-    static QList<int> ShownColumns(const StringGrid* grid);
+    static QList<int> ShownColumns(const QTableView* view);
+    // Tells a reader that the focus or the choice moved to this cell. Qt's table view
+    // tells these by its own numbering; this tells them by the reader's.
+    static void Notify(QTableView* view, QAccessible::Event type, const QModelIndex& index);
+
+protected:
+    QTableView* View() const;
+    // Makes a row the chosen one, as the user would.
+    virtual void ChooseRow(int row);
 
 private:
-    StringGrid* Grid() const;
     void DropCells(bool all);
 
     mutable std::map<std::pair<int, int>, QAccessible::Id> m_cells;
