@@ -32,7 +32,7 @@ void TFendaroMainForm::SetUpDataFolder() {
     DataFolderPath = DataFolderLock::DefaultFolder();
     BundleFolderPath = m_bundleOverride.isEmpty() ? FindBundleFolder() : m_bundleOverride;
     // The settings hold age, height and weight: the folder is its owner's alone.
-    if (DataFolderPath.isEmpty() || !TextFile::MakePrivatePath(DataFolderPath))
+    if (DataFolderPath.isEmpty() || !TextFile::MakePrivatePath(DataFolderPath, &DataFolderError))
         return; // no paths: the settings read gives defaults, the loader reports the missing table
     const QDir dataFolder(DataFolderPath);
     IniFilePath = dataFolder.filePath(QStringLiteral("Fendaro.ini"));
@@ -118,9 +118,11 @@ void TFendaroMainForm::SaveProductListTable() {
                        QDir::toNativeSeparators(path)))
         return;
     QString error;
-    if (path.isEmpty())
+    if (path.isEmpty()) {
         error = ProductTableTexts::NoDataFolderReason(Language());
-    else if (m_products->Save(path, &error))
+        if (!DataFolderError.isEmpty())
+            error += u'\n' + FileReasonTexts::Reason(DataFolderError, Language());
+    } else if (m_products->Save(path, &error))
         return;
     // The table stays marked as changed, so the next language switch or close tries again.
     Dlg().Message(ProductTableTexts::CannotSaveMessage(Language()) + u'\n' +
