@@ -3,6 +3,7 @@
 #include "AppIdentity.h"
 #include "CommandLineTexts.h"
 #include "DataFolderLock.h"
+#include "FileReasonTexts.h"
 #include "Settings.h"
 #include "TextFile.h"
 
@@ -14,6 +15,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <pwd.h>
+#include <unistd.h>
+#include <vector>
+#endif
 
 namespace CommandLine {
 
@@ -44,6 +52,28 @@ struct Parser {
     }
 };
 
+// Every path of ours is built from HOME. Unset or empty, it is taken from the
+// account's entry in the password database; false when there is none either.
+bool EnsureHome() {
+#ifdef Q_OS_UNIX
+    if (!qEnvironmentVariableIsEmpty("HOME"))
+        return true;
+    const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? size_t(suggested) : size_t(16384));
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    int result = 0;
+    while ((result = ::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found)) == ERANGE &&
+           buffer.size() < size_t(1) << 20)
+        buffer.resize(buffer.size() * 2);
+    if (result != 0 || !found || !found->pw_dir || found->pw_dir[0] != '/')
+        return false;
+    return qputenv("HOME", QByteArray(found->pw_dir));
+#else
+    return true;
+#endif
+}
+
 } // namespace
 
 QStringList Arguments(int argc, char** argv) {
@@ -55,11 +85,14 @@ QStringList Arguments(int argc, char** argv) {
 }
 
 Environment Environment::FromProcess() {
-    const QString folder = DataFolderLock::DefaultFolder();
+    // Before any path is made: without a home they would all start at the root.
+    const bool homeFound = EnsureHome();
+    const QString folder = homeFound ? DataFolderLock::DefaultFolder() : QString();
     const QString settings =
         folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("Fendaro.ini"));
     return {qEnvironmentVariable("QT_QPA_PLATFORM"), qEnvironmentVariable("DISPLAY"),
-            qEnvironmentVariable("WAYLAND_DISPLAY"), TextLanguage(settings, QLocale::system().uiLanguages())};
+            qEnvironmentVariable("WAYLAND_DISPLAY"), TextLanguage(settings, QLocale::system().uiLanguages()),
+            homeFound};
 }
 
 int TextLanguage(const QString& settingsFile, const QStringList& uiLanguages) {
@@ -91,6 +124,10 @@ Outcome BeforeApplication(const QStringList& arguments, const Environment& envir
         return {true, 0, CommandLineTexts::Help(environment.Language), false};
     if (parser.Parse.isSet(parser.Version))
         return {true, 0, VersionText(), false};
+    if (!environment.HomeFound)
+        return {true, 1,
+                QStringLiteral("fendaro: ") + FileReasonTexts::NoHomeFolder(environment.Language) + u'\n',
+                true};
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
     // Without any display Qt aborts with a core dump; say plainly what is missing.
     const bool platformChosen = !environment.QpaPlatform.isEmpty() || parser.Parse.isSet(parser.Platform);

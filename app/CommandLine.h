@@ -24,6 +24,8 @@ struct Environment {
     QString Display;        // DISPLAY
     QString WaylandDisplay; // WAYLAND_DISPLAY
     int Language = 1;       // the interface language id, see TextLanguage
+    bool HomeFound = true;  // HOME is set, from the password database when it was not
+    // Sets HOME from the password database first when it is unset or empty.
     static Environment FromProcess();
 };
 

@@ -164,6 +164,7 @@ struct MainFormState {
     QString LithuanianProductListFilePath;
     QString IniFilePath;
     QString DataFolderPath;
+    QString DataFolderError; // the system's reason the data folder could not be made
     QString BundleFolderPath;
     int ProductKilograms = 0;
     int ProductGrams = 0;

@@ -7,6 +7,7 @@
 #include "DiaryTexts.h"
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "FileReasonTexts.h"
 #include "HistoryView.h"
 #include "InterfaceLanguage.h"
 #include "MealDay.h"
@@ -111,8 +112,9 @@ void TFendaroMainForm::SetUpDiary() {
     // A computed need's sentence is said again in each new language (ChangeLanguage).
     connect(m_personal, &PersonalData::Calculated, this, [this] { m_needComputed = true; });
     connect(m_meals, &MealDay::StoreFailed, this, [this](const QString& path, const QString& error) {
-        Dlg().Message(DiaryTexts::CannotStoreMessage(m_language->OrEnglish()) + u'\n' +
-                      QDir::toNativeSeparators(path) + u'\n' + error);
+        const int language = m_language->OrEnglish();
+        Dlg().Message(DiaryTexts::CannotStoreMessage(language) + u'\n' + QDir::toNativeSeparators(path) +
+                      u'\n' + FileReasonTexts::Reason(error, language));
     });
 
     MenuItemUndo = new QAction(QStringLiteral("Undo"), this);

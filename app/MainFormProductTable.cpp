@@ -3,6 +3,7 @@
 #include "DataFolderLock.h"
 #include "Dialogs.h"
 #include "FendaroMainForm.h"
+#include "FileReasonTexts.h"
 #include "FileTexts.h"
 #include "InterfaceLanguage.h"
 #include "InterfaceTexts.h"
@@ -19,6 +20,8 @@
 #include <QLabel>
 #include <QStandardPaths>
 
+#include <cerrno>
+
 QString TFendaroMainForm::FindBundleFolder() {
     return BundleFolder::Find(QCoreApplication::applicationDirPath(),
                               QStringLiteral(FENDARO_INSTALLED_DATA_DIR),
@@ -29,7 +32,7 @@ void TFendaroMainForm::SetUpDataFolder() {
     DataFolderPath = DataFolderLock::DefaultFolder();
     BundleFolderPath = m_bundleOverride.isEmpty() ? FindBundleFolder() : m_bundleOverride;
     // The settings hold age, height and weight: the folder is its owner's alone.
-    if (DataFolderPath.isEmpty() || !TextFile::MakePrivatePath(DataFolderPath))
+    if (DataFolderPath.isEmpty() || !TextFile::MakePrivatePath(DataFolderPath, &DataFolderError))
         return; // no paths: the settings read gives defaults, the loader reports the missing table
     const QDir dataFolder(DataFolderPath);
     IniFilePath = dataFolder.filePath(QStringLiteral("Fendaro.ini"));
@@ -75,11 +78,21 @@ void TFendaroMainForm::LoadProductListTable() {
     // Let the loading text be drawn before a long read.
     QCoreApplication::processEvents();
     switch (m_products->Load(WorkingFilePath)) {
-    case ProductCatalogue::Loaded::Missing:
+    case ProductCatalogue::Loaded::Missing: {
         DebugText->show();
-        DebugText->setText(QStringLiteral("Error: Unable to find product list file file\n") +
-                           WorkingFilePath);
+        // Nothing there, or a link to nothing: the file is missing.
+        if (WorkingFilePath.isEmpty() || m_products->LoadError() == qt_error_string(ENOENT)) {
+            DebugText->setText(QStringLiteral("Error: Unable to find product list file file\n") +
+                               WorkingFilePath);
+            break;
+        }
+        // Something stands at the name that cannot be read: say what, not that it is missing.
+        const int language = m_language->OrEnglish();
+        DebugText->setText(FileReasonTexts::CannotReadTableMessage(language) + u'\n' +
+                           QDir::toNativeSeparators(WorkingFilePath) + u'\n' +
+                           FileReasonTexts::Reason(m_products->LoadError(), language));
         break;
+    }
     case ProductCatalogue::Loaded::NotClean:
         TellNotReadCleanly(WorkingFilePath);
         break;
@@ -105,11 +118,14 @@ void TFendaroMainForm::SaveProductListTable() {
                        QDir::toNativeSeparators(path)))
         return;
     QString error;
-    if (path.isEmpty())
+    if (path.isEmpty()) {
         error = ProductTableTexts::NoDataFolderReason(Language());
-    else if (m_products->Save(path, &error))
+        if (!DataFolderError.isEmpty())
+            error += u'\n' + FileReasonTexts::Reason(DataFolderError, Language());
+    } else if (m_products->Save(path, &error))
         return;
     // The table stays marked as changed, so the next language switch or close tries again.
     Dlg().Message(ProductTableTexts::CannotSaveMessage(Language()) + u'\n' +
-                  (path.isEmpty() ? DataFolderPath : path) + u'\n' + error);
+                  (path.isEmpty() ? DataFolderPath : path) + u'\n' +
+                  FileReasonTexts::Reason(error, Language()));
 }

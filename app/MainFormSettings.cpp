@@ -2,6 +2,7 @@
 #include "Dialogs.h"
 #include "EnergyTexts.h"
 #include "FendaroMainForm.h"
+#include "FileReasonTexts.h"
 #include "FileTexts.h"
 #include "InterfaceLanguage.h"
 #include "PersonalData.h"
@@ -40,8 +41,11 @@ void TFendaroMainForm::SaveIniFile() {
         // No data folder: nowhere to store. Said once, not at every change.
         if (!m_toldSettingsUnstorable) {
             m_toldSettingsUnstorable = true;
-            Dlg().Message(FileTexts::Text(FileTexts::SettingsCannotBeStoredMessage, Language()) + u'\n' +
-                          QDir::toNativeSeparators(DataFolderPath));
+            QString message = FileTexts::Text(FileTexts::SettingsCannotBeStoredMessage, Language()) + u'\n' +
+                              QDir::toNativeSeparators(DataFolderPath);
+            if (!DataFolderError.isEmpty())
+                message += u'\n' + FileReasonTexts::Reason(DataFolderError, Language());
+            Dlg().Message(message);
         }
         return;
     }

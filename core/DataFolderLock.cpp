@@ -3,6 +3,7 @@
 #include "TextFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLockFile>
 #include <QStandardPaths>
 
@@ -13,6 +14,9 @@ DataFolderLock::DataFolderLock(const QString& folder) : m_folder(folder) {
     // A lock whose process has ended counts as stale at once; a live holder never times out.
     m_lock->setStaleLockTime(0);
     if (m_lock->tryLock(0)) {
+        // QLockFile makes the file with the umask's modes; like every file here it is private.
+        QFile::setPermissions(QDir(folder).filePath(QStringLiteral("Fendaro.lock")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         m_state = State::Held;
         return;
     }

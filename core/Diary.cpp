@@ -300,11 +300,9 @@ bool ReadDay(const QString& path, QList<Row>& rows, int* damagedLine, QString* e
 }
 
 bool WriteDay(const QString& folder, const QDate& day, const QList<Row>& rows, double need, QString* error) {
-    if (!QDir().mkpath(folder)) {
-        if (error)
-            *error = QStringLiteral("cannot create the folder");
+    // The diary tells what was eaten: its folder is its owner's alone, like the data folder.
+    if (!TextFile::MakePrivatePath(folder, error))
         return false;
-    }
     const QDir dir(folder);
     QList<QStringList> fields;
     fields.reserve(rows.size());

@@ -10,6 +10,7 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #else
 #include <QSaveFile>
@@ -70,10 +71,25 @@ QByteArray Header(const Key& key, quint32 rows) {
     return out;
 }
 
+#ifdef Q_OS_UNIX
+// Only a kept order may be replaced: nothing at the name, or a regular file of this
+// user's. A link, pipe, device or folder standing there, or another user's file, is
+// someone's and stays.
+bool MayReplace(const QByteArray& native) {
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0)
+        return errno == ENOENT;
+    return S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+}
+#endif
+
 bool Replace(const QString& path, const QByteArray& bytes) {
 #ifdef Q_OS_UNIX
+    const QByteArray native = QFile::encodeName(path);
+    if (!MayReplace(native))
+        return false;
     // A new file renamed over the name: a link standing there is replaced, never followed.
-    QByteArray temporary = QFile::encodeName(path) + QByteArray(".XXXXXX");
+    QByteArray temporary = native + QByteArray(".XXXXXX");
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return false;
@@ -89,7 +105,8 @@ bool Replace(const QString& path, const QByteArray& bytes) {
         left -= n;
     }
     const bool written = ::close(fd) == 0 && left == 0;
-    if (!written || ::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
+    // Asked again just before the rename: something may have come to stand at the name.
+    if (!written || !MayReplace(native) || ::rename(temporary.constData(), native.constData()) != 0) {
         ::unlink(temporary.constData());
         return false;
     }
@@ -134,7 +151,9 @@ bool Load(const QString& tablePath, const Key& key, std::vector<quint32>& order)
     if (!in.Ok || !in.Rest.isEmpty() || TextFile::ContentHash(entries) != orderHash)
         return false;
     order.resize(rows);
-    std::memcpy(order.data(), entries.data(), size_t(entries.size()));
+    // An empty vector's data() may be null, which memcpy must never be given.
+    if (rows > 0)
+        std::memcpy(order.data(), entries.data(), size_t(entries.size()));
     for (quint32& line : order)
         line = qFromLittleEndian(line);
     return true;

@@ -21,10 +21,7 @@ bool ProductTableFile::read(const QString& path, int columnsPerRow, const QLocal
     m_clean = true;
     m_usedKeptOrder = false;
     m_sortedBy.clear();
-    if (!TextFile::fexists(path)) {
-        m_error = QStringLiteral("No such file");
-        return false;
-    }
+    // The read itself says why it failed: no such file, a folder, a pipe, a link loop.
     QString text;
     OrderCache::Key key;
     if (!TextFile::ReadText(path, text, &m_error, &m_clean, &key.File))

@@ -581,21 +581,35 @@ QByteArray Stamp(const QString& path) {
 #endif
 }
 
-bool MakePrivatePath(const QString& path) {
-    if (path.isEmpty())
+bool MakePrivatePath(const QString& path, QString* error) {
+    if (path.isEmpty()) {
+        SetError(error, QStringLiteral("No folder"));
         return false;
+    }
     const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     if (QFileInfo(absolute).isDir())
         return true;
 #ifdef Q_OS_UNIX
     const QString parent = QFileInfo(absolute).path();
-    if (parent != absolute && !MakePrivatePath(parent))
+    if (parent != absolute && !MakePrivatePath(parent, error))
         return false;
-    if (::mkdir(QFile::encodeName(absolute).constData(), 0700) == 0 || errno == EEXIST)
-        return QFileInfo(absolute).isDir();
+    if (::mkdir(QFile::encodeName(absolute).constData(), 0700) == 0)
+        return true;
+    const int err = errno;
+    if (err != EEXIST) {
+        SetError(error, SystemReason(err));
+        return false;
+    }
+    // Something stands at the name: a folder made meanwhile, or a file, pipe or link.
+    if (QFileInfo(absolute).isDir())
+        return true;
+    SetError(error, SystemReason(ENOTDIR));
     return false;
 #else
-    return QDir().mkpath(absolute);
+    if (QDir().mkpath(absolute))
+        return true;
+    SetError(error, QStringLiteral("The folder could not be created"));
+    return false;
 #endif
 }
 

@@ -94,7 +94,8 @@ bool CurrentState(const QString& path, ReadState& state);
 QByteArray Stamp(const QString& path);
 
 // Creates a folder and its parents; the folders created are private to their owner.
-bool MakePrivatePath(const QString& path);
+// On failure returns false with the system's reason ("Permission denied").
+bool MakePrivatePath(const QString& path, QString* error = nullptr);
 
 // Cuts a line into its first five ";"-terminated fields. A field without its
 // ";" reads as empty, and so does every later one; text after the fifth ";" is ignored.

@@ -1,11 +1,14 @@
 // The program started as a process: options answered without a window, and a
 // start without a display that ends with a message instead of an abort.
 #include "AppIdentity.h"
+#include "CommandLine.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <pwd.h>
+#include <unistd.h>
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
 
@@ -55,6 +58,61 @@ Result Run(const QStringList& arguments, const QProcessEnvironment& env) {
 class TestCommandLine : public QObject {
     Q_OBJECT
 private slots:
+    // HOME unset or empty is taken from the account before any path is built from it.
+    void homeFromTheAccount_data() {
+        QTest::addColumn<bool>("unset");
+        QTest::newRow("unset") << true;
+        QTest::newRow("empty") << false;
+    }
+    void homeFromTheAccount() {
+        QFETCH(bool, unset);
+        const struct passwd* account = ::getpwuid(::getuid());
+        if (!account || !account->pw_dir || account->pw_dir[0] != '/')
+            QSKIP("the account has no home folder");
+        const QByteArray home = qgetenv("HOME");
+        const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+        if (unset)
+            qunsetenv("HOME");
+        else
+            qputenv("HOME", QByteArray());
+        qunsetenv("XDG_DATA_HOME");
+        const CommandLine::Environment environment = CommandLine::Environment::FromProcess();
+        const QByteArray found = qgetenv("HOME");
+        qputenv("HOME", home);
+        qputenv("XDG_DATA_HOME", dataHome);
+        QVERIFY(environment.HomeFound);
+        QCOMPARE(found, QByteArray(account->pw_dir));
+    }
+
+    // Without any home the start ends with a plain message and an error status.
+    void noHomeStopsWithAMessage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("English") << 1 << QStringLiteral("the HOME variable is not set");
+        QTest::newRow("Russian") << 2 << QStringLiteral("переменная HOME не задана");
+        QTest::newRow("Lithuanian") << 3 << QStringLiteral("kintamasis HOME nenustatytas");
+    }
+    void noHomeStopsWithAMessage() {
+        QFETCH(int, language);
+        QFETCH(QString, text);
+        CommandLine::Environment environment;
+        environment.QpaPlatform = QStringLiteral("offscreen");
+        environment.Language = language;
+        environment.HomeFound = false;
+        const CommandLine::Outcome outcome =
+            CommandLine::BeforeApplication({QStringLiteral("fendaro")}, environment);
+        QVERIFY(outcome.Stop);
+        QCOMPARE(outcome.ExitCode, 1);
+        QVERIFY(outcome.ToError);
+        QVERIFY(outcome.Text.startsWith(QStringLiteral("fendaro: ")));
+        QVERIFY2(outcome.Text.contains(text), qPrintable(outcome.Text));
+        // Help is still answered.
+        QCOMPARE(
+            CommandLine::BeforeApplication({QStringLiteral("fendaro"), QStringLiteral("--help")}, environment)
+                .ExitCode,
+            0);
+    }
+
     // None of these may need a display: they run with none.
     void answeredWithoutWindow_data() {
         QTest::addColumn<QStringList>("arguments");

@@ -24,6 +24,8 @@
 #include <QtCharts/QLineSeries>
 #include <QtTest>
 
+#include <cerrno>
+
 namespace {
 
 const QStringList Products = {
@@ -430,6 +432,8 @@ private slots:
         QCOMPARE(CountStarting(f.Dlg.Messages, QStringLiteral("Error: Unable to save today's diary.")), 1);
         QCOMPARE(f.Dlg.Messages.size(), 1);
         QVERIFY(f.Dlg.Messages.first().contains(QDir::toNativeSeparators(DiaryPath(f, today))));
+        // The reason is the system's: a file stands where the folder should be.
+        QVERIFY(f.Dlg.Messages.first().endsWith(u'\n' + qt_error_string(ENOTDIR)));
         QCOMPARE(AllRows(form).size(), 3);
         QCOMPARE(f.Home.ReadDataFile(QStringLiteral("diary")),
                  QByteArray("a file where the folder should be"));

@@ -21,6 +21,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cerrno>
+
 namespace {
 
 Settings::Values Loaded(const QString& path) {
@@ -544,6 +546,8 @@ private slots:
         QVERIFY(f.Dlg.Messages.first().startsWith(
             QStringLiteral("The settings cannot be stored: the data folder could not be created.\n")));
         QVERIFY(f.Dlg.Messages.first().contains(QStringLiteral("Quorvent")));
+        // With the system's reason: a file stands where a folder should be.
+        QVERIFY(f.Dlg.Messages.first().endsWith(u'\n' + qt_error_string(ENOTDIR)));
         QTest::mouseClick(form.Controls().CalculateBMRButton, Qt::LeftButton);
         form.close();
         QCOMPARE(f.Dlg.Messages.size(), 1);

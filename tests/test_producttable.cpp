@@ -16,6 +16,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 using Rows = QList<QStringList>;
@@ -192,6 +196,56 @@ private slots:
                  QStringLiteral("Error: Unable to find product list file file\n") + russian);
         QCOMPARE(form.Controls().ProductStringGrid->RowCount(), 0);
         QVERIFY(form.Products().Names().isEmpty());
+    }
+
+    // Something at the table's name that cannot be read is named for what it is, in the
+    // window's language; only a missing file is "Unable to find".
+    void unreadableTableSaysWhy_data() {
+        QTest::addColumn<QString>("thing");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder") << QStringLiteral("folder") << 1 << QStringLiteral("Not a regular file");
+        QTest::newRow("pipe") << QStringLiteral("pipe") << 1 << QStringLiteral("Not a regular file");
+        QTest::newRow("link loop") << QStringLiteral("loop") << 1 << qt_error_string(ELOOP);
+        QTest::newRow("no permission") << QStringLiteral("unreadable") << 1 << qt_error_string(EACCES);
+        QTest::newRow("folder, Russian")
+            << QStringLiteral("folder") << 2
+            << QStringLiteral("Ошибка: не удалось прочитать файл списка продуктов:\n%1\nЭто не обычный файл");
+        QTest::newRow("link loop, Lithuanian")
+            << QStringLiteral("loop") << 3
+            << QStringLiteral(
+                   "Klaida: nepavyko perskaityti produktų sąrašo failo:\n%1\nPer daug simbolinių nuorodų "
+                   "lygių");
+    }
+    void unreadableTableSaysWhy() {
+        QFETCH(QString, thing);
+        QFETCH(int, language);
+        QFETCH(QString, reason);
+        if (thing == QLatin1String("unreadable") && ::geteuid() == 0)
+            QSKIP("root reads anything");
+        FormFixture f;
+        f.WriteIni(
+            QStringLiteral("[Calories]\nfirst_run_of_program=0\nlanguage=%1\n").arg(language).toUtf8());
+        const QString table = QDir(f.Home.DataFolder()).filePath(ProductTable::FileName(language));
+        const QByteArray native = QFile::encodeName(table);
+        if (thing == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(table));
+        else if (thing == QLatin1String("pipe"))
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        else if (thing == QLatin1String("loop"))
+            QVERIFY(QFile::link(table, table));
+        else {
+            f.Home.WriteDataFile(QFileInfo(table).fileName(), "Tea;1;\n");
+            QCOMPARE(::chmod(native.constData(), 0), 0);
+        }
+        TFendaroMainForm& form = f.Start();
+        QVERIFY(!form.Controls().DebugText->isHidden());
+        const QString expected =
+            language == 1
+                ? QStringLiteral("Error: The product list file cannot be read:\n") + table + u'\n' + reason
+                : reason.arg(table);
+        QCOMPARE(form.Controls().DebugText->text(), expected);
+        QCOMPARE(form.Controls().ProductStringGrid->RowCount(), 0);
     }
 
     void unknownLanguageLoadsNoTable() {

@@ -1,6 +1,8 @@
 // Every kind of file the program writes, against the faults real machines meet:
 // a full disk or a file-size limit, failing steps of the write, and special files
 // in a file's place. A failed save says why and leaves the old file byte for byte.
+#include "DataFolderLock.h"
+#include "Diary.h"
 #include "Settings.h"
 #include "SettingsFile.h"
 #include "TextFile.h"
@@ -22,6 +24,11 @@
 #include <unistd.h>
 
 namespace {
+
+mode_t Mode(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 0777 : mode_t(-1);
+}
 
 Settings::Values Loaded(const QString& path) {
     SettingsFile file;
@@ -327,6 +334,62 @@ private slots:
         QVERIFY(TextFile::WriteLines(path, {QStringLiteral("y")}));
         QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
         QCOMPARE(st.st_mode & 0777, mode_t(0644));
+    }
+
+    // Whatever the umask lets through, the folders and files made for the user's data
+    // are the owner's alone: the diary's folder and days, the lock.
+    void createdDataArePrivate() {
+        const mode_t oldMask = ::umask(022);
+        QTemporaryDir dir;
+        const QString data = dir.filePath(QStringLiteral("data"));
+        const QString diary = QDir(data).filePath(QStringLiteral("diary"));
+        {
+            DataFolderLock lock(data);
+            QCOMPARE(lock.Result(), DataFolderLock::State::Held);
+            QCOMPARE(Mode(QDir(data).filePath(QStringLiteral("Fendaro.lock"))), mode_t(0600));
+        }
+        QString error;
+        const bool written = Diary::WriteDay(diary, QDate(2026, 3, 4), {}, 2000, &error);
+        ::umask(oldMask);
+        QVERIFY2(written, qPrintable(error));
+        QCOMPARE(Mode(data), mode_t(0700));
+        QCOMPARE(Mode(diary), mode_t(0700));
+        const QStringList days = QDir(diary).entryList(QDir::Files | QDir::Hidden);
+        QVERIFY(!days.isEmpty());
+        for (const QString& name : days)
+            QCOMPARE(Mode(QDir(diary).filePath(name)), mode_t(0600));
+    }
+
+    // A diary folder that cannot be made says why, in the system's words.
+    void diaryFolderFailureSaysWhy_data() {
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<int>("reason");
+        QTest::newRow("file at the name") << QStringLiteral("file") << int(ENOTDIR);
+        QTest::newRow("pipe at the name") << QStringLiteral("pipe") << int(ENOTDIR);
+        QTest::newRow("link loop at the name") << QStringLiteral("loop") << int(ENOTDIR);
+        QTest::newRow("parent not writable") << QStringLiteral("read-only parent") << int(EACCES);
+    }
+    void diaryFolderFailureSaysWhy() {
+        QFETCH(QString, obstacle);
+        QFETCH(int, reason);
+        if (reason == EACCES && ::geteuid() == 0)
+            QSKIP("root writes anywhere");
+        QTemporaryDir dir;
+        const QString diary = dir.filePath(QStringLiteral("diary"));
+        const QByteArray native = QFile::encodeName(diary);
+        if (obstacle == QLatin1String("file"))
+            QVERIFY(TextFile::WriteLines(diary, {QStringLiteral("x")}));
+        else if (obstacle == QLatin1String("pipe"))
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        else if (obstacle == QLatin1String("loop"))
+            QVERIFY(QFile::link(diary, diary));
+        else
+            QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0500), 0);
+        QString error;
+        const bool written = Diary::WriteDay(diary, QDate(2026, 3, 4), {}, 2000, &error);
+        ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
+        QVERIFY(!written);
+        QCOMPARE(error, qt_error_string(reason));
     }
 };
 

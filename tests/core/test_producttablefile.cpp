@@ -400,6 +400,71 @@ private slots:
         QCOMPARE(ShownRows(file), sorted);
     }
 
+    // Whatever else stands at the kept order's name is left as it is: the read still
+    // shows the table, sorted, and nothing is put in the thing's place.
+    void keptOrderReplacesOnlyItsOwnFile_data() {
+        QTest::addColumn<QString>("thing");
+        for (const char* thing : {"pipe", "link to /dev/zero", "link to a file", "dangling link", "folder"})
+            QTest::newRow(thing) << QString::fromLatin1(thing);
+    }
+    void keptOrderReplacesOnlyItsOwnFile() {
+        QFETCH(QString, thing);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Fendaro_xx.txt"));
+        const QString kept = OrderCache::PathFor(path);
+        const QByteArray native = QFile::encodeName(kept);
+        const QString other = dir.filePath(QStringLiteral("other.txt"));
+        QVERIFY(WriteFile(other, "mine"));
+        if (thing == QLatin1String("pipe"))
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        else if (thing == QLatin1String("link to /dev/zero"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), kept));
+        else if (thing == QLatin1String("link to a file"))
+            QVERIFY(QFile::link(other, kept));
+        else if (thing == QLatin1String("dangling link"))
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone")), kept));
+        else
+            QVERIFY(QDir(dir.path()).mkdir(QFileInfo(kept).fileName()));
+        struct stat before {};
+        QCOMPARE(::lstat(native.constData(), &before), 0);
+
+        QRandomGenerator random(5);
+        QVERIFY(WriteFile(path, RandomTable(random, 2000, EnglishWords)));
+        const QLocale english(QLocale::English);
+        ProductTableFile file;
+        QVERIFY(file.read(path, ProductTable::ColumnCount, english, -1));
+        const QStringList sorted = ShownRows(file);
+        for (int pass = 0; pass < 2; ++pass) {
+            QVERIFY(file.read(path, ProductTable::ColumnCount, english, 1));
+            QVERIFY(!file.UsedKeptOrder());
+            QCOMPARE(ShownRows(file), sorted);
+        }
+        struct stat after {};
+        QCOMPARE(::lstat(native.constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mode, before.st_mode);
+        // No temporary file is left beside them either.
+        QCOMPARE(QDir(dir.path())
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                     .size(),
+                 3);
+    }
+
+    // An order of no rows is kept and read back as none.
+    void keptOrderOfNoRows() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Fendaro_xx.txt"));
+        QVERIFY(WriteFile(path, "\xEF\xBB\xBF"));
+        OrderCache::Key key;
+        QString text;
+        QVERIFY(TextFile::ReadText(path, text, nullptr, nullptr, &key.File));
+        key.Collation = "c";
+        QVERIFY(OrderCache::Store(path, key, {}, 0));
+        std::vector<quint32> order{1, 2};
+        QVERIFY(OrderCache::Load(path, key, order));
+        QVERIFY(order.empty());
+    }
+
     // A table that sorts in a moment leaves no file behind.
     void smallTableKeepsNoOrder() {
         QTemporaryDir dir;

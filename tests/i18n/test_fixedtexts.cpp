@@ -8,6 +8,7 @@
 #include "CommandLineTexts.h"
 #include "DiaryTexts.h"
 #include "EnergyTexts.h"
+#include "FileReasonTexts.h"
 #include "FileTexts.h"
 #include "InterfaceTexts.h"
 #include "MealTexts.h"
@@ -131,6 +132,8 @@ std::vector<std::pair<QString, LangText>> AllTexts() {
     add("BackupWillBeKept", BackupWillBeKept);
     add("TableChangedOnDiskQuestion", TableChangedOnDiskQuestion);
     add("ResultNotFiniteMessage", ResultNotFiniteMessage);
+    add("CannotReadTableMessage", FileReasonTexts::CannotReadTableMessage);
+    add("NoHomeFolderMessage", FileReasonTexts::NoHomeFolderMessage);
 
     using namespace MealTexts;
     add("KilogramUnit", MealTexts::KilogramUnit);
