@@ -1,6 +1,7 @@
 // Every kind of file the program writes, against the faults real machines meet:
 // a full disk or a file-size limit, failing steps of the write, and special files
 // in a file's place. A failed save says why and leaves the old file byte for byte.
+#include "ChildProcess.h"
 #include "DataFolderLock.h"
 #include "Diary.h"
 #include "Settings.h"
@@ -86,30 +87,16 @@ QByteArray OldContent(Kind kind, int size) {
 
 // Runs a save in a child process whose files may not grow beyond limit bytes.
 Outcome SaveWithFileSizeLimit(Kind kind, const QString& path, int size, rlim_t limit) {
-    int fds[2];
-    if (::pipe(fds) != 0)
-        return {};
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(fds[0]);
+    const ChildReport child = RunInChild([&] {
         std::signal(SIGXFSZ, SIG_IGN); // the write fails with EFBIG instead of killing the process
         rlimit current{};
         ::getrlimit(RLIMIT_FSIZE, &current);
         const rlimit limited{limit, current.rlim_max};
         ::setrlimit(RLIMIT_FSIZE, &limited);
         const Outcome o = Save(kind, path, size);
-        const QByteArray report = QByteArray(o.Saved ? "1" : "0") + o.Error.toUtf8();
-        [[maybe_unused]] const ssize_t n = ::write(fds[1], report.constData(), size_t(report.size()));
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    QByteArray report;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
-        report.append(buffer, n);
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
+        return QByteArray(o.Saved ? "1" : "0") + o.Error.toUtf8();
+    });
+    const QByteArray& report = child.Report;
     if (report.isEmpty())
         return {false, QStringLiteral("child process ended without a report")};
     return {report.startsWith('1'), QString::fromUtf8(report.mid(1))};

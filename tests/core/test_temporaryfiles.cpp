@@ -1,5 +1,6 @@
 // Leftover temporaries of interrupted saves: which names are ours, what is removed at
 // start, and what is left alone.
+#include "ChildProcess.h"
 #include "TemporaryFiles.h"
 
 #include <QDir>
@@ -120,30 +121,17 @@ private slots:
         QVERIFY(QFile::setPermissions(root.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
                                                        QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
         // Run by someone else than the owner: the superuser may remove anything.
-        int fds[2];
-        QVERIFY(::pipe(fds) == 0);
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::close(fds[0]);
+        const ChildReport child = RunInChild([&] {
             if (::geteuid() == 0 && ::setuid(65534) != 0)
                 ::_exit(2);
             QByteArray report;
             for (const TemporaryFiles::Failure& f : TemporaryFiles::RemoveLeftovers(root.path()))
                 report += (f.Path + u'\t' + f.Reason + u'\n').toUtf8();
-            [[maybe_unused]] const ssize_t n = ::write(fds[1], report.constData(), size_t(report.size()));
-            ::_exit(0);
-        }
-        ::close(fds[1]);
-        QByteArray report;
-        char buffer[512];
-        for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
-            report.append(buffer, n);
-        ::close(fds[0]);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
+            return report;
+        });
         QFile::setPermissions(root.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        QCOMPARE(QString::fromUtf8(report), leftover + QStringLiteral("\tPermission denied\n"));
+        QVERIFY(child.ExitedCleanly());
+        QCOMPARE(QString::fromUtf8(child.Report), leftover + QStringLiteral("\tPermission denied\n"));
         QVERIFY(Exists(leftover));
     }
 };
