@@ -3,6 +3,7 @@
 #include "AppIdentity.h"
 #include "CommandLineTexts.h"
 #include "DataFolderLock.h"
+#include "FileLimits.h"
 #include "FileReasonTexts.h"
 #include "Settings.h"
 #include "TextFile.h"
@@ -99,7 +100,8 @@ int TextLanguage(const QString& settingsFile, const QStringList& uiLanguages) {
     // Only read: nothing may be created before the window's own start-up.
     QStringList lines;
     if (!settingsFile.isEmpty() && QFileInfo(settingsFile).isFile() &&
-        TextFile::ReadLines(settingsFile, lines)) {
+        TextFile::ReadLines(settingsFile, lines, nullptr, nullptr,
+                            FileLimits::MaxSize(FileLimits::Kind::Settings))) {
         const Settings::IniDocument document(lines);
         if (document.Value(QLatin1String(Settings::SectionName), QStringLiteral("language"))) {
             const int language = Settings::Read(document).Language;

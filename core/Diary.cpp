@@ -1,5 +1,6 @@
 #include "Diary.h"
 
+#include "FileLimits.h"
 #include "MealFile.h"
 #include "NumberText.h"
 #include "ProductTable.h"
@@ -30,7 +31,7 @@ QString DayStem(const QDate& day) {
 std::optional<double> ReadNeed(const QString& path) {
     QByteArray bytes;
     // Only a regular file: a pipe or a device could block the window.
-    if (!TextFile::ReadBytes(path, bytes) || bytes.size() > 64)
+    if (!TextFile::ReadBytes(path, bytes, nullptr, nullptr, FileLimits::MaxSize(FileLimits::Kind::Need)))
         return std::nullopt;
     double need = 0;
     if (!NumberText::TryTextToFloat(QString::fromUtf8(bytes).trimmed(), need) || need <= 0)
@@ -285,7 +286,7 @@ int DamagedLine(const QByteArray& bytes) {
 
 bool ReadDay(const QString& path, QList<Row>& rows, int* damagedLine, QString* error) {
     QByteArray bytes;
-    if (!TextFile::ReadBytes(path, bytes, error))
+    if (!TextFile::ReadBytes(path, bytes, error, nullptr, FileLimits::MaxSize(FileLimits::Kind::DiaryDay)))
         return false;
     bool clean = false;
     const QString text = TextFile::Decode(bytes, &clean);

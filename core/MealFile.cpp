@@ -1,5 +1,6 @@
 #include "MealFile.h"
 
+#include "FileLimits.h"
 #include "TextFile.h"
 
 MealFile::MealFile(int fieldCount) : m_fieldCount(fieldCount < 0 ? 0 : fieldCount) {}
@@ -9,7 +10,8 @@ bool MealFile::read(const QString& path) {
     m_error.clear();
     m_clean = true;
     QString text;
-    if (!TextFile::ReadText(path, text, &m_error, &m_clean))
+    if (!TextFile::ReadText(path, text, &m_error, &m_clean, nullptr,
+                            FileLimits::MaxSize(FileLimits::Kind::MealFile)))
         return false;
     m_rows = RowsOfText(text, m_fieldCount);
     return true;

@@ -128,8 +128,10 @@ bool Load(const QString& tablePath, const Key& key, std::vector<quint32>& order)
     order.clear();
     if (tablePath.isEmpty() || key.File.Size < 0)
         return false;
+    // Four bytes a row, and the table has at most a row for each of its bytes.
+    const qint64 most = qint64(sizeof Magic) + 4 * 8 + 4 + 4 + MaxCollationSize + 8 + 4 * (key.File.Size + 1);
     QByteArray bytes;
-    if (!TextFile::ReadBytes(PathFor(tablePath), bytes))
+    if (!TextFile::ReadBytes(PathFor(tablePath), bytes, nullptr, nullptr, most))
         return false;
     Reader in{bytes};
     if (in.Bytes(sizeof Magic) != QByteArrayView(Magic, sizeof Magic))

@@ -1,5 +1,6 @@
 #include "ProductTableFile.h"
 
+#include "FileLimits.h"
 #include "LargeMemory.h"
 #include "TextFile.h"
 
@@ -24,7 +25,8 @@ bool ProductTableFile::read(const QString& path, int columnsPerRow, const QLocal
     // The read itself says why it failed: no such file, a folder, a pipe, a link loop.
     QString text;
     OrderCache::Key key;
-    if (!TextFile::ReadText(path, text, &m_error, &m_clean, &key.File))
+    if (!TextFile::ReadText(path, text, &m_error, &m_clean, &key.File,
+                            FileLimits::MaxSize(FileLimits::Kind::ProductTable)))
         return false;
     std::vector<quint32> kept;
     if (keepOrderFromRows >= 0) {

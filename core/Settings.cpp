@@ -1,5 +1,6 @@
 #include "Settings.h"
 
+#include "FileLimits.h"
 #include "NumberText.h"
 #include "TextFile.h"
 
@@ -195,7 +196,8 @@ SaveResult Save(const QString& path, const Values& values, QString* error) {
         return SaveResult::Failed;
     }
     QStringList lines;
-    if (QFileInfo::exists(path) && !TextFile::ReadLines(path, lines, error))
+    if (QFileInfo::exists(path) &&
+        !TextFile::ReadLines(path, lines, error, nullptr, FileLimits::MaxSize(FileLimits::Kind::Settings)))
         return SaveResult::Failed;
     IniDocument document(lines);
     if (WriteChanged(document, values) == 0)

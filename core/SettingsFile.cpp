@@ -1,5 +1,6 @@
 #include "SettingsFile.h"
 
+#include "FileLimits.h"
 #include "TextFile.h"
 
 bool SettingsFile::read(const QString& path) {
@@ -11,7 +12,8 @@ bool SettingsFile::read(const QString& path) {
         m_error = QStringLiteral("No file name");
         return false;
     }
-    if (!TextFile::ReadLines(path, lines, &m_error, &m_clean))
+    if (!TextFile::ReadLines(path, lines, &m_error, &m_clean,
+                             FileLimits::MaxSize(FileLimits::Kind::Settings)))
         return false;
     m_values = Settings::Read(Settings::IniDocument(lines));
     return true;

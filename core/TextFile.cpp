@@ -1,5 +1,6 @@
 #include "TextFile.h"
 
+#include "FileLimits.h"
 #include "LargeMemory.h"
 
 #include <QDir>
@@ -392,16 +393,23 @@ bool CurrentState(const QString& path, ReadState& state) {
     return true;
 }
 
-bool ReadBytes(const QString& path, QByteArray& bytes, QString* error, ReadState* state) {
+bool ReadBytes(const QString& path, QByteArray& bytes, QString* error, ReadState* state, qint64 maxSize) {
     if (path.isEmpty()) {
         SetError(error, QStringLiteral("No file name"));
         return false;
     }
+    const qint64 limit = maxSize < 0 ? FileLimits::Largest() : maxSize;
 #ifdef Q_OS_UNIX
     struct stat st {};
     const int fd = OpenRegular(path, st, error);
     if (fd < 0)
         return false;
+    // Before any room is taken: a sparse file can claim any size at all.
+    if (qint64(st.st_size) > limit) {
+        SetError(error, FileLimits::TooLargeReason(qint64(st.st_size), limit));
+        ::close(fd);
+        return false;
+    }
     QByteArray content;
     content.reserve(qsizetype(st.st_size));
     LargeMemory::PreferLargePages(content);
@@ -418,6 +426,14 @@ bool ReadBytes(const QString& path, QByteArray& bytes, QString* error, ReadState
         }
         if (n == 0)
             break;
+        // A file that grows while it is read is held to the same limit.
+        if (content.size() + qint64(n) > limit) {
+            struct stat now {};
+            const qint64 size = ::fstat(fd, &now) == 0 ? qint64(now.st_size) : content.size() + qint64(n);
+            SetError(error, FileLimits::TooLargeReason(qMax(size, content.size() + qint64(n)), limit));
+            ::close(fd);
+            return false;
+        }
         content.append(buffer, qsizetype(n));
     }
     ::close(fd);
@@ -438,6 +454,10 @@ bool ReadBytes(const QString& path, QByteArray& bytes, QString* error, ReadState
         SetError(error, file.errorString());
         return false;
     }
+    if (file.size() > limit) {
+        SetError(error, FileLimits::TooLargeReason(file.size(), limit));
+        return false;
+    }
     QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         SetError(error, file.errorString());
@@ -450,17 +470,18 @@ bool ReadBytes(const QString& path, QByteArray& bytes, QString* error, ReadState
 #endif
 }
 
-bool ReadLines(const QString& path, QStringList& lines, QString* error, bool* clean) {
+bool ReadLines(const QString& path, QStringList& lines, QString* error, bool* clean, qint64 maxSize) {
     QString text;
-    if (!ReadText(path, text, error, clean))
+    if (!ReadText(path, text, error, clean, nullptr, maxSize))
         return false;
     lines = SplitLines(text);
     return true;
 }
 
-bool ReadText(const QString& path, QString& text, QString* error, bool* clean, ReadState* state) {
+bool ReadText(const QString& path, QString& text, QString* error, bool* clean, ReadState* state,
+              qint64 maxSize) {
     QByteArray bytes;
-    if (!ReadBytes(path, bytes, error, state))
+    if (!ReadBytes(path, bytes, error, state, maxSize))
         return false;
     if (state)
         state->Hash = ContentHash(bytes);

@@ -49,17 +49,21 @@ private:
 
 // The whole content of a regular file. Never blocks on a pipe or a device: anything
 // but a regular file fails, as does a link loop. On failure returns false with the
-// system's reason and leaves bytes as they were.
-bool ReadBytes(const QString& path, QByteArray& bytes, QString* error = nullptr, ReadState* state = nullptr);
+// system's reason and leaves bytes as they were. A file of more than maxSize bytes
+// fails before any room is taken for it, with FileLimits::TooLargeReason; a negative
+// maxSize stands for FileLimits::Largest().
+bool ReadBytes(const QString& path, QByteArray& bytes, QString* error = nullptr, ReadState* state = nullptr,
+               qint64 maxSize = -1);
 
 // Reads and decodes the whole file. On failure returns false with a reason.
 // A file that did not decode cleanly (clean = false) is kept as it was: its original
 // bytes are copied to ForeignBackupPath() before the first write replaces it.
-bool ReadLines(const QString& path, QStringList& lines, QString* error = nullptr, bool* clean = nullptr);
+bool ReadLines(const QString& path, QStringList& lines, QString* error = nullptr, bool* clean = nullptr,
+               qint64 maxSize = -1);
 
 // The same as one text, for a caller that splits the lines itself.
 bool ReadText(const QString& path, QString& text, QString* error = nullptr, bool* clean = nullptr,
-              ReadState* state = nullptr);
+              ReadState* state = nullptr, qint64 maxSize = -1);
 
 // Where the original bytes of a file that did not read cleanly are kept before it is
 // first overwritten: beside it, "<name>.bak" or the first free "<name>.bakN".
