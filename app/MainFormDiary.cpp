@@ -198,7 +198,8 @@ void TFendaroMainForm::LoadTodaysDiary() {
     case MealDay::Loaded::Appended:
         break;
     case MealDay::Loaded::Unreadable:
-        Dlg().Message(DiaryTexts::CannotReadTodayMessage(language) + u'\n' + path + u'\n' + loaded.Error);
+        Dlg().Message(DiaryTexts::CannotReadTodayMessage(language) + u'\n' + path + u'\n' +
+                      FileReasonTexts::Reason(loaded.Error, language));
         break;
     case MealDay::Loaded::KeptAside:
         Dlg().Message(DiaryTexts::DamagedKeptAsideMessage(language) + u'\n' + path);

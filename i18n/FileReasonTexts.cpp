@@ -1,5 +1,7 @@
 #include "FileReasonTexts.h"
 
+#include "SizeLimitTexts.h"
+
 #include <cerrno>
 
 namespace FileReasonTexts {
@@ -49,6 +51,8 @@ QString Reason(const QString& systemReason, int language) {
     // In English the system's own words stand.
     if (!IsKnownLanguage(language) || language == 1)
         return systemReason;
+    if (const QString tooLarge = SizeLimitTexts::TooLarge(systemReason, language); !tooLarge.isEmpty())
+        return tooLarge;
     for (const KnownReason& known : KnownReasons) {
         const QString system = known.Error ? qt_error_string(known.Error) : QString::fromUtf8(known.Text.En);
         if (systemReason == system)
