@@ -404,6 +404,32 @@ private slots:
         QCOMPARE(ReadFile(DiaryPath(f, saturday)), saturdayFile);
     }
 
+    // Today's file far too large to read: the window starts and says why, and the day's
+    // changes never replace the file.
+    void hugeTodaysFileIsLeftAlone() {
+        QDate today = Sunday;
+        FormFixture f;
+        const QString path =
+            QDir(Diary::FolderPath(f.Home.DataFolder())).filePath(Diary::DayFileName(Sunday));
+        const qint64 huge = qint64(40) << 30;
+        WriteFile(path, TwoRowsFile);
+        QVERIFY(QFile::resize(path, huge)); // sparse: no room taken on disk
+        TFendaroMainForm& form = StartOn(f, today);
+        QCOMPARE(f.Dlg.Messages.size(), 1);
+        QVERIFY2(
+            f.Dlg.Messages[0].endsWith(
+                QDir::toNativeSeparators(path) +
+                QStringLiteral("\nThe file is too large: 40 GB (the most this file may hold is 64 MB).")),
+            qPrintable(f.Dlg.Messages[0]));
+        AddProduct(form, 0, QStringLiteral("0"), QStringLiteral("200"), QStringLiteral("1"));
+        QCOMPARE(AllRows(form).size(), 1);
+        WaitForDiary(f);
+        QCOMPARE(QFileInfo(path).size(), huge);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(TwoRowsFile.size()), TwoRowsFile);
+    }
+
     // A start on a date before the newest diary day is an ordinary start of that date.
     void startBeforeTheNewestDay() {
         QDate today = Sunday;
