@@ -176,6 +176,7 @@ bool WriteReplacing(const QString& path, const QByteArray& target, mode_t mode, 
         return fail(injected);
     if (::fsync(fd) != 0)
         return fail(errno);
+    InjectedFault(Step::Synced, path);
     const int closed = ::close(fd);
     if (closed != 0) {
         const int err = errno;
@@ -193,7 +194,8 @@ bool WriteReplacing(const QString& path, const QByteArray& target, mode_t mode, 
     // The new name must survive a crash as well; not every file system syncs folders.
     const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
-        ::fsync(dir);
+        if (::fsync(dir) == 0)
+            InjectedFault(Step::FolderSynced, path);
         ::close(dir);
     }
     return true;

@@ -109,8 +109,10 @@ std::array<QString, 5> SplitFields(const QString& line);
 QString JoinFields(const QStringList& cells);
 
 // Fault injection for tests: when set, called before each step of a read or a write;
-// a non-zero result is taken as the errno with which that step failed.
-enum class Step { Read, Write, Sync, Rename };
+// a non-zero result is taken as the errno with which that step failed. Synced and
+// FolderSynced only observe: called right after the file's and its folder's sync
+// succeeded, their result is ignored.
+enum class Step { Read, Write, Sync, Rename, Synced, FolderSynced };
 using FaultHook = int (*)(Step step, const QString& path);
 void SetFaultHook(FaultHook hook);
 

@@ -290,6 +290,38 @@ private slots:
         QCOMPARE(Leftovers(dir.path()), before);
     }
 
+    // Every save is durable: the new file is synced before it takes the name, and the
+    // folder after, so a crash leaves either the old content or the new one.
+    void saveSyncsFileThenFolder_data() {
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("product table") << ProductTableKind;
+        QTest::newRow("settings") << SettingsKind;
+        QTest::newRow("meal list") << MealListKind;
+    }
+    void saveSyncsFileThenFolder() {
+        QFETCH(Kind, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("file.txt"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(OldContent(kind, 300));
+        }
+        static QList<TextFile::Step> steps;
+        steps.clear();
+        TextFile::SetFaultHook([](TextFile::Step step, const QString&) {
+            if (step != TextFile::Step::Read && step != TextFile::Step::Write)
+                steps.append(step);
+            return 0;
+        });
+        const Outcome o = Save(kind, path, 300);
+        TextFile::SetFaultHook(nullptr);
+        QVERIFY2(o.Saved, qPrintable(o.Error));
+        const QList<TextFile::Step> expected = {TextFile::Step::Sync, TextFile::Step::Synced,
+                                                TextFile::Step::Rename, TextFile::Step::FolderSynced};
+        QCOMPARE(steps, expected);
+    }
+
     // A link to a regular file is written through and stays a link.
     void linkToFileIsWrittenThrough() {
         QTemporaryDir dir;
