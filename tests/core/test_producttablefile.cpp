@@ -222,9 +222,9 @@ private slots:
     // keeps a fresh order that the next read takes.
     void unfitKeptOrderIsIgnored_data() {
         QTest::addColumn<QString>("fault");
-        for (const char* fault :
-             {"same size and time, other bytes", "table saved again", "other locale", "earlier sort rule",
-              "truncated", "an entry changed", "not a permutation", "one row short", "garbage", "empty"})
+        for (const char* fault : {"same size and time, other bytes", "table saved again", "other locale",
+                                  "earlier sort rule", "truncated", "an entry changed", "two entries swapped",
+                                  "not a permutation", "one row short", "garbage", "empty"})
             QTest::newRow(fault) << QString::fromLatin1(fault);
     }
     void unfitKeptOrderIsIgnored() {
@@ -288,6 +288,14 @@ private slots:
             QVERIFY(WriteFile(kept, keptBytes.chopped(6)));
         } else if (fault == QLatin1String("an entry changed")) {
             keptBytes[keptBytes.size() - 3] = char(keptBytes[keptBytes.size() - 3] ^ 1);
+            QVERIFY(WriteFile(kept, keptBytes));
+        } else if (fault == QLatin1String("two entries swapped")) {
+            // Still every line once: only the entries' own hash tells the order is not the one kept.
+            const qsizetype first = keptBytes.size() - 2000 * 4;
+            const QByteArray entry = keptBytes.mid(first, 4);
+            keptBytes.replace(first, 4, keptBytes.mid(first + 4, 4));
+            keptBytes.replace(first + 4, 4, entry);
+            QVERIFY(keptBytes.mid(first, 4) != entry);
             QVERIFY(WriteFile(kept, keptBytes));
         } else if (fault == QLatin1String("not a permutation") || fault == QLatin1String("one row short")) {
             // A well-formed file for the very same table: only the entries are wrong.
