@@ -390,6 +390,27 @@ private slots:
         QCOMPARE(form.Controls().CurrentProductText->text(), QString());
     }
 
+    // The chosen language is stored when the window closes: the next start speaks it.
+    void chosenLanguageIsTheNextStarts_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("en to ru") << 1 << 2;
+        QTest::newRow("en to lt") << 1 << 3;
+        QTest::newRow("lt to en") << 3 << 1; // back to the language a file without the key means
+    }
+    void chosenLanguageIsTheNextStarts() {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        FormFixture f;
+        TFendaroMainForm& form = StartIn(f, from);
+        QVERIFY(ChooseLanguage(form, to - 1));
+        QVERIFY(form.close());
+        QVERIFY(f.Dlg.Messages.isEmpty());
+
+        TFendaroMainForm& next = f.Start();
+        QCOMPARE(ShownLanguage(next), to);
+    }
+
     void editedTableIsWrittenBeforeTheNextIsLoaded() {
         FormFixture f;
         TFendaroMainForm& form = StartIn(f, 1);
