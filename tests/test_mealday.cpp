@@ -12,6 +12,7 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
 
 Q_DECLARE_METATYPE(MealDay::Loaded)
@@ -218,17 +219,21 @@ private slots:
         QTest::addColumn<QByteArray>("content"); // empty: a folder takes the file's place
         QTest::addColumn<MealDay::Loaded>("outcome");
         QTest::addColumn<int>("rows");
-        QTest::newRow("sound") << QByteArray("\xEF\xBB\xBF"
-                                             "Apple;200 g;52;200;104;0.6;0.4;27.6;\n")
-                               << MealDay::Loaded::Appended << 1;
-        QTest::newRow("damaged") << QByteArray("Apple;200 g;fifty;") << MealDay::Loaded::KeptAside << 0;
-        QTest::newRow("unreadable") << QByteArray() << MealDay::Loaded::Unreadable << 0;
+        QTest::addColumn<bool>("readFails"); // the disk fails the read of a sound file
+        const QByteArray sound("\xEF\xBB\xBF"
+                               "Apple;200 g;52;200;104;0.6;0.4;27.6;\n");
+        QTest::newRow("sound") << sound << MealDay::Loaded::Appended << 1 << false;
+        QTest::newRow("damaged") << QByteArray("Apple;200 g;fifty;") << MealDay::Loaded::KeptAside << 0
+                                 << false;
+        QTest::newRow("unreadable") << QByteArray() << MealDay::Loaded::Unreadable << 0 << false;
+        QTest::newRow("read fails") << sound << MealDay::Loaded::Unreadable << 0 << true;
     }
     // A file that cannot be taken as today's is never written over that day.
     void loadToday() {
         QFETCH(QByteArray, content);
         QFETCH(MealDay::Loaded, outcome);
         QFETCH(int, rows);
+        QFETCH(bool, readFails);
         Fixture f;
         if (content.isEmpty()) {
             QVERIFY(QDir().mkpath(f.DayFile()));
@@ -237,7 +242,11 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
         }
+        if (readFails)
+            TextFile::SetFaultHook(
+                [](TextFile::Step step, const QString&) { return step == TextFile::Step::Read ? EIO : 0; });
         const MealDay::LoadResult loaded = f.Day.LoadToday();
+        TextFile::SetFaultHook(nullptr);
         QCOMPARE(loaded.Outcome, outcome);
         QCOMPARE(f.Day.RowCount(), rows);
         QVERIFY(!f.Day.UndoStack()->canUndo()); // restoring is not a step of the user's
@@ -246,7 +255,18 @@ private slots:
             f.Day.AppendRow(Bread);
         }
         if (outcome == MealDay::Loaded::Unreadable) {
-            QVERIFY(QFileInfo(f.DayFile()).isDir());
+            // Nor is the day's need written beside it: the next start reads the day again.
+            f.Day.StoreNeed();
+            f.Day.WaitForWrites();
+            QCOMPARE(QDir(f.Folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                     QStringList{Diary::DayFileName(f.Date)});
+            if (content.isEmpty()) {
+                QVERIFY(QFileInfo(f.DayFile()).isDir());
+            } else {
+                QFile file(f.DayFile());
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                QCOMPARE(file.readAll(), content);
+            }
             return;
         }
         QCOMPARE(f.Stored(), f.Day.Rows());
