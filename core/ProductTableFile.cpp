@@ -358,7 +358,11 @@ bool ProductTableFile::write(const QString& path, const TextTable& table, const 
     const bool keepOrder = !collation.isEmpty() && collation == table.SortedBy();
     // A piece of lines at a time: the file's bytes are never whole in memory beside the table.
     constexpr int PieceRows = 8192;
-    LineWriter writer(table, 2 * PieceRows * (table.TextSize() / std::max(rows, 1) + 8) + 64, keepOrder);
+    // Room for a piece of average lines, but never more than the whole table needs: one
+    // long line in a small table would otherwise ask for gigabytes.
+    const qsizetype averagePiece = 2 * qsizetype(PieceRows) * (table.TextSize() / std::max(rows, 1) + 8);
+    const qsizetype wholeTable = 3 + 2 * table.TextSize() + 8 * qsizetype(rows);
+    LineWriter writer(table, std::min(averagePiece, wholeTable) + 64, keepOrder);
     writer.Append(TextFile::Utf8ByteOrderMark);
     TextFile::ContentHasher hasher;
     int next = 0;

@@ -329,6 +329,33 @@ private slots:
 
     // A save keeps the order of the lines it wrote when the table was sorted in that
     // collation: the next read takes it and shows what a read that sorts shows.
+    // A table with one very long line is written in a buffer the size of the table, not of
+    // a piece of thousands of lines as long as the average one.
+    void longLineInASmallTableIsWritten_data() {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("two rows") << 2;
+        QTest::newRow("one row") << 1;
+    }
+    void longLineInASmallTableIsWritten() {
+        QFETCH(int, rows);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Fendaro_en.txt"));
+        TextTable table(ProductTable::ColumnCount);
+        table.InsertRows(0, rows);
+        const QString longName(4 * 1024 * 1024, u'a');
+        table.SetText(ProductTable::Name, 0, longName);
+        table.SetText(ProductTable::Kcal, 0, QStringLiteral("52"));
+        if (rows > 1)
+            table.SetText(ProductTable::Name, 1, QStringLiteral("Tea"));
+        ProductTableFile file;
+        QVERIFY2(file.write(path, table), qPrintable(file.errorString()));
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray bytes = written.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF" + longName.toLatin1() + ";52;"));
+        QCOMPARE(bytes.count('\n'), rows);
+    }
+
     void savedTableKeepsItsOrder_data() {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QStringList>("words");
