@@ -329,7 +329,13 @@ QSize TFendaroMainForm::FirstStartSize() const {
     // scrolls. The frame is known only once shown; a title bar's height is always kept free.
     const QSize frame = (frameGeometry().size() - size())
                             .expandedTo(QSize(0, qMax(32, style()->pixelMetric(QStyle::PM_TitleBarHeight))));
-    return design.boundedTo(shownOn->availableGeometry().size() - frame).expandedTo(minimumSize());
+    const QSize room = shownOn->availableGeometry().size() - frame;
+    QSize size = design.boundedTo(room);
+    // Cut in height, the content gets a vertical scroll bar; the width makes room for it, or
+    // a horizontal one would follow for the few pixels the bar takes.
+    if (size.height() < design.height())
+        size.setWidth(qMin(design.width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent), room.width()));
+    return size.expandedTo(minimumSize());
 }
 
 void TFendaroMainForm::RestoreWindowPlacement() {
