@@ -39,14 +39,6 @@ QuantityWords WordsOf(Bounds::Quantity quantity) {
     return {{"", "", ""}, {"", "", ""}};
 }
 
-// Numbers inside the fixed texts of Russian and Lithuanian take the decimal comma.
-QString NumberIn(double value, int language) {
-    QString text = NumberText::FloatToText(value);
-    if (language == 2 || language == 3)
-        text.replace(u'.', u',');
-    return text;
-}
-
 } // namespace
 
 QString OutOfRangeMessage(Bounds::Quantity quantity, int language) {
@@ -57,8 +49,9 @@ QString OutOfRangeMessage(Bounds::Quantity quantity, int language) {
     // Russian and Lithuanian say it without a verb that would have to agree with the name.
     static constexpr LangText Pattern{"%1 must be between %2 and %3 %4.", "%1: допустимо от %2 до %3 %4.",
                                       "%1: leidžiama nuo %2 iki %3 %4."};
-    return Pattern(language).arg(words.Name(language), NumberIn(range.Min, language),
-                                 NumberIn(range.Max, language), words.Unit(language));
+    return Pattern(language).arg(
+        words.Name(language), WithDecimalMark(NumberText::FloatToText(range.Min), language),
+        WithDecimalMark(NumberText::FloatToText(range.Max), language), words.Unit(language));
 }
 
 QString BelowMinimumMarker(int language) {
@@ -72,7 +65,7 @@ QString BelowMinimumWarning(double safeMinimum, int language) {
         "supervision.",
         "Меньше безопасного минимума в %1 ккал в день: питайтесь так только под наблюдением врача.",
         "Mažiau nei saugus minimumas – %1 kcal per dieną: taip maitinkitės tik prižiūrint gydytojui."};
-    return Warning(language).arg(NumberIn(safeMinimum, language));
+    return Warning(language).arg(WithDecimalMark(NumberText::FloatToText(safeMinimum), language));
 }
 
 } // namespace BoundsTexts

@@ -27,3 +27,11 @@ struct LangText {
 inline bool IsKnownLanguage(int language) {
     return language >= 1 && language <= 3;
 }
+
+// Numbers written inside the fixed texts of Russian and Lithuanian take the decimal comma;
+// typed and computed numbers and the files keep the point.
+inline QString WithDecimalMark(QString number, int language) {
+    if (language == 2 || language == 3)
+        number.replace(u'.', u',');
+    return number;
+}

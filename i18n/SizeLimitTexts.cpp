@@ -21,9 +21,7 @@ const Unit Units[] = {{"bytes", "Б", "B"}, {"KB", "КБ", "KB"}, {"MB", "МБ",
                       {"TB", "ТБ", "TB"},  {"PB", "ПБ", "PB"}, {"EB", "ЭБ", "EB"}};
 
 QString Size(const QString& number, const QString& unit, int language) {
-    const QString mark = language == 1 ? QStringLiteral(".") : QStringLiteral(",");
-    QString text = number;
-    text.replace(u'.', mark);
+    const QString text = WithDecimalMark(number, language);
     for (const Unit& u : Units) {
         if (unit == QLatin1String(u.En))
             return text + u' ' + QString::fromUtf8(language == 2 ? u.Ru : language == 3 ? u.Lt : u.En);
