@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -162,15 +163,21 @@ bool WriteReplacing(const QString& path, const QByteArray& target, mode_t mode, 
     };
     if (mode != 0600 && ::fchmod(fd, mode) != 0)
         return fail(errno);
-    QByteArray piece;
-    for (bool more = true; more;) {
-        piece.resize(0); // keeps its room for the next piece
-        more = next(piece);
-        if (!WriteAll(fd, piece, path, error)) {
-            ::close(fd);
-            ::unlink(temporary.constData());
-            return false;
+    // Memory running out while a piece is made is a failed save like any other: the
+    // temporary goes, the old file stays.
+    try {
+        QByteArray piece;
+        for (bool more = true; more;) {
+            piece.resize(0); // keeps its room for the next piece
+            more = next(piece);
+            if (!WriteAll(fd, piece, path, error)) {
+                ::close(fd);
+                ::unlink(temporary.constData());
+                return false;
+            }
         }
+    } catch (const std::bad_alloc&) {
+        return fail(ENOMEM);
     }
     if (const int injected = InjectedFault(Step::Sync, path))
         return fail(injected);
@@ -413,30 +420,38 @@ bool ReadBytes(const QString& path, QByteArray& bytes, QString* error, ReadState
         return false;
     }
     QByteArray content;
-    content.reserve(qsizetype(st.st_size));
-    LargeMemory::PreferLargePages(content);
-    char buffer[65536];
-    for (;;) {
-        const int injected = InjectedFault(Step::Read, path);
-        const ssize_t n = injected ? (errno = injected, -1) : ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            SetError(error, SystemReason(errno));
-            ::close(fd);
-            return false;
+    // Memory running out is a read that failed, with its reason, never an exception
+    // that ends the program.
+    try {
+        content.reserve(qsizetype(st.st_size));
+        LargeMemory::PreferLargePages(content);
+        char buffer[65536];
+        for (;;) {
+            const int injected = InjectedFault(Step::Read, path);
+            const ssize_t n = injected ? (errno = injected, -1) : ::read(fd, buffer, sizeof buffer);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                SetError(error, SystemReason(errno));
+                ::close(fd);
+                return false;
+            }
+            if (n == 0)
+                break;
+            // A file that grows while it is read is held to the same limit.
+            if (content.size() + qint64(n) > limit) {
+                struct stat now {};
+                const qint64 size = ::fstat(fd, &now) == 0 ? qint64(now.st_size) : content.size() + qint64(n);
+                SetError(error, FileLimits::TooLargeReason(qMax(size, content.size() + qint64(n)), limit));
+                ::close(fd);
+                return false;
+            }
+            content.append(buffer, qsizetype(n));
         }
-        if (n == 0)
-            break;
-        // A file that grows while it is read is held to the same limit.
-        if (content.size() + qint64(n) > limit) {
-            struct stat now {};
-            const qint64 size = ::fstat(fd, &now) == 0 ? qint64(now.st_size) : content.size() + qint64(n);
-            SetError(error, FileLimits::TooLargeReason(qMax(size, content.size() + qint64(n)), limit));
-            ::close(fd);
-            return false;
-        }
-        content.append(buffer, qsizetype(n));
+    } catch (const std::bad_alloc&) {
+        ::close(fd);
+        SetError(error, SystemReason(ENOMEM));
+        return false;
     }
     ::close(fd);
     bytes = std::move(content);
@@ -488,7 +503,12 @@ bool ReadText(const QString& path, QString& text, QString* error, bool* clean, R
     if (state)
         state->Hash = ContentHash(bytes);
     bool decodedCleanly = true;
-    text = Decode(bytes, &decodedCleanly);
+    try {
+        text = Decode(bytes, &decodedCleanly);
+    } catch (const std::bad_alloc&) {
+        SetError(error, SystemReason(ENOMEM));
+        return false;
+    }
     bytes = QByteArray(); // the text alone is kept from here on
     if (clean)
         *clean = decodedCleanly;

@@ -15,7 +15,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <functional>
+#include <new>
 
 using Kind = FileLimits::Kind;
 Q_DECLARE_METATYPE(Kind)
@@ -62,6 +64,17 @@ bool ReadAs(Kind kind, const QString& path, QString& error) {
         break;
     }
     return false;
+}
+
+// Out of memory at the first read or write, as a real allocation would fail there.
+int RunOutOfMemory(TextFile::Step step, const QString&) {
+    if (step == TextFile::Step::Read || step == TextFile::Step::Write)
+        throw std::bad_alloc();
+    return 0;
+}
+
+qsizetype OpenDescriptors() {
+    return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size();
 }
 
 qint64 FileSize(const QString& path) {
@@ -179,6 +192,49 @@ private slots:
         QFile kept(path);
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.read(22), QByteArray("[Calories]\nlanguage=2\n"));
+    }
+
+    // Memory running out while a file is read is a failed read with its reason: no
+    // exception leaves the reader and no descriptor stays open.
+    void memoryRunningOutIsAFailedRead_data() {
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("product table") << Kind::ProductTable;
+        QTest::newRow("meal file") << Kind::MealFile;
+        QTest::newRow("diary day") << Kind::DiaryDay;
+        QTest::newRow("settings") << Kind::Settings;
+    }
+    void memoryRunningOutIsAFailedRead() {
+        QFETCH(Kind, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("file"));
+        MakeSparse(path, 6, "Apple;");
+        const qsizetype open = OpenDescriptors();
+        TextFile::SetFaultHook(RunOutOfMemory);
+        QString error;
+        const bool read = ReadAs(kind, path, error);
+        TextFile::SetFaultHook(nullptr);
+        QVERIFY(!read);
+        QCOMPARE(error, qt_error_string(ENOMEM));
+        QCOMPARE(OpenDescriptors(), open);
+    }
+
+    // A save that runs out of memory half way leaves the old file and no temporary.
+    void memoryRunningOutIsAFailedWrite() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("file"));
+        QVERIFY(TextFile::WriteBytes(path, "old\n"));
+        TextFile::SetFaultHook(RunOutOfMemory);
+        QString error;
+        const bool written = TextFile::WriteBytes(path, "new\n", &error);
+        TextFile::SetFaultHook(nullptr);
+        QVERIFY(!written);
+        QCOMPARE(error, qt_error_string(ENOMEM));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("file")});
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("old\n"));
+        QCOMPARE(FileReasonTexts::Reason(error, 2), QStringLiteral("Недостаточно памяти"));
+        QCOMPARE(FileReasonTexts::Reason(error, 3), QStringLiteral("Nepakanka atminties"));
     }
 
     void reasonInEachLanguage_data() {
