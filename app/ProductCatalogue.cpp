@@ -6,6 +6,11 @@
 #include "StringGrid.h"
 #include "TextFile.h"
 
+#include <QFileInfo>
+
+#include <cerrno>
+#include <new>
+
 ProductCatalogue::ProductCatalogue(StringGridModel* rows, QObject* parent) : QObject(parent), m_rows(rows) {}
 
 int ProductCatalogue::RowCount() const {
@@ -27,32 +32,54 @@ ProductCatalogue::Loaded ProductCatalogue::Load(const QString& path) {
     ProductNamesLowerCase.clear();
     m_rows->BeginTable();
     LargeMemory::ReturnFreed();
-    ProductTableFile file;
     Remember(path);
     Loaded result = Loaded::Read;
     m_loadError.clear();
-    if (!file.read(path, m_rows->ColumnCount())) {
+    m_loadedUnreadable = false;
+    bool ended = false;
+    try {
+        ProductTableFile file;
+        if (!file.read(path, m_rows->ColumnCount())) {
+            result = Loaded::Missing;
+            m_loadError = file.errorString();
+        } else if (!file.ReadCleanly()) {
+            result = Loaded::NotClean;
+        }
+        ProductTable::CompactRows rows = file.TakeRows();
+        // One model reset for the whole table; the decoded file becomes the cells' text.
+        ended = true;
+        m_rows->EndTable(std::move(rows.Text), std::move(rows.Cells), std::move(rows.Order), file.SortedBy());
+        const int count = m_rows->RowCount();
+        const TextTable& table = m_rows->Table();
+        // The names are part of the table's text: room for all of them and the first added
+        // products, without a pass to measure them. Only the room that is used takes memory.
+        ProductNamesLowerCase.reserve(count + 1024, table.TextSize() + 1024 * 64);
+        for (int r = 0; r < count; ++r) {
+            table.PrefetchAhead(r, ProductTable::Name);
+            ProductNamesLowerCase.AppendName(table.View(ProductTable::Name, r));
+        }
+    } catch (const std::bad_alloc&) {
+        // A table larger than the memory there is: no rows, the reason, and the file kept.
+        ProductNamesLowerCase = SearchMatch::FoldedNames();
+        if (ended)
+            m_rows->BeginTable();
+        m_rows->EndTable(QString(), {}, {});
+        LargeMemory::ReturnFreed();
         result = Loaded::Missing;
-        m_loadError = file.errorString();
-    } else if (!file.ReadCleanly()) {
-        result = Loaded::NotClean;
+        m_loadError = qt_error_string(ENOMEM);
     }
-    ProductTable::CompactRows rows = file.TakeRows();
-    // One model reset for the whole table; the decoded file becomes the cells' text.
-    m_rows->EndTable(std::move(rows.Text), std::move(rows.Cells), std::move(rows.Order), file.SortedBy());
-    const int count = m_rows->RowCount();
-    const TextTable& table = m_rows->Table();
-    // The names are part of the table's text: room for all of them and the first added
-    // products, without a pass to measure them. Only the room that is used takes memory.
-    ProductNamesLowerCase.reserve(count + 1024, table.TextSize() + 1024 * 64);
-    for (int r = 0; r < count; ++r) {
-        table.PrefetchAhead(r, ProductTable::Name);
-        ProductNamesLowerCase.AppendName(table.View(ProductTable::Name, r));
-    }
+    if (result == Loaded::Missing)
+        m_loadedUnreadable = !path.isEmpty() && QFileInfo(path).isFile();
     return result;
 }
 
 bool ProductCatalogue::Save(const QString& path, QString* error) {
+    if (m_loadedUnreadable && path == m_loadedPath &&
+        (QFileInfo::exists(path) || QFileInfo(path).isSymLink())) {
+        if (error)
+            *error = QStringLiteral("It could not be read, so it is not written over");
+        return false;
+    }
     ProductTableFile file;
     if (!file.write(path, m_rows->Table())) {
         if (error)

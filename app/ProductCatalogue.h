@@ -26,10 +26,11 @@ public:
     enum class Loaded { Read, NotClean, Missing };
     // Replaces the rows with the table in the file (sorted by name), forgetting the old
     // rows and names first so the two tables never take room at once. A missing or unreadable file gives
-    // no rows and its reason in LoadError().
+    // no rows and its reason in LoadError(); so does a table too large for the memory there is.
     Loaded Load(const QString& path);
     QString LoadError() const { return m_loadError; }
-    // Writes the rows to the file; the table is no longer changed after a write.
+    // Writes the rows to the file; the table is no longer changed after a write. A file
+    // that is there but could not be loaded is never written over: its products would be lost.
     bool Save(const QString& path, QString* error);
     // Another program changed the loaded file since it was read or written here.
     bool ChangedOnDisk(const QString& path) const;
@@ -56,5 +57,6 @@ private:
     bool ProductListTableChanged = false;
     QString m_loadError;
     QString m_loadedPath;
-    QByteArray m_loadedStamp; // size and modification time as read or written
+    QByteArray m_loadedStamp;        // size and modification time as read or written
+    bool m_loadedUnreadable = false; // the loaded path is a file that could not be read
 };

@@ -43,6 +43,11 @@ const KnownReason KnownReasons[] = {
     {EFBIG, {"File too large", "Файл слишком велик", "Failas per didelis"}},
     {ENAMETOOLONG, {"File name too long", "Слишком длинное имя файла", "Failo vardas per ilgas"}},
     {EIO, {"Input/output error", "Ошибка ввода-вывода", "Įvesties / išvesties klaida"}},
+    {ENOMEM, {"Cannot allocate memory", "Недостаточно памяти", "Nepakanka atminties"}},
+    {0,
+     {"It could not be read, so it is not written over",
+      "Его не удалось прочитать, поэтому он не перезаписывается",
+      "Jo nepavyko perskaityti, todėl jis neperrašomas"}},
 };
 
 } // namespace

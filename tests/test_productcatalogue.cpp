@@ -1,14 +1,19 @@
 // The product table without a window: its file, its search names through every edit, the search.
+#include "FileLimits.h"
 #include "OrderCache.h"
 #include "ProductCatalogue.h"
 #include "ProductTable.h"
 #include "ProductTableFile.h"
 #include "StringGrid.h"
+#include "TextFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
+#include <new>
 
 namespace {
 
@@ -48,6 +53,18 @@ struct Fixture {
 };
 
 const QByteArray Table = "Cherry;50;1;0.3;12;\nbanana;89;1.1;0.3;23;\nApple;52;0.3;0.2;14;\n";
+
+enum class ReadFault { None, OutOfMemory, DiskError, TooLarge };
+
+int FailRead(TextFile::Step step, const QString&) {
+    return step == TextFile::Step::Read ? EIO : 0;
+}
+
+int RunOutOfMemory(TextFile::Step step, const QString&) {
+    if (step == TextFile::Step::Read)
+        throw std::bad_alloc();
+    return 0;
+}
 
 } // namespace
 
@@ -137,6 +154,60 @@ private slots:
         QVERIFY(file.read(f.Path(), ProductTable::ColumnCount));
         QVERIFY(file.UsedKeptOrder());
         QVERIFY(file.TakeRows().Order == sorted);
+    }
+
+    // A table that is there but could not be read (memory ran out, the disk failed, too
+    // large) gives no rows and its reason, and is never replaced by the few rows added
+    // after: they would take the place of all its products. A missing table is made.
+    void unreadableTableIsNotWrittenOver_data() {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("out of memory") << int(ReadFault::OutOfMemory) << qt_error_string(ENOMEM);
+        QTest::newRow("disk error") << int(ReadFault::DiskError) << qt_error_string(EIO);
+        QTest::newRow("too large") << int(ReadFault::TooLarge)
+                                   << FileLimits::TooLargeReason(Table.size(), Table.size() - 1);
+        QTest::newRow("missing: made") << int(ReadFault::None) << qt_error_string(ENOENT);
+    }
+    void unreadableTableIsNotWrittenOver() {
+        QFETCH(int, fault);
+        QFETCH(QString, reason);
+        Fixture f;
+        const auto kind = ReadFault(fault);
+        if (kind != ReadFault::None)
+            f.Write(Table);
+        if (kind == ReadFault::OutOfMemory)
+            TextFile::SetFaultHook(RunOutOfMemory);
+        else if (kind == ReadFault::DiskError)
+            TextFile::SetFaultHook(FailRead);
+        else if (kind == ReadFault::TooLarge)
+            FileLimits::SetMaxSize(FileLimits::Kind::ProductTable, Table.size() - 1);
+        const ProductCatalogue::Loaded loaded = f.Products.Load(f.Path());
+        TextFile::SetFaultHook(nullptr);
+        FileLimits::SetMaxSize(FileLimits::Kind::ProductTable, -1);
+        QCOMPARE(int(loaded), int(ProductCatalogue::Loaded::Missing));
+        QCOMPARE(f.Products.LoadError(), reason);
+        QCOMPARE(f.Products.RowCount(), 0);
+        f.CheckNamesInStep();
+
+        f.Products.Append(L("Kiwi;61;1.1;0.5;15;"));
+        QString error;
+        const bool saved = f.Products.Save(f.Path(), &error);
+        QFile file(f.Path());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        if (kind == ReadFault::None) {
+            QVERIFY2(saved, qPrintable(error));
+            QCOMPARE(file.readAll(), QByteArray("\xEF\xBB\xBFKiwi;61;1.1;0.5;15;\n"));
+            return;
+        }
+        QVERIFY(!saved);
+        QCOMPARE(error, QStringLiteral("It could not be read, so it is not written over"));
+        QVERIFY(f.Products.Changed()); // closing still asks before the edit is lost
+        QCOMPARE(file.readAll(), Table);
+
+        // Once it reads again, it is the table's file like any other.
+        QCOMPARE(int(f.Products.Load(f.Path())), int(ProductCatalogue::Loaded::Read));
+        f.Products.Append(L("Kiwi;61;1.1;0.5;15;"));
+        QVERIFY2(f.Products.Save(f.Path(), &error), qPrintable(error));
     }
 
     // Only the file read or written here counts, and only when its size or time moved.
