@@ -11,6 +11,7 @@
 #include "LeftoverTexts.h"
 #include "MealDay.h"
 #include "MealList.h"
+#include "MemoryTexts.h"
 #include "NumberText.h"
 #include "PersonalData.h"
 #include "ProductCatalogue.h"
@@ -281,6 +282,9 @@ public:
     bool notify(QObject* receiver, QEvent* event) override {
         try {
             return QApplication::notify(receiver, event);
+        } catch (const std::bad_alloc&) {
+            const int language = FendaroMainForm ? FendaroMainForm->Language() : 1;
+            ShowError(MemoryTexts::ActionFailedMessage(IsKnownLanguage(language) ? language : 1));
         } catch (const std::exception& e) {
             ShowError(QString::fromLocal8Bit(e.what()));
         } catch (...) {
@@ -307,10 +311,10 @@ int FMXmain(int argc, char** argv) {
         app = std::make_unique<FendaroApplication>(argc, argv);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "Fendaro: %s\n", e.what());
-        return 0;
+        return 1;
     } catch (...) {
         std::fprintf(stderr, "Fendaro: unknown error\n");
-        return 0;
+        return 1;
     }
     AppIdentity::Apply();
     const CommandLine::Outcome late =
@@ -330,12 +334,18 @@ int FMXmain(int argc, char** argv) {
         options.Lock.reset(); // the window holds it until it is destroyed
         form.show();
         QApplication::exec();
+    } catch (const std::bad_alloc&) {
+        FendaroMainForm = nullptr;
+        ShowError(MemoryTexts::StartFailedMessage(environment.Language));
+        return 1;
     } catch (const std::exception& e) {
         FendaroMainForm = nullptr; // a window that failed to build is gone
         ShowError(QString::fromLocal8Bit(e.what()));
+        return 1;
     } catch (...) {
         FendaroMainForm = nullptr;
         ShowError(QString());
+        return 1;
     }
     return 0;
 }
