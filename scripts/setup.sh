@@ -1,7 +1,7 @@
 # Sourced by run.sh and test.sh: installs the Debian packages a fresh machine lacks.
 
 # qt6-charts-dev needs the OpenGL CMake files but does not pull them in on Debian 12.
-FENDARO_PACKAGES=(cmake g++ make qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev locales
+FENDARO_PACKAGES=(cmake g++ make qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev zlib1g-dev locales
     libicu-dev)
 # SQLite only for the benchmarks' reference figures; clang-format and git for the format check of the sources.
 FENDARO_PACKAGES+=(libsqlite3-dev clang-format git)
