@@ -2,8 +2,11 @@
 // at start with what each version holds, marked in the history, and never touched.
 #include "Diary.h"
 #include "FendaroMainForm.h"
+#include "HistoryTable.h"
+#include "HistoryView.h"
 #include "TestSupport.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QtTest>
@@ -107,6 +110,27 @@ private slots:
                      "Таблица продуктов Fendaro_ru.txt: строк только в таблице: 1, только в копии: 2.")),
                  qPrintable(told[0]));
         QVERIFY(told[0].contains(QStringLiteral("сравните")));
+    }
+
+    void historyMarksTheDay() {
+        FormFixture f;
+        Prepare(f, 1);
+        const QDir diary(DiaryFolder(f));
+        WriteFile(diary.filePath(QStringLiteral("2026-12-13.cal")), DayOf(500));
+        WriteFile(diary.filePath(QStringLiteral("2026-12-12.cal")), DayOf(1800));
+        WriteFile(diary.filePath(DayCopy), DayOf(700));
+        TFendaroMainForm& form = f.StartShown();
+        form.Controls().MenuItemHistory->trigger();
+        HistoryView* view = form.History();
+        QVERIFY(view);
+        HistoryTable* days = view->DaysTable();
+        QCOMPARE(days->rowCount(), 2);
+        for (int row = 0; row < days->rowCount(); ++row) {
+            const QTableWidgetItem* date = days->item(row, 0);
+            const bool marked = view->DayOfRow(row) == Today;
+            QCOMPARE(date->text().contains(QStringLiteral("conflict copy")), marked);
+            QCOMPARE(date->toolTip().contains(DayCopy), marked);
+        }
     }
 };
 
