@@ -1,5 +1,6 @@
 #include "HistoryEnergyTab.h"
 
+#include "ConflictTexts.h"
 #include "DiaryTexts.h"
 #include "HistoryTable.h"
 #include "MealList.h"
@@ -190,8 +191,15 @@ void HistoryEnergyTab::FillDays() {
         m_days->setRowCount(int(days.size()));
         int row = 0;
         for (const Diary::Day* day : std::as_const(days)) {
-            auto* date = Item(day->Date.toString(Qt::ISODate) + u' ' +
-                              locale.dayName(day->Date.dayOfWeek(), QLocale::ShortFormat));
+            QString dateText = day->Date.toString(Qt::ISODate) + u' ' +
+                               locale.dayName(day->Date.dayOfWeek(), QLocale::ShortFormat);
+            // In words, so a screen reader says it as well.
+            const QStringList copies = m_source.ConflictCopies.value(day->Date);
+            if (!copies.isEmpty())
+                dateText += QStringLiteral(" \u26A0 ") + ConflictTexts::HistoryMark(m_language);
+            auto* date = Item(dateText);
+            if (!copies.isEmpty())
+                date->setToolTip(ConflictTexts::HistoryTip(m_language).arg(copies.join(u'\n')));
             date->setData(Qt::UserRole, day->Date);
             m_days->setItem(row, DateColumn, date);
             if (day->Damaged) {

@@ -3,6 +3,7 @@
 #include "Diary.h"
 
 #include <QDate>
+#include <QHash>
 #include <QStringList>
 #include <QWidget>
 
@@ -29,6 +30,8 @@ public:
         QDate Today;
         double FallbackNeed = 0;
         QString Folder;
+        // The names of the conflict copies a sync tool kept of a day's file.
+        QHash<QDate, QStringList> ConflictCopies;
     };
     void Show(Source source);
     void SetLanguage(int language);

@@ -1,11 +1,13 @@
 #include "HistoryView.h"
 
+#include "ConflictCopies.h"
 #include "DiaryTexts.h"
 #include "HistoryEnergyTab.h"
 #include "HistoryTable.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -148,6 +150,10 @@ void HistoryView::Reload() {
         return;
     m_folderPath = m_folder();
     m_history = Diary::LoadHistory(m_folderPath, m_fallbackNeed());
+    m_conflicts.clear();
+    for (const ConflictCopies::Copy& copy : ConflictCopies::DayFileCopies(m_folderPath))
+        if (const std::optional<QDate> day = Diary::DayOfFileName(copy.OriginalName))
+            m_conflicts[*day].append(QFileInfo(copy.Path).fileName());
     ShowPeriod();
 }
 
@@ -156,7 +162,7 @@ void HistoryView::ShowPeriod() {
         return;
     const QDate today = m_today();
     const Diary::DateRange range = Diary::PeriodRange(Period(), today, m_history);
-    m_energy->Show({m_history, range, Period(), today, m_fallbackNeed(), m_folderPath});
+    m_energy->Show({m_history, range, Period(), today, m_fallbackNeed(), m_folderPath, m_conflicts});
     if (range != m_range) {
         m_range = range;
         emit RangeChanged(range);

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDialog>
+#include <QHash>
 #include <QStringList>
 
 #include <functional>
@@ -74,7 +75,8 @@ private:
     std::function<QDate()> m_today;
     std::function<double()> m_fallbackNeed;
     int m_language = 1;
-    QList<Diary::Day> m_history; // the diary as last read
+    QList<Diary::Day> m_history;           // the diary as last read
+    QHash<QDate, QStringList> m_conflicts; // the conflict copies of its days
     QString m_folderPath;
     Diary::DateRange m_range;
     bool m_sized = false; // the first showing takes the wished size

@@ -2,6 +2,7 @@
 #include "AnchorLayout.h"
 #include "AppIdentity.h"
 #include "CommandLine.h"
+#include "ConflictNotice.h"
 #include "DataFolderLock.h"
 #include "Dialogs.h"
 #include "Diary.h"
@@ -199,6 +200,8 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
     RestoreWindowPlacement();
     // Today's diary, appended now that the texts of the language are set.
     LoadTodaysDiary();
+    // Copies a sync tool kept of a day or a table, told about once.
+    ConflictNotice::ReportNew(DataFolderPath, m_language->OrEnglish(), Dlg());
 }
 
 void TFendaroMainForm::RemoveLeftoverTemporaries() {

@@ -6,6 +6,7 @@
 #include "BoundsTexts.h"
 #include "CatalogueTexts.h"
 #include "CommandLineTexts.h"
+#include "ConflictTexts.h"
 #include "DiaryTexts.h"
 #include "EnergyTexts.h"
 #include "FileReasonTexts.h"
@@ -162,6 +163,18 @@ std::vector<std::pair<QString, LangText>> AllTexts() {
     add("CloseWithoutSavingQuestion", ProductTableTexts::CloseWithoutSavingQuestion);
 
     add("NoProductContainsMessage", SearchTexts::NoProductContainsMessage);
+    for (const auto& [name, text] : {std::pair{"ConflictTexts::Found", ConflictTexts::Found},
+                                     {"ConflictTexts::DayLine", ConflictTexts::DayLine},
+                                     {"ConflictTexts::TableLine", ConflictTexts::TableLine},
+                                     {"ConflictTexts::Kcal", ConflictTexts::Kcal},
+                                     {"ConflictTexts::Unreadable", ConflictTexts::Unreadable},
+                                     {"ConflictTexts::Missing", ConflictTexts::Missing},
+                                     {"ConflictTexts::CopyPlace", ConflictTexts::CopyPlace},
+                                     {"ConflictTexts::More", ConflictTexts::More},
+                                     {"ConflictTexts::HistoryMark", ConflictTexts::HistoryMark},
+                                     {"ConflictTexts::HistoryTip", ConflictTexts::HistoryTip}})
+        add(name, text);
+
     return all;
 }
 
