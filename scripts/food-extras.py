@@ -352,15 +352,29 @@ def scaled(values, line_values, ref):
 
 
 def load_analogies():
-    """name -> (ndb, use); use is both, portions, nutrients or seq:N,M (the line's own
-    record, only those weights), "without salt" after both or nutrients where the food is
-    salted, smoked or seasoned and the record is not. "NDB n" names stand in for records
-    SR26 dropped."""
+    """name -> {'portions': ndb, 'nutrients': ndb, 'seq': {N, M}, 'no_salt': bool}.
+
+    use is both, portions, nutrients or seq:N,M (only those weights of the line's own
+    record); "without salt" after both or nutrients where the food is salted, smoked or
+    seasoned and the record is not. A name has at most one source of each. "NDB n" names
+    stand in for records SR26 dropped, or lend the values a record lacks."""
     table = {}
     for name, ndb, use, *_ in read_tsv(ANALOGIES):
-        if name in table:
-            sys.exit(f'{ANALOGIES.name}: {name} twice')
-        table[name] = (ndb, use)
+        entry = table.setdefault(name, {})
+        no_salt = use.endswith(' without salt')
+        use = use.removesuffix(' without salt')
+        if use.startswith('seq:'):
+            kinds, entry_value = ['seq'], set(use[4:].split(','))
+        elif use in ('both', 'portions', 'nutrients'):
+            kinds = ['portions', 'nutrients'] if use == 'both' else [use]
+            entry_value = ndb
+        else:
+            sys.exit(f'{ANALOGIES.name}: {name}: unknown use {use!r}')
+        for kind in kinds:
+            if kind in entry:
+                sys.exit(f'{ANALOGIES.name}: {name} has two sources of {kind}')
+            entry[kind] = entry_value
+        entry['no_salt'] = entry.get('no_salt', False) or no_salt
     return table
 
 
@@ -380,7 +394,7 @@ def recipe_extras(sr, recipe, analogies):
     for weight, ndb in parts:
         if ndb == 'water':
             continue
-        stand_in = analogies.get('NDB ' + ndb, (None, ''))[0]
+        stand_in = analogies.get('NDB ' + ndb, {}).get('nutrients')
         if ndb not in sr.nutrients:
             if stand_in is None:
                 return None, ''
@@ -458,16 +472,14 @@ def build(sr):
             sys.exit(f'line {index}: {row[0]!r} is {name!r} in the sources')
         line = Line(index, name, ndb, note, [float(v) for v in row[1:5]])
         recipe = parse_recipe(note) if ndb == '-' else None
-        analogy, use = analogies.get(name, (None, ''))
-        no_salt = use.endswith(' without salt')
-        use = use.removesuffix(' without salt')
-        only = None
-        if use.startswith('seq:'):
-            only, analogy = set(use[4:].split(',')), None
-        elif analogy is not None and analogy not in sr.nutrients:
-            sys.exit(f'{name}: analogy {analogy} is not in SR26')
+        entry = analogies.get(name, {})
+        like_portions, like_nutrients = entry.get('portions'), entry.get('nutrients')
+        only, no_salt = entry.get('seq'), entry.get('no_salt', False)
+        for analogy in (like_portions, like_nutrients):
+            if analogy is not None and analogy not in sr.nutrients:
+                sys.exit(f'{name}: analogy {analogy} is not in SR26')
         own = ndb in sr.nutrients
-        record = ndb if own else analogy
+        record = ndb if own else (like_portions or like_nutrients)
         kind = food_kind(name, sr.names.get(record, '') if record else '')
 
         # Portions: the record's own, else the recipe's, else the analogy's.
@@ -476,9 +488,9 @@ def build(sr):
             line.portions = [(k, cands[k][0], cands[k][1]) for k in choose(cands, kind, name)]
         if not line.portions and recipe:
             line.portions = recipe_portions(sr, recipe, kind)
-        if not line.portions and analogy and use in ('both', 'portions'):
-            cands = sr.candidates(analogy)
-            line.portions = [(k, cands[k][0], f'by analogy: NDB {analogy}, {cands[k][1]}')
+        if not line.portions and like_portions:
+            cands = sr.candidates(like_portions)
+            line.portions = [(k, cands[k][0], f'by analogy: NDB {like_portions}, {cands[k][1]}')
                              for k in choose(cands, kind, name)]
 
         # Nutrients.
@@ -495,9 +507,9 @@ def build(sr):
             values, trace = recipe_extras(sr, recipe, analogies)
             if values is not None:
                 line.extras, line.extras_trace, line.source = values, trace, 'recipe'
-        if not line.source and analogy and use in ('both', 'nutrients'):
-            values = scaled(sr_values(sr, analogy), line.values, sr_main(sr, analogy))
-            trace = f'by analogy: NDB {analogy}'
+        if not line.source and like_nutrients:
+            values = scaled(sr_values(sr, like_nutrients), line.values, sr_main(sr, like_nutrients))
+            trace = f'by analogy: NDB {like_nutrients}'
             if no_salt:
                 values['salt'] = None
                 trace += ', salt unknown'
