@@ -28,6 +28,11 @@ def read_tsv(path):
     return [line.split('\t') for line in lines[1:] if line]
 
 
+def fmt_number(value):
+    # Amounts such as .75 or .333 cup keep their digits in the trace.
+    return f'{value:.3f}'.rstrip('0').rstrip('.')
+
+
 def fmt_grams(value):
     text = f'{value:.1f}'
     return text[:-2] if text.endswith('.0') else text
@@ -165,7 +170,7 @@ class Sr:
             per_one = float(grams) / float(amount) / divisor
             trace = f'SR26 {ndb}#{seq}'
             if float(amount) * divisor != 1:
-                trace += f' / {fmt_grams(float(amount) * divisor)}'
+                trace += f' / {fmt_number(float(amount) * divisor)}'
             score = penalty(amount, measure)
             options = [(key, per_one, trace)]
             if ml is not None:
@@ -437,6 +442,11 @@ def recipe_portions(sr, recipe, kind):
                 break
         return out
     if cooked != total:
+        return out
+    # Dry grain swells as it cooks: its cup says nothing of the cooked dish's volume.
+    if any(ndb != 'water' and ndb[:2] in ('08', '20')
+           and not re.search(r'cooked|boiled|prepared', sr.names.get(ndb, ''))
+           for _, ndb in parts):
         return out
     volume = 0.0
     traces = []
