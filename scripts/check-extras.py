@@ -135,10 +135,15 @@ def expected_portion(ref, trace, source_note):
 
 
 def expected_extras(ref, trace, line, note):
-    match = re.match(r'^SR26 (\d{5})(, scaled to the line\'s fat and carbohydrate)?$', trace)
+    match = re.match(r'^SR26 (\d{5})(, scaled to the line\'s fat and carbohydrate)?(, salt unknown)?$', trace)
     if match:
         values, main = ref.extras(match.group(1))
-        return values and (scaled(values, line, main) if match.group(2) else values)
+        if values is None:
+            return None
+        values = scaled(values, line, main) if match.group(2) else values
+        if match.group(3):
+            values['salt'] = None
+        return values
     match = re.match(r'^by analogy: NDB (\d{5})(, salt unknown)?$', trace)
     if match:
         values, main = ref.extras(match.group(1))
@@ -243,7 +248,7 @@ def main():
                 fault(f'{name}: {key} {got[key]}, the source gives {want:.3f} ({trace})')
         extras[line] = {k: v for k, v in got.items() if v != ''}
         # What is derived must still fit inside the line's own figures.
-        if not re.match(r'SR26 \d{5}$|recipe', trace):
+        if not re.match(r'SR26 \d{5}(, salt unknown)?$|recipe', trace):
             kcal, protein, fat, carb = values[line - 1]
             fs = sum(float(got[k]) for k in ('fibre', 'sugar') if got[k])
             if fs > carb + 0.5 or (got['satfat'] and float(got['satfat']) > fat + 0.05):

@@ -203,6 +203,7 @@ PIECE_ORDER = ('slice_bread', 'slice', 'fillet', 'steak', 'chop', 'patty', 'brea
                'clove', 'leaf', 'cob', 'head', 'stalk', 'wedge', 'scoop')
 
 
+BREAD = re.compile(r'bread|baguette|ciabatta|loaf|toast', re.I)
 COCKTAIL = re.compile(r'daiquiri|colada|mojito| and tonic| and cola|spritz|mulled')
 BEER = re.compile(r'\bbeer\b|\blager\b|\bcider\b')
 WINE = re.compile(r'\bwine\b|vermouth|\bmead\b|\bsake\b')
@@ -496,6 +497,8 @@ def build(sr):
         if own:
             cands = sr.candidates(ndb, only)
             line.portions = [(k, cands[k][0], cands[k][1]) for k in choose(cands, kind, name)]
+        if own and only is None and like_nutrients == ndb:
+            like_nutrients = None  # the line's own record, named only to say its salt is unknown
         if not line.portions and recipe:
             line.portions = recipe_portions(sr, recipe, kind)
         if not line.portions and like_portions:
@@ -513,6 +516,9 @@ def build(sr):
                 line.extras = scaled(values, line.values, ref)
                 line.extras_trace = f'SR26 {ndb}, scaled to the line\'s fat and carbohydrate'
                 line.source = 'sr26-scaled'
+            if no_salt:
+                line.extras['salt'] = None
+                line.extras_trace += ', salt unknown'
         elif recipe:
             values, trace = recipe_extras(sr, recipe, analogies)
             if values is not None:
@@ -524,6 +530,9 @@ def build(sr):
                 values['salt'] = None
                 trace += ', salt unknown'
             line.extras, line.extras_trace, line.source = values, trace, 'analogy'
+        # Bread is cut in its own word in Lithuanian.
+        line.portions = [('slice_bread' if k == 'slice' and BREAD.search(name) else k, g, t)
+                         for k, g, t in line.portions]
         for key in NUTRIENTS:
             value = line.extras.get(key)
             if value is not None:
