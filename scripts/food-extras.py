@@ -163,9 +163,13 @@ class Sr:
         best = {}
         for ndb_, seq, amount, measure, grams in self.portions.get(ndb, []):
             key, divisor, ml = classify(measure)
+            if only is not None:
+                if seq not in only:
+                    continue
+                if only[seq]:
+                    # A weight chosen by hand for what its words do not say, as a noodle block.
+                    key, divisor, ml = only[seq], 1, None
             if key is None or float(amount) <= 0:
-                continue
-            if only is not None and seq not in only:
                 continue
             per_one = float(grams) / float(amount) / divisor
             trace = f'SR26 {ndb}#{seq}'
@@ -200,7 +204,7 @@ class Sr:
 VOLUMES = ('glass', 'cup', 'cup_chopped', 'tbsp', 'tsp', 'wine_glass', 'shot', 'bottle')
 PIECE_ORDER = ('slice_bread', 'slice', 'fillet', 'steak', 'chop', 'patty', 'breast', 'thigh',
                'drumstick', 'wing', 'leg', 'sausage', 'bar', 'biscuit', 'cracker', 'cut', 'piece',
-               'clove', 'leaf', 'cob', 'head', 'stalk', 'wedge', 'scoop')
+               'clove', 'leaf', 'cob', 'head', 'stalk', 'wedge', 'pack')
 
 
 BREAD = re.compile(r'bread|baguette|ciabatta|loaf|toast', re.I)
@@ -361,7 +365,7 @@ def load_analogies():
     """name -> {'portions': ndb, 'nutrients': ndb, 'seq': {N, M}, 'no_salt': bool}.
 
     use is both, portions, nutrients or seq:N,M (only those weights of the line's own
-    record); "without salt" after both or nutrients where the food is salted, smoked or
+    record; seq:N=key takes weight N as that key); "without salt" after both or nutrients where the food is salted, smoked or
     seasoned and the record is not. A name has at most one source of each. "NDB n" names
     stand in for records SR26 dropped, or lend the values a record lacks."""
     table = {}
@@ -370,7 +374,8 @@ def load_analogies():
         no_salt = use.endswith(' without salt')
         use = use.removesuffix(' without salt')
         if use.startswith('seq:'):
-            kinds, entry_value = ['seq'], set(use[4:].split(','))
+            kinds = ['seq']
+            entry_value = dict((item.split('=') + [None])[:2] for item in use[4:].split(','))
         elif use in ('both', 'portions', 'nutrients'):
             kinds = ['portions', 'nutrients'] if use == 'both' else [use]
             entry_value = ndb
