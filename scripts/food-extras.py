@@ -212,25 +212,25 @@ COCKTAIL = re.compile(r'daiquiri|colada|mojito| and tonic| and cola|spritz|mulle
 BEER = re.compile(r'\bbeer\b|\blager\b|\bcider\b')
 WINE = re.compile(r'\bwine\b|vermouth|\bmead\b|\bsake\b')
 SPIRIT = re.compile(r'vodka|whisky|\brum\b|\bgin\b|brandy|cognac|liqueur|bitters|tequila|samogon')
-DRINK = re.compile(r'^(milk\b(?! chocolate| pudding)|skimmed milk|goat milk|lactose-free milk|buttermilk|kefir|ryazhenka|'
+DRINK = re.compile(r'^(milk\b(?! chocolate| pudding| soup)|skimmed milk|goat milk|lactose-free milk|buttermilk|kefir|ryazhenka|'
                    r'soured milk|ayran|drinking yogurt|water$|sparkling mineral water|espresso|'
                    r'cappuccino|caffe latte|flat white|mocha|raf coffee|kvass|kissel|kompot|'
                    r'dried fruit kompot|cranberry mors|birch sap|sbiten|poppy seed milk|cola|'
                    r'lemonade|tonic water|ginger ale|smoothie|milkshake|hot chocolate|iced |'
                    r'coconut water|chocolate milk|tarkhun|orange soda|energy drink|sports drink)|'
-                   r'juice|nectar|\bdrink\b|\(.*milk\)|\btea\b|coffee(?!, powder)(?! 3-in-1)|'
+                   r'juice|nectar\b|\bdrink\b|\(.*milk\)|\btea\b|coffee(?!, powder)(?! 3-in-1)|'
                    r'soda\b|\bcocoa drink\b(?! powder)', re.I)
-SPREAD = re.compile(r'^(butter|margarine|ghee|lard|.*\boil$|honey\b|.*\bjam\b|.*marmalade, orange|'
+SPREAD = re.compile(r'^(butter\b|margarine|ghee|lard|.*\boil$|honey$|.*\bjam\b|.*marmalade, orange|'
                     r'sugar|powdered sugar|brown sugar|fructose|vanilla sugar|salt$|mayonnaise|'
                     r'ketchup|.*mustard|[^,]*sauce\b(?! with)(?!.*soup)|[^,]*dressing( \(|$)|cream cheese|'
                     r'.*sour cream(?! and)|[^,]*syrup|'
                     r'.*vinegar|pesto|peanut butter|almond butter|tahini|hummus|horseradish|'
                     r'tomato paste|adjika|.*caviar|.*roe\b|whipping cream|cream \d|'
-                    r'cream for coffee|whipped cream|black pepper|paprika|cinnamon|curry powder|'
+                    r'cream for coffee|whipped cream|black pepper|paprika|cinnamon,|curry powder|'
                     r'garlic powder|bay leaf|caraway|ginger, ground|baking powder|yeast|'
                     r'bouillon|cocoa powder|gelatin|instant coffee, powder|salsa|'
                     r'processed cheese spread|hazelnut chocolate spread|pâté|liver pâté|'
-                    r'kastinys|condensed milk|sweetened condensed|poppy seeds|flaxseed|'
+                    r'kastinys|condensed milk|lemon juice|sweetened condensed|poppy seeds|flaxseed|'
                     r'chia|sesame seeds|.*spread)', re.I)
 NO_CUP = re.compile(r'\b(cheese|brie|camembert|gorgonzola|emmental|provolone|mozzarella|gouda|edam|'
                     r'parmesan|meat|chicken|beef|pork|lamb|duck|goose|turkey|ham|fish|salmon|'
@@ -242,6 +242,8 @@ def food_kind(name, sr_name):
     """How the food is measured out, from the line's name (and the record's, for powders)."""
     if COCKTAIL.search(name.lower()):
         return 'drink'
+    if 'vinegar' in name.lower():
+        return 'spread'
     if BEER.search(name.lower()) and 'ginger' not in name.lower():
         return 'beer'
     if WINE.search(name.lower()):
@@ -250,11 +252,11 @@ def food_kind(name, sr_name):
         return 'spirit'
     if re.search(r'powder|\bdry\b|condensed|evaporated', f'{name} {sr_name}', re.I):
         return 'spread' if SPREAD.search(name) else 'food'
+    # A dish served with a sauce or cream is not itself spooned out.
+    if SPREAD.search(name) and not re.search(r' with | in |purée', name):
+        return 'spread'
     if DRINK.search(name):
         return 'drink'
-    # A dish served with a sauce or cream is not itself spooned out.
-    if SPREAD.search(name) and not re.search(r' with | in ', name):
-        return 'spread'
     return 'food'
 
 
