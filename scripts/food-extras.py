@@ -20,7 +20,6 @@ LANGUAGES = ('en', 'ru', 'lt')
 
 CUP_ML = 236.6
 FL_OZ_ML = 29.57
-JIGGER_ML = 44.36
 
 
 def read_tsv(path):
@@ -56,15 +55,14 @@ PIECE_WORDS = {
 SIMPLE_WORDS = {
     'fillet': 'fillet', 'filet': 'fillet', 'steak': 'steak', 'chop': 'chop', 'patty': 'patty',
     'pattie': 'patty', 'breast': 'breast', 'thigh': 'thigh', 'drumstick': 'drumstick',
-    'wing': 'wing', 'leg': 'leg', 'link': 'sausage', 'links': 'sausage', 'frankfurter': 'sausage',
+    'wing': 'wing', 'link': 'sausage', 'links': 'sausage', 'frankfurter': 'sausage',
     'frank': 'sausage', 'sausage': 'sausage', 'bar': 'bar', 'cookie': 'biscuit',
     'cookies': 'biscuit', 'biscuit': 'biscuit', 'biscuits': 'biscuit', 'cracker': 'cracker',
     'crackers': 'cracker', 'leaf': 'leaf', 'leaves': 'leaf', 'clove': 'clove', 'cloves': 'clove',
-    'stalk': 'stalk', 'stalks': 'stalk', 'head': 'head', 'ear': 'cob', 'scoop': 'scoop',
-    'wedge': 'wedge', 'slice': 'slice', 'slices': 'slice',
+    'stalk': 'stalk', 'stalks': 'stalk', 'head': 'head', 'ear': 'cob', 'wedge': 'wedge', 'slice': 'slice', 'slices': 'slice',
 }
 CUT_PIECES = {'strip', 'strips', 'stick', 'ring', 'rings', 'cube', 'twists', 'square', 'nugget',
-              'nuggets', 'slice', 'slices'}
+              'nuggets'}
 SIZES = {'small': 'piece_small', 'medium': 'piece_medium', 'large': 'piece_large'}
 CHOPPED = re.compile(r'chopped|sliced|slices|diced|shredded|cubes|pieces|grated|cut|julienne')
 CUT_OF_WHOLE = re.compile(r'1/\d+ of|of a cake|of cake|of pie')
@@ -203,7 +201,7 @@ class Sr:
 
 VOLUMES = ('glass', 'cup', 'cup_chopped', 'tbsp', 'tsp', 'wine_glass', 'shot', 'bottle')
 PIECE_ORDER = ('slice_bread', 'slice', 'fillet', 'steak', 'chop', 'patty', 'breast', 'thigh',
-               'drumstick', 'wing', 'leg', 'sausage', 'bar', 'biscuit', 'cracker', 'cut', 'piece',
+               'drumstick', 'wing', 'sausage', 'bar', 'biscuit', 'cracker', 'cut', 'piece',
                'clove', 'leaf', 'cob', 'head', 'stalk', 'wedge', 'pack')
 
 
@@ -212,8 +210,8 @@ COCKTAIL = re.compile(r'daiquiri|colada|mojito| and tonic| and cola|spritz|mulle
 BEER = re.compile(r'\bbeer\b|\blager\b|\bcider\b')
 WINE = re.compile(r'\bwine\b|vermouth|\bmead\b|\bsake\b')
 SPIRIT = re.compile(r'vodka|whisky|\brum\b|\bgin\b|brandy|cognac|liqueur|bitters|tequila|samogon')
-DRINK = re.compile(r'^(milk\b(?! chocolate| pudding| soup)|skimmed milk|goat milk|lactose-free milk|buttermilk|kefir|ryazhenka|'
-                   r'soured milk|ayran|drinking yogurt|water$|sparkling mineral water|espresso|'
+DRINK = re.compile(r'^(milk\b(?! chocolate| pudding| soup)|skimmed milk|goat milk|lactose-free milk|'
+                   r'buttermilk|kefir|ryazhenka|soured milk|ayran|drinking yogurt|water$|sparkling mineral water|espresso|'
                    r'cappuccino|caffe latte|flat white|mocha|raf coffee|kvass|kissel|kompot|'
                    r'dried fruit kompot|cranberry mors|birch sap|sbiten|poppy seed milk|cola|'
                    r'lemonade|tonic water|ginger ale|smoothie|milkshake|hot chocolate|iced |'
@@ -222,7 +220,8 @@ DRINK = re.compile(r'^(milk\b(?! chocolate| pudding| soup)|skimmed milk|goat mil
                    r'soda\b|\bcocoa drink\b(?! powder)', re.I)
 SPREAD = re.compile(r'^(butter\b|margarine|ghee|lard|.*\boil$|honey$|.*\bjam\b|.*marmalade, orange|'
                     r'sugar|powdered sugar|brown sugar|fructose|vanilla sugar|salt$|mayonnaise|'
-                    r'ketchup|.*mustard|[^,]*sauce\b(?! with)(?!.*soup)|[^,]*dressing( \(|$)|cream cheese|'
+                    r'ketchup|.*mustard|[^,]*sauce\b(?! with)(?!.*soup)|[^,]*dressing( \(|$)|'
+                    r'cream cheese|'
                     r'.*sour cream(?! and)|[^,]*syrup|'
                     r'.*vinegar|pesto|peanut butter|almond butter|tahini|hummus|horseradish|'
                     r'tomato paste|adjika|.*caviar|.*roe\b|whipping cream|cream \d|'
@@ -580,6 +579,10 @@ def tail(line, words):
 
 def write_tables(lines, outdir):
     measures = read_tsv(DATA / 'Fendaro_measures.tsv')
+    for line in lines:
+        for key, _, _ in line.portions:
+            if key not in {m[0] for m in measures}:
+                sys.exit(f'{line.name}: no words for the measure {key}')
     outdir = pathlib.Path(outdir)
     outdir.mkdir(parents=True, exist_ok=True)
     for column, language in enumerate(LANGUAGES, start=1):
