@@ -140,7 +140,7 @@ def penalty(amount, measure):
     if float(amount) != 1:
         score += 40
     if re.search(r'thin|thick|snack|very|crust|heaping|packed|whipped|melted|crumbled|unthawed|'
-                 r'small|large|mini|toasted|drained|with liquid|frozen|dry', text):
+                 r'small|large|mini|king|toasted|drained|with liquid|frozen|dry', text):
         score += 30
     if re.search(r'regular|medium', text):
         score -= 5
@@ -205,7 +205,7 @@ PIECE_ORDER = ('slice_bread', 'slice', 'fillet', 'steak', 'chop', 'patty', 'brea
                'clove', 'leaf', 'cob', 'head', 'stalk', 'wedge', 'pack')
 
 
-BREAD = re.compile(r'bread|baguette|ciabatta|loaf|toast', re.I)
+BREAD = re.compile(r'\bbread\b|baguette|ciabatta|loaf|french toast', re.I)
 COCKTAIL = re.compile(r'daiquiri|colada|mojito| and tonic| and cola|spritz|mulled')
 BEER = re.compile(r'\bbeer\b|\blager\b|\bcider\b')
 WINE = re.compile(r'\bwine\b|vermouth|\bmead\b|\bsake\b')
