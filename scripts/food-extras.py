@@ -483,6 +483,9 @@ def build(sr):
     if len(sources) != len(rows):
         sys.exit('sources and table differ in length')
     analogies = load_analogies()
+    unknown = [n for n in analogies if not n.startswith('NDB ') and n not in {s[0] for s in sources}]
+    if unknown:
+        sys.exit(f'{ANALOGIES.name}: not in the table: ' + ', '.join(unknown))
     lines = []
     for index, ((name, ndb, note), row) in enumerate(zip(sources, rows), start=1):
         if row[0] != name:
