@@ -237,6 +237,18 @@ NO_CUP = re.compile(r'\b(cheese|brie|camembert|gorgonzola|emmental|provolone|moz
 CUP_ANYWAY = re.compile(r'soup|broth|stew|ravioli|salad|cottage|ricotta|curd|tvorog', re.I)
 
 
+def own_word(key, name):
+    """Some foods name the same measure in their own word: a slice of bread is a riekelė,
+    a bar of chocolate a плитка, a bar of ice cream on a stick simply one."""
+    if key == 'slice' and BREAD.search(name):
+        return 'slice_bread'
+    if key == 'bar' and re.match(r'(milk|dark|white) chocolate', name, re.I):
+        return 'tablet'
+    if key == 'bar' and 'ice cream' in name.lower():
+        return 'piece'
+    return key
+
+
 def food_kind(name, sr_name):
     """How the food is measured out, from the line's name (and the record's, for powders)."""
     if COCKTAIL.search(name.lower()):
@@ -539,9 +551,7 @@ def build(sr):
                 values['salt'] = None
                 trace += ', salt unknown'
             line.extras, line.extras_trace, line.source = values, trace, 'analogy'
-        # Bread is cut in its own word in Lithuanian.
-        line.portions = [('slice_bread' if k == 'slice' and BREAD.search(name) else k, g, t)
-                         for k, g, t in line.portions]
+        line.portions = [(own_word(k, name), g, t) for k, g, t in line.portions]
         for key in NUTRIENTS:
             value = line.extras.get(key)
             if value is not None:
