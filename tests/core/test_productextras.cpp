@@ -1,0 +1,101 @@
+// The tail of a product line: what it holds, what it keeps that it does not know, and
+// that values outside the bounds table are kept as written but never read as values.
+#include "ProductExtras.h"
+
+#include <QtTest>
+
+using ProductExtras::Extras;
+using ProductExtras::Portion;
+
+class TestProductExtras : public QObject {
+    Q_OBJECT
+private slots:
+    void shippedTailReadsAndWritesBack() {
+        const QString tail = QStringLiteral("fx1;fibre=2.4;sugar=10.4;satfat=0.03;salt=0;"
+                                            "portion=штука (средняя):182;portion=штука (маленькая):149;");
+        Extras extras;
+        QVERIFY(ProductExtras::Parse(tail, extras));
+        QCOMPARE(extras.Fibre, std::optional<double>(2.4));
+        QCOMPARE(extras.SaturatedFat, std::optional<double>(0.03));
+        QCOMPARE(extras.Salt, std::optional<double>(0)); // zero is a value, not unknown
+        QCOMPARE(extras.Portions, (QList<Portion>{{QStringLiteral("штука (средняя)"), 182},
+                                                  {QStringLiteral("штука (маленькая)"), 149}}));
+        QVERIFY(extras.Others.isEmpty());
+        QCOMPARE(extras.OutOfRange, 0);
+        QCOMPARE(ProductExtras::Format(extras), tail);
+    }
+
+    // Keys of a newer version, a second value of a key and values the bounds table
+    // refuses are all written back as they were; only the refused ones count as such.
+    void whatIsNotUnderstoodIsKept_data() {
+        QTest::addColumn<QString>("tail");
+        QTest::addColumn<QString>("formatted");
+        QTest::addColumn<int>("outOfRange");
+        QTest::addColumn<bool>("fibreKnown");
+        QTest::newRow("unknown keys in their order")
+            << "fx1;zinc=1.2;fibre=3;flag;recipe=soup-1;"
+            << "fx1;fibre=3;zinc=1.2;flag;recipe=soup-1;" << 0 << true;
+        QTest::newRow("value out of range") << "fx1;fibre=1e308;sugar=2;"
+                                            << "fx1;sugar=2;fibre=1e308;" << 1 << false;
+        QTest::newRow("negative value") << "fx1;fibre=-1;"
+                                        << "fx1;fibre=-1;" << 1 << false;
+        QTest::newRow("not a number") << "fx1;fibre=lots;"
+                                      << "fx1;fibre=lots;" << 1 << false;
+        QTest::newRow("empty value is unknown") << "fx1;fibre=;"
+                                                << "fx1;fibre=;" << 0 << false;
+        QTest::newRow("second value of a key") << "fx1;fibre=1;fibre=2;"
+                                               << "fx1;fibre=1;fibre=2;" << 0 << true;
+        QTest::newRow("portion beyond 5 kg") << "fx1;portion=sack:50000;"
+                                             << "fx1;portion=sack:50000;" << 1 << false;
+        QTest::newRow("portion without grams") << "fx1;portion=slice;"
+                                               << "fx1;portion=slice;" << 1 << false;
+        QTest::newRow("barcode of letters") << "fx1;barcode=ABC;"
+                                            << "fx1;barcode=ABC;" << 0 << false;
+        QTest::newRow("empty pairs dropped") << "fx1;;fibre=1;;"
+                                             << "fx1;fibre=1;" << 0 << true;
+    }
+    void whatIsNotUnderstoodIsKept() {
+        QFETCH(QString, tail);
+        QFETCH(QString, formatted);
+        QFETCH(int, outOfRange);
+        QFETCH(bool, fibreKnown);
+        Extras extras;
+        QVERIFY(ProductExtras::Parse(tail, extras));
+        QCOMPARE(ProductExtras::Format(extras), formatted);
+        QCOMPARE(extras.OutOfRange, outOfRange);
+        QCOMPARE(extras.Fibre.has_value(), fibreKnown);
+        Extras again;
+        QVERIFY(ProductExtras::Parse(formatted, again));
+        QCOMPARE(again, extras);
+    }
+
+    void tailsOfOtherFormsAreNotRead() {
+        Extras extras;
+        extras.Fibre = 1;
+        QVERIFY(!ProductExtras::Parse(u"note;fibre=2;", extras));
+        QCOMPARE(extras, Extras());
+        QVERIFY(!ProductExtras::Parse(u"fx10;fibre=2;", extras));
+        QVERIFY(!ProductExtras::Parse(u"", extras));
+        QVERIFY(ProductExtras::Parse(u"fx1", extras));
+        QCOMPARE(ProductExtras::Format(Extras()), QString());
+    }
+
+    void numbers_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << 182.0 << "182";
+        QTest::newRow("decimals") << 0.03 << "0.03";
+        QTest::newRow("rounded") << 2.456 << "2.46";
+        QTest::newRow("trailing zero") << 10.40 << "10.4";
+        QTest::newRow("tiny") << 0.001 << "0";
+        QTest::newRow("large, no exponent") << 123456789.0 << "123456789";
+    }
+    void numbers() {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(ProductExtras::NumberText(value), text);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProductExtras)
+#include "test_productextras.moc"
