@@ -2,6 +2,8 @@
 
 #include "Bounds.h"
 
+#include <QHash>
+
 #include <cmath>
 
 namespace ProductExtras {
@@ -103,6 +105,65 @@ QString Format(const Extras& extras) {
     for (const QString& pair : extras.Others)
         tail += pair + u';';
     return tail.isEmpty() ? QString() : Tag.toString() + u';' + tail;
+}
+
+namespace {
+
+// The end of the fifth ";"-terminated field, or -1 when the line has fewer.
+qsizetype FiveFieldsEnd(QStringView line) {
+    qsizetype at = -1;
+    for (int field = 0; field < 5; ++field) {
+        at = line.indexOf(u';', at + 1);
+        if (at < 0)
+            return -1;
+    }
+    return at + 1;
+}
+
+QStringView LineAt(QStringView text, qsizetype& at, QStringView& end) {
+    qsizetype stop = at;
+    while (stop < text.size() && text[stop] != u'\n' && text[stop] != u'\r')
+        ++stop;
+    const QStringView line = text.mid(at, stop - at);
+    qsizetype next = stop;
+    if (next < text.size() && text[next] == u'\r')
+        ++next;
+    if (next < text.size() && text[next] == u'\n')
+        ++next;
+    end = text.mid(stop, next - stop);
+    at = next;
+    return line;
+}
+
+} // namespace
+
+QString WithShippedTails(const QString& userText, const QString& shippedText, int* changed) {
+    QHash<QStringView, QStringView> tails;
+    QStringView end;
+    for (qsizetype at = 0; at < shippedText.size();) {
+        const QStringView line = LineAt(shippedText, at, end);
+        const qsizetype five = FiveFieldsEnd(line);
+        if (five > 0 && five < line.size())
+            tails.insert(line.left(five), line.mid(five)); // a repeated line keeps its first tail
+    }
+    int count = 0;
+    QString result;
+    result.reserve(userText.size() + (tails.isEmpty() ? 0 : userText.size() / 4));
+    for (qsizetype at = 0; at < userText.size();) {
+        const QStringView line = LineAt(userText, at, end);
+        result += line;
+        if (FiveFieldsEnd(line) == line.size()) {
+            const auto tail = tails.constFind(line);
+            if (tail != tails.constEnd()) {
+                result += *tail;
+                ++count;
+            }
+        }
+        result += end;
+    }
+    if (changed)
+        *changed = count;
+    return result;
 }
 
 } // namespace ProductExtras

@@ -50,4 +50,10 @@ QString Format(const Extras& extras);
 // trailing zeros.
 QString NumberText(double value);
 
+// Shipped data reach a user's table once: every line of the user's text that still
+// equals a shipped line's five fields and has no tail takes that line's tail; edited
+// lines, the user's own and those with a tail stay as they are. Line ends are kept.
+// Returns the new text and how many lines changed.
+QString WithShippedTails(const QString& userText, const QString& shippedText, int* changed = nullptr);
+
 } // namespace ProductExtras

@@ -80,6 +80,35 @@ private slots:
         QCOMPARE(ProductExtras::Format(Extras()), QString());
     }
 
+    // Lines that still equal a shipped line take its tail; edited and own lines, lines
+    // that have a tail already and the line ends stay as they were.
+    void shippedTailsReachUnchangedLines() {
+        const QString shipped = QStringLiteral("Apple;52;0.3;0.2;13.8;fx1;fibre=2.4;\n"
+                                               "Bread;259;8.5;3.3;48.3;fx1;portion=slice:32;\n"
+                                               "Kiwi;61;1.1;0.5;14.7;\n"
+                                               "Milk;64;3.3;3.6;4.8;fx1;sugar=5;\n");
+        const QString user = QStringLiteral("\uFEFFApple;52;0.3;0.2;13.8;\r\n" // the mark is part of the name
+                                            "Apple;52;0.3;0.2;13.8;\r\n"
+                                            "Bread;260;8.5;3.3;48.3;\n"            // edited: kept
+                                            "Kiwi;61;1.1;0.5;14.7;\n"              // no shipped tail
+                                            "Milk;64;3.3;3.6;4.8;fx1;sugar=4.9;\n" // a tail of its own
+                                            "My soup;40;2;1;5;\n"
+                                            "Apple;52;0.3;0.2;13.8;");
+        int changed = -1;
+        const QString result = ProductExtras::WithShippedTails(user, shipped, &changed);
+        QCOMPARE(changed, 2);
+        QCOMPARE(result, QStringLiteral("\uFEFFApple;52;0.3;0.2;13.8;\r\n"
+                                        "Apple;52;0.3;0.2;13.8;fx1;fibre=2.4;\r\n"
+                                        "Bread;260;8.5;3.3;48.3;\n"
+                                        "Kiwi;61;1.1;0.5;14.7;\n"
+                                        "Milk;64;3.3;3.6;4.8;fx1;sugar=4.9;\n"
+                                        "My soup;40;2;1;5;\n"
+                                        "Apple;52;0.3;0.2;13.8;fx1;fibre=2.4;"));
+        // Once is enough: a second pass changes nothing.
+        QCOMPARE(ProductExtras::WithShippedTails(result, shipped, &changed), result);
+        QCOMPARE(changed, 0);
+    }
+
     void numbers_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
