@@ -141,6 +141,16 @@ bool DelimitedReader::Open(const QString& path) {
     return true;
 }
 
+void DelimitedReader::SetWantedFields(const QList<int>& fields) {
+    m_wanted.clear();
+    for (const int field : fields)
+        if (field >= 0) {
+            if (field >= m_wanted.size())
+                m_wanted.resize(field + 1, false);
+            m_wanted[field] = true;
+        }
+}
+
 void DelimitedReader::OpenBytes(const QByteArray& bytes) {
     m_fileSize = bytes.size();
     m_source = std::make_unique<MemorySource>(bytes);
@@ -216,7 +226,7 @@ QString DelimitedReader::Field(const QByteArray& bytes) {
 }
 
 bool DelimitedReader::Next(QStringList& fields) {
-    fields.clear();
+    fields.resize(0);
     if (!m_error.isEmpty() || !m_source)
         return false;
     if (!m_started) {
@@ -259,8 +269,7 @@ bool DelimitedReader::Next(QStringList& fields) {
         return ++recordBytes <= MaxRecordBytes;
     };
     for (;;) {
-        field.clear();
-        bool carriageReturn = false; // an unquoted CR that a LF may turn into a line end
+        field.resize(0); // keeps its room for the next field
         if (m_quoting == Quoting::Rfc4180 && Byte(c)) {
             if (c == '"') {
                 for (;;) {
@@ -286,29 +295,44 @@ bool DelimitedReader::Next(QStringList& fields) {
                 Unread();
             }
         }
-        // The unquoted field, or what follows a closing quote (kept, as spreadsheets do).
+        // The unquoted field, or what follows a closing quote (kept, as spreadsheets do),
+        // taken a run of bytes at a time.
+        const qsizetype unquotedStart = field.size();
         for (;;) {
-            if (!Byte(c)) {
+            if (m_pos >= m_buffer.size() && !Fill()) {
                 if (!m_error.isEmpty())
                     return false;
-                fields.append(Field(field));
+                AppendField(fields, field);
                 ++m_record;
                 return true;
             }
-            if (c == m_separator)
-                break;
-            if (c == '\n') {
-                if (carriageReturn)
-                    field.chop(1);
-                ++m_line;
-                fields.append(Field(field));
-                ++m_record;
-                return true;
-            }
-            carriageReturn = c == '\r';
-            if (!take(c))
+            const char* const data = m_buffer.constData();
+            const qsizetype size = m_buffer.size();
+            qsizetype end = m_pos;
+            while (end < size && data[end] != m_separator && data[end] != '\n')
+                ++end;
+            recordBytes += end - m_pos;
+            if (recordBytes > MaxRecordBytes)
                 return Fail(TooLongRecordReason());
+            field.append(data + m_pos, end - m_pos);
+            m_pos = end;
+            if (end == size)
+                continue;
+            if (data[m_pos++] == m_separator)
+                break;
+            if (field.size() > unquotedStart && field.endsWith('\r'))
+                field.chop(1);
+            ++m_line;
+            AppendField(fields, field);
+            ++m_record;
+            return true;
         }
-        fields.append(Field(field));
+        AppendField(fields, field);
     }
+}
+
+void DelimitedReader::AppendField(QStringList& fields, const QByteArray& bytes) {
+    const qsizetype column = fields.size();
+    const bool wanted = m_wanted.isEmpty() || (column < m_wanted.size() && m_wanted[column]);
+    fields.append(wanted ? Field(bytes) : QString());
 }

@@ -32,6 +32,9 @@ public:
     void SetSeparator(char separator) { m_separator = separator; }
     char Separator() const { return m_separator; }
     void SetQuoting(Quoting quoting) { m_quoting = quoting; }
+    // Only these fields of a record are decoded; the others come as empty texts, which
+    // spares a wide export most of its work. Empty (the default): all of them.
+    void SetWantedFields(const QList<int>& fields);
 
     // The next record's fields; false at the end of the file, or on a read error, a
     // damaged compressed stream or a record longer than MaxRecordBytes (an unclosed
@@ -60,6 +63,7 @@ private:
     void Unread() { --m_pos; }
     void DetectSeparator();
     QString Field(const QByteArray& bytes);
+    void AppendField(QStringList& fields, const QByteArray& bytes);
     bool Fail(const QString& error);
 
     std::unique_ptr<Source> m_source;
@@ -70,6 +74,7 @@ private:
     bool m_started = false;
     char m_separator = 0;
     Quoting m_quoting = Quoting::Rfc4180;
+    QList<bool> m_wanted;
     qint64 m_record = 0;
     qint64 m_line = 1;
     qint64 m_recordLine = 0;

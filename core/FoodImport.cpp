@@ -41,6 +41,14 @@ bool Mapping::Usable() const {
            ((*this)[Column::KcalPer100g] >= 0 || (*this)[Column::KjPer100g] >= 0);
 }
 
+QList<int> Mapping::Fields() const {
+    QList<int> fields;
+    for (const int index : Index)
+        if (index >= 0)
+            fields.append(index);
+    return fields;
+}
+
 Mapping OpenFoodFacts(const QStringList& header) {
     Mapping m;
     m[Column::Name] = IndexOf(header, {"product_name"});

@@ -43,6 +43,8 @@ struct Mapping {
     int operator[](Column column) const { return Index[size_t(column)]; }
     int& operator[](Column column) { return Index[size_t(column)]; }
     bool Usable() const;
+    // The record's fields the mapping reads, for DelimitedReader::SetWantedFields.
+    QList<int> Fields() const;
 };
 
 // The columns of the Open Food Facts export, found by their header names.

@@ -105,6 +105,15 @@ private slots:
         QVERIFY(!reader.Next(fields));
     }
 
+    // Fields not wanted come empty, the others as they are, the record as long as it is.
+    void wantedFieldsOnly() {
+        DelimitedReader reader;
+        reader.OpenBytes("a,b,c,d\n1,\"2,x\",3\n");
+        reader.SetWantedFields({1, 3, -1});
+        const Records records = ReadAll(reader);
+        QCOMPARE(records, (Records{F("|b||d"), F("|2,x|")}));
+    }
+
     void notUtf8IsNotClean() {
         DelimitedReader reader;
         reader.OpenBytes("Caf\xE9,1\n");

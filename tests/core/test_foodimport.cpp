@@ -81,6 +81,7 @@ private slots:
         FoodImport::Mapping mapping = FoodImport::OpenFoodFacts(fields);
         QVERIFY(mapping.Usable());
         mapping.CountryTag = QStringLiteral("en:lithuania");
+        reader.SetWantedFields(mapping.Fields());
         FoodImport::Report report;
         QList<FoodImport::Product> products;
         while (reader.Next(fields)) {
