@@ -147,16 +147,19 @@ private slots:
         QTest::addColumn<double>("half");
         QTest::addColumn<int>("moreIntake");
         QTest::addColumn<int>("moreWeighed");
+        QTest::addColumn<double>("earlyIntake"); // days 0 to 13 unless alternating
+        QTest::addColumn<double>("forecast");    // kg a week
 
         QList<int> all;
         for (int d = 0; d < 28; ++d)
             all.append(d);
-        // Every row: days 0 to 27, a need of 2,500 kcal, a mean intake of 2,000 kcal. The
+        // Unless told: days 0 to 27, a need of 2,500 kcal, a mean intake of 2,000 kcal. The
         // forecast of the meal list is then a loss of 500 g a week; the weights lose 0.5 kg
         // a week, which at 7,700 kcal per kg is 550 kcal a day: an expenditure of 2,550.
 
         // An exact line: slope -0.5 kg a week with no error, every day logged: no range.
-        QTest::newRow("steady loss") << all << false << all << false << -1 << 31 << 2550.0 << 0.0 << 0 << 0;
+        QTest::newRow("steady loss") << all << false << all << false << -1 << 31 << 2550.0 << 0.0 << 0 << 0
+                                     << 2000.0 << -0.5;
 
         // +1 kg on even days, -1 on odd ones. x = 0..27, mean 13.5, Sxx = 28 * (28^2 - 1) / 12
         // = 1827; sum (x - 13.5) e = -14, so the slope is off by -14 / 1827 kg a day:
@@ -164,7 +167,7 @@ private slots:
         // 27.89272; s^2 = 27.89272 / 26; SE = sqrt(s^2 / 1827) = 0.0242320 kg a day,
         // 186.5865 kcal; the range is +-2 SE = +-373.1730, which holds the true 2,550.
         QTest::newRow("water swings")
-            << all << false << all << true << -1 << 31 << 2609.0038 << 373.1730 << 0 << 0;
+            << all << false << all << true << -1 << 31 << 2609.0038 << 373.1730 << 0 << 0 << 2000.0 << -0.5;
 
         // No weights on days 10 to 16: the line and the figure are the same.
         QList<int> gapped;
@@ -172,35 +175,42 @@ private slots:
             if (d < 10 || d > 16)
                 gapped.append(d);
         QTest::newRow("a week without weights")
-            << all << false << gapped << false << -1 << 31 << 2550.0 << 0.0 << 0 << 0;
+            << all << false << gapped << false << -1 << 31 << 2550.0 << 0.0 << 0 << 0 << 2000.0 << -0.5;
 
         // Weighed every fourth day: 7 weighings over days 0 to 24, all 25 days logged.
         const QList<int> fourth{0, 4, 8, 12, 16, 20, 24};
         QTest::newRow("intake without weight")
-            << all << false << fourth << false << -1 << 31 << 2550.0 << 0.0 << 0 << 0;
+            << all << false << fourth << false << -1 << 31 << 2550.0 << 0.0 << 0 << 0 << 2000.0 << -0.5;
 
         // 4 weighings: 3 more needed.
-        QTest::newRow("few weighings")
-            << all << false << QList<int>{0, 9, 18, 27} << false << -1 << 31 << 0.0 << 0.0 << 0 << 3;
+        QTest::newRow("few weighings") << all << false << QList<int>{0, 9, 18, 27} << false << -1 << 31 << 0.0
+                                       << 0.0 << 0 << 3 << 2000.0 << -0.5;
 
         // 13 days logged: one more needed.
         QList<int> thirteen = all.mid(0, 13);
-        QTest::newRow("13 days") << thirteen << false << all << false << -1 << 31 << 0.0 << 0.0 << 1 << 0;
+        QTest::newRow("13 days") << thirteen << false << all << false << -1 << 31 << 0.0 << 0.0 << 1 << 0
+                                 << 2000.0 << -0.5;
 
         // 14 days logged, but the 14th is today, not over yet.
         QList<int> fourteen = all.mid(0, 14);
         QTest::newRow("today left out")
-            << fourteen << false << all << false << -1 << 13 << 0.0 << 0.0 << 1 << 0;
+            << fourteen << false << all << false << -1 << 13 << 0.0 << 0.0 << 1 << 0 << 2000.0 << -0.5;
 
         // 1,800 and 2,200 in turn on days 0 to 19, nothing on days 20 to 27: n = 20, m = 8,
         // N = 28. sd = sqrt(20 * 200^2 / 19) = 205.1957; the unlogged days' error is
         // 8 / 28 * 205.1957 * sqrt(1/8 + 1/20) = 24.5256; the range +-49.0511.
-        QTest::newRow("days without intake")
-            << all.mid(0, 20) << true << all << false << -1 << 31 << 2550.0 << 49.0511 << 0 << 0;
+        QTest::newRow("days without intake") << all.mid(0, 20) << true << all << false << -1 << 31 << 2550.0
+                                             << 49.0511 << 0 << 0 << 2000.0 << -0.5;
+
+        // 3,000 kcal on days 0 to 13, 2,000 from day 14, weighed from day 14 only: the measured
+        // need looks at the weighed days alone, 2,000 + 550. The period's mean, 2,500, meets
+        // the need: the forecast is no change.
+        QTest::newRow("weighed from day 14")
+            << all << false << all.mid(14) << false << -1 << 31 << 2550.0 << 0.0 << 0 << 0 << 3000.0 << 0.0;
 
         // Day 5 first logged as 90 kg, then corrected: only the correction counts.
         QTest::newRow("weight replaced")
-            << all << false << all << false << 5 << 31 << 2550.0 << 0.0 << 0 << 0;
+            << all << false << all << false << 5 << 31 << 2550.0 << 0.0 << 0 << 0 << 2000.0 << -0.5;
     }
     void balance() {
         QFETCH(QList<int>, intakeDays);
@@ -213,6 +223,8 @@ private slots:
         QFETCH(double, half);
         QFETCH(int, moreIntake);
         QFETCH(int, moreWeighed);
+        QFETCH(double, earlyIntake);
+        QFETCH(double, forecast);
 
         QTemporaryDir dir;
         if (typoDay >= 0)
@@ -231,7 +243,8 @@ private slots:
             day.Date = Day0.addDays(d);
             day.Need = 2500;
             day.HasTotal = intakeDays.contains(d);
-            day.Total = day.HasTotal ? (alternatingIntake ? (d % 2 == 0 ? 1800 : 2200) : 2000) : 0;
+            const double plain = d < 14 ? earlyIntake : 2000;
+            day.Total = day.HasTotal ? (alternatingIntake ? (d % 2 == 0 ? 1800 : 2200) : plain) : 0;
             chart.append(day);
         }
         const EnergyBalance::Balance b = EnergyBalance::Compute(chart, weights, Day0.addDays(todayOffset));
@@ -243,7 +256,7 @@ private slots:
         QVERIFY(b.Trend.Known);
 
         QVERIFY(b.IntakeForecast.has_value());
-        QCOMPARE(EnergyBalance::ForecastKgPerWeek(*b.IntakeForecast), -0.5);
+        QCOMPARE(EnergyBalance::ForecastKgPerWeek(*b.IntakeForecast), forecast);
 
         QCOMPARE(b.MoreIntakeDays, moreIntake);
         QCOMPARE(b.MoreWeighedDays, moreWeighed);
