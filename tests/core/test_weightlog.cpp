@@ -1,7 +1,8 @@
-// The weight of the day in the diary folder, and what weights and intake say together.
+// The weight of the day in the diary folder, what weights and intake say together, and their words.
 #include "EnergyBalance.h"
 #include "FileLimits.h"
 #include "WeightLog.h"
+#include "WeightTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -288,6 +289,33 @@ private slots:
         const QList<EnergyBalance::TrendPoint> sparse = EnergyBalance::Trend(lone);
         QCOMPARE(sparse.at(0).Trend, 79.5);
         QCOMPARE(sparse.at(2).Trend, 75.0);
+    }
+
+    void texts() {
+        using WeightLog::Refusal;
+        QCOMPARE(WeightTexts::RefusalMessage(Refusal::OutOfRange, {}, {}, 1),
+                 QStringLiteral("Weight must be between 25 and 350 kg."));
+        QCOMPARE(WeightTexts::RefusalMessage(Refusal::WriteFailed, {}, QStringLiteral("Disk full"), 1),
+                 QStringLiteral("The weight could not be saved.\nDisk full"));
+        QVERIFY(WeightTexts::RefusalMessage(Refusal::DamagedFile, QStringLiteral("/d/x.weight"), {}, 3)
+                    .contains(QStringLiteral("/d/x.weight")));
+        // Hundredths, the decimal comma in Russian, and no "-0" for a flat trend.
+        QCOMPARE(WeightTexts::SlopeText(-0.454, 2), QStringLiteral("Тренд: -0,45 кг в неделю"));
+        QCOMPARE(WeightTexts::SlopeText(-0.004, 1), QStringLiteral("Trend: 0 kg a week"));
+
+        EnergyBalance::Balance b;
+        b.MoreWeighedDays = 3;
+        QCOMPARE(WeightTexts::MeasuredNeedText(b, 1),
+                 QStringLiteral("Not enough data for a measured need yet. Still needed:\nweighings: 3"));
+        b = {};
+        b.Measured = true;
+        b.Expenditure = 2609.0038;
+        b.Low = 2235.8308;
+        b.High = 2982.1768;
+        b.FormulaNeed = 2500;
+        QCOMPARE(WeightTexts::MeasuredNeedText(b, 3),
+                 QStringLiteral(
+                     "Išmatuotas poreikis: 2609 kcal per dieną (nuo 2236 iki 2982); pagal formulę – 2500."));
     }
 };
 
