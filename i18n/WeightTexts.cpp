@@ -41,9 +41,7 @@ QString SlopeText(double kgPerWeek, int language) {
     static constexpr LangText Pattern{"Trend: %1 kg a week", "Тренд: %1 кг в неделю",
                                       "Tendencija: %1 kg per savaitę"};
     // Hundredths of a kilogram: the scale's own precision is a tenth, the trend's a little better.
-    double shown = std::round(kgPerWeek * 100) / 100;
-    if (shown == 0)
-        shown = 0; // no "-0"
+    const double shown = std::round(kgPerWeek * 100) / 100;
     return Pattern(language).arg(WithDecimalMark(NumberText::FloatToText(shown), language));
 }
 
