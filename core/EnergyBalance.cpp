@@ -150,7 +150,7 @@ Balance Compute(const QList<Diary::ChartDay>& chart, const QList<WeightLog::Entr
     // Expenditure = intake - stored energy: mean intake minus the daily weight change
     // times the energy of a kilogram of body weight.
     balance.Expenditure = mean - balance.Trend.KgPerWeek / 7 * KcalPerKg;
-    // The range is two standard errors (about 95 %) of two independent parts: the slope's,
+    // The range is two standard errors of two independent parts: the slope's,
     // and that of the days without an intake, which the mean of the logged days stands
     // for. Of N days, m unlogged: the span's true mean differs from the logged mean by
     // m/N times the difference of two means, whose error is sd * sqrt(1/m + 1/n).

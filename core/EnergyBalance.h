@@ -67,7 +67,7 @@ struct Balance {
     // The measured need: the expenditure over the days from the first to the last weighing.
     bool Measured = false;
     double Expenditure = 0; // kcal per day
-    double Low = 0;         // the range, about 95 %
+    double Low = 0;         // two standard errors either side
     double High = 0;
     double FormulaNeed = 0; // the formula's need over the same days
     // Without a measured need: how many more of each are needed.
