@@ -3,7 +3,6 @@
 #include "LargeMemory.h"
 
 #include <QHash>
-#include <QStringMatcher>
 
 #include <algorithm>
 #include <array>
@@ -159,31 +158,30 @@ int Position(QStringView foldedName, const QString& foldedText) {
     return at < 0 ? 0 : int(at) + 1;
 }
 
-Fit FitOf(QStringView foldedName, const QStringMatcher& foldedText, int* position) {
-    Fit fit = Fit::None;
-    int found = 0;
-    qsizetype at = foldedText.pattern().isEmpty() ? -1 : foldedText.indexIn(foldedName);
-    if (at >= 0) {
-        fit = Fit::Inside;
-        found = int(at) + 1;
-    }
-    // A later occurrence can start a word where the first one does not ("xmilk milk").
-    for (; at >= 0; at = foldedText.indexIn(foldedName, at + 1)) {
-        if (at == 0) {
-            fit = Fit::NameStart;
-            found = 1;
-            break;
-        }
-        const QChar before = foldedName.at(at - 1);
-        if (!before.isLetterOrNumber() && !before.isMark()) {
-            fit = Fit::WordStart;
-            found = int(at) + 1;
-            break;
-        }
-    }
-    if (position)
-        *position = found;
-    return fit;
+namespace {
+
+bool IsWordPart(QChar c) {
+    return c.isLetterOrNumber() || c.isMark();
+}
+
+} // namespace
+
+Fit FitAt(QStringView foldedName, qsizetype at, qsizetype length) {
+    if (at < 0 || length <= 0 || at + length > foldedName.size())
+        return Fit::None;
+    if (at > 0 && IsWordPart(foldedName[at - 1]))
+        return Fit::Inside;
+    const qsizetype end = at + length;
+    // A text that ends with a space or a comma ends its word itself.
+    if (end < foldedName.size() && IsWordPart(foldedName[end - 1]) && IsWordPart(foldedName[end]))
+        return at == 0 ? Fit::NameStart : Fit::WordStart;
+    qsizetype next = end;
+    while (next < foldedName.size() && foldedName[next] == u' ')
+        ++next;
+    const bool closed = next == foldedName.size() || foldedName[next] == u',' || foldedName[next] == u'(';
+    if (at == 0)
+        return closed ? Fit::NameClosedWord : Fit::NameWholeWord;
+    return closed ? Fit::ClosedWord : Fit::WholeWord;
 }
 
 namespace {
@@ -419,26 +417,27 @@ bool LastIn(const FoldedNames& names, int first, int end, const QString& text, H
 
 } // namespace
 
-Hit FindBest(const FoldedNames& names, int rowCount, const QString& foldedText) {
+Hit FindBest(const FoldedNames& names, int rowCount, const QString& foldedText, const Usage* usage) {
     Hit hit;
-    Fit best = Fit::None;
+    Fit bestFit = Fit::None;
+    float bestUse = 0;
+    const qsizetype length = foldedText.size();
+    const auto useOf = [usage](int row) {
+        return usage && size_t(row) < usage->size() ? (*usage)[size_t(row)] : 0.0f;
+    };
     names.Scan(0, Usable(names, rowCount), foldedText, [&](int row, int position) {
-        if (position == 1) {
-            hit.Row = row;
-            hit.Position = 1;
-            return Next::Stop;
-        }
-        if (best == Fit::WordStart) // only a name that starts with the text can still do better
-            return Next::Row;
-        const QChar before = names.View(row).at(position - 2);
-        const Fit fit = !before.isLetterOrNumber() && !before.isMark() ? Fit::WordStart : Fit::Inside;
-        if (fit > best) {
-            best = fit;
+        const Fit fit = FitAt(names.View(row), position - 1, length);
+        const float use = useOf(row);
+        // Rows come in table order, so only a strictly better one replaces the best.
+        if (use > bestUse || (use == bestUse && fit > bestFit)) {
+            bestUse = use;
+            bestFit = fit;
             hit.Row = row;
             hit.Position = position;
         }
-        // A later occurrence in the name can start a word where this one does not.
-        return fit == Fit::WordStart ? Next::Row : Next::Occurrence;
+        if (fit == Fit::NameClosedWord)
+            return !usage ? Next::Stop : Next::Row; // no occurrence fits this row better
+        return Next::Occurrence;
     });
     return hit;
 }

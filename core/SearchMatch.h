@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <vector>
 
-class QStringMatcher;
-
 // The quick search over the folded product names: containment, not prefix.
 // Names and search text go through the same folding, so letter case and the
 // marks people leave out when they type ("мед" for "мёд", "varske" for "varškė",
@@ -24,12 +22,15 @@ void AppendFolded(QStringView text, QString& out);
 // 1-based position of foldedText in foldedName, 0 when absent. An empty text is never found.
 int Position(QStringView foldedName, const QString& foldedText);
 
-// How well a name fits the text, from worst to best.
-enum class Fit { None, Inside, WordStart, NameStart };
+// How well an occurrence of the text fits its name, from worst to best. A word starts
+// and ends at anything that is neither a letter, a digit nor a mark. A whole word is
+// "closed" when only spaces stand between it and a ",", a "(" or the name's end, as
+// in "Apple, raw" and "Milk (2.5 %)", where "Apple cider vinegar" goes on. At the
+// name's start beats elsewhere among whole words and among word starts.
+enum class Fit { None, Inside, WordStart, NameStart, WholeWord, ClosedWord, NameWholeWord, NameClosedWord };
 
-// The fit of one folded name, with the 1-based position of the occurrence that gives it
-// (0 for none). A word starts after anything that is neither a letter nor a digit.
-Fit FitOf(QStringView foldedName, const QStringMatcher& foldedText, int* position = nullptr);
+// The fit of the occurrence of length units at 0-based at in the folded name.
+Fit FitAt(QStringView foldedName, qsizetype at, qsizetype length);
 
 struct Hit {
     int Row = -1;      // the matching row, -1 when none
@@ -88,9 +89,13 @@ private:
 
 // The scans look at the first rowCount names only (fewer if the list is shorter).
 
-// The best match for the type-ahead: the first row whose name starts with the text,
-// else the first with a word that starts with it, else the first that contains it.
-Hit FindBest(const FoldedNames& names, int rowCount, const QString& foldedText);
+// How much the user eats each row's product (how often, how recently): the row's
+// entry, 0 or absent for never. Eaten products come first in the type-ahead.
+using Usage = std::vector<float>;
+
+// The best match for the type-ahead: among the rows whose name contains the text, the
+// one eaten most, then the best fit (see Fit), then the first in table order.
+Hit FindBest(const FoldedNames& names, int rowCount, const QString& foldedText, const Usage* usage = nullptr);
 
 // The rows after selectedRow to the end, then once every row from the top: the
 // selected row itself is found again when it is the only match.

@@ -3,7 +3,7 @@
 #include "SearchMatch.h"
 
 #include <QRandomGenerator>
-#include <QStringMatcher>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -23,17 +23,26 @@ SearchMatch::FoldedNames Folded(const QStringList& names) {
 struct PlainSearch {
     QStringList Names; // folded
 
-    // The fit of one name and the position that gives it.
+    // The fit of one name and the position that gives it, by the rules read plainly.
     SearchMatch::Fit FitOf(const QString& name, const QString& text, int& position) const {
         using F = SearchMatch::Fit;
+        const auto wordPart = [](QChar c) { return c.isLetterOrNumber() || c.isMark(); };
         F fit = F::None;
         position = 0;
+        const qsizetype m = text.size();
         for (qsizetype at = name.indexOf(text); !text.isEmpty() && at >= 0; at = name.indexOf(text, at + 1)) {
             F here = F::Inside;
-            if (at == 0)
-                here = F::NameStart;
-            else if (!name.at(at - 1).isLetterOrNumber() && !name.at(at - 1).isMark())
-                here = F::WordStart;
+            const bool startsWord = at == 0 || !wordPart(name.at(at - 1));
+            const bool endsWord =
+                at + m == name.size() || !wordPart(name.at(at + m - 1)) || !wordPart(name.at(at + m));
+            if (startsWord && !endsWord) {
+                here = at == 0 ? F::NameStart : F::WordStart;
+            } else if (startsWord) {
+                const QString rest = name.mid(at + m).remove(QRegularExpression(QStringLiteral("^ +")));
+                const bool closed = rest.isEmpty() || rest.startsWith(u',') || rest.startsWith(u'(');
+                here = at == 0 ? (closed ? F::NameClosedWord : F::NameWholeWord)
+                               : (closed ? F::ClosedWord : F::WholeWord);
+            }
             if (here > fit) {
                 fit = here;
                 position = int(at) + 1;
@@ -170,35 +179,51 @@ private slots:
         QCOMPARE(SearchMatch::Position(foldedName, foldedText), position);
     }
 
-    void fitOfOneName_data() {
+    void fitOfOneOccurrence_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("at");
         QTest::addColumn<int>("fit");
-        QTest::addColumn<int>("position");
         using F = SearchMatch::Fit;
-        QTest::newRow("name start") << QStringLiteral("milk shake") << QStringLiteral("milk")
-                                    << int(F::NameStart) << 1;
-        QTest::newRow("after a space")
-            << QStringLiteral("made with milk") << QStringLiteral("milk") << int(F::WordStart) << 11;
-        QTest::newRow("after punctuation")
-            << QStringLiteral("coca-cola") << QStringLiteral("cola") << int(F::WordStart) << 6;
-        QTest::newRow("a later occurrence starts a word")
-            << QStringLiteral("soymilk or milk") << QStringLiteral("milk") << int(F::WordStart) << 12;
-        QTest::newRow("inside a word")
-            << QStringLiteral("buttermilk") << QStringLiteral("milk") << int(F::Inside) << 7;
-        QTest::newRow("after a digit")
-            << QStringLiteral("2milk") << QStringLiteral("milk") << int(F::Inside) << 2;
-        QTest::newRow("absent") << QStringLiteral("bread") << QStringLiteral("milk") << int(F::None) << 0;
-        QTest::newRow("empty text") << QStringLiteral("bread") << QString() << int(F::None) << 0;
+        QTest::newRow("whole name") << U("milk") << U("milk") << 0 << int(F::NameClosedWord);
+        QTest::newRow("name start, comma") << U("apple, raw") << U("apple") << 0 << int(F::NameClosedWord);
+        QTest::newRow("name start, bracket") << U("milk (2.5 %)") << U("milk") << 0 << int(F::NameClosedWord);
+        QTest::newRow("name start, goes on")
+            << U("apple cider vinegar") << U("apple") << 0 << int(F::NameWholeWord);
+        QTest::newRow("name start, inside a word") << U("applesauce") << U("apple") << 0 << int(F::NameStart);
+        QTest::newRow("closed word later") << U("pie, apple") << U("apple") << 5 << int(F::ClosedWord);
+        QTest::newRow("whole word later")
+            << U("made with milk powder") << U("milk") << 10 << int(F::WholeWord);
+        QTest::newRow("word start after punctuation")
+            << U("coca-colas") << U("cola") << 5 << int(F::WordStart);
+        QTest::newRow("inside a word") << U("buttermilk") << U("milk") << 6 << int(F::Inside);
+        QTest::newRow("after a digit") << U("2milk") << U("milk") << 1 << int(F::Inside);
+        QTest::newRow("text ends the word itself")
+            << U("milk shake") << U("milk ") << 0 << int(F::NameWholeWord);
+        QTest::newRow("outside the name") << U("milk") << U("milk") << 1 << int(F::None);
+        QTest::newRow("empty text") << U("bread") << QString() << 0 << int(F::None);
     }
-    void fitOfOneName() {
+    void fitOfOneOccurrence() {
         QFETCH(QString, name);
         QFETCH(QString, text);
+        QFETCH(int, at);
         QFETCH(int, fit);
-        QFETCH(int, position);
-        int found = -1;
-        QCOMPARE(int(SearchMatch::FitOf(name, QStringMatcher(text), &found)), fit);
-        QCOMPARE(found, position);
+        QCOMPARE(int(SearchMatch::FitAt(name, at, text.size())), fit);
+    }
+
+    // What the user eats comes first, the most eaten before the others; then the fit.
+    void eatenFirst() {
+        const SearchMatch::FoldedNames folded =
+            Folded({U("Apple cider vinegar"), U("Apple, raw"), U("Applesauce"), U("Pie, apple")});
+        const QString apple = SearchMatch::Fold(U("apple"));
+        QCOMPARE(SearchMatch::FindBest(folded, 4, apple).Row, 1);
+        SearchMatch::Usage usage{0, 0, 2.5f, 0.5f};
+        QCOMPARE(SearchMatch::FindBest(folded, 4, apple, &usage).Row, 2);
+        usage = {0, 0, 0, 0.5f};
+        QCOMPARE(SearchMatch::FindBest(folded, 4, apple, &usage).Row, 3);
+        usage = {1}; // shorter than the table: the rest never eaten
+        QCOMPARE(SearchMatch::FindBest(folded, 4, apple, &usage).Row, 0);
+        QCOMPARE(SearchMatch::FindBest(folded, 4, SearchMatch::Fold(U("vinegar")), &usage).Position, 13);
     }
 
     // Typed text -> the row the type-ahead chooses, on tables in the loader's order.
@@ -251,6 +276,22 @@ private slots:
         QTest::newRow("lt: first letter") << lt << U("zuv") << 7;
         QTest::newRow("lt: only inside") << lt << U("ine") << 1;
         QTest::newRow("lt: no match") << lt << U("tofu") << -1;
+        // A new user's usual words: the plain food before the dishes and drinks named after it.
+        const QStringList en2 = {U("Apple cider vinegar"), U("Apple juice"),     U("Apple, raw"),
+                                 U("Applesauce"),          U("Chocolate, milk"), U("Milk chocolate"),
+                                 U("Milk, whole")};
+        QTest::newRow("en: apple, raw") << en2 << U("apple") << 2;
+        QTest::newRow("en: milk before milk chocolate") << en2 << U("milk") << 6;
+        QTest::newRow("en: prefix only") << en2 << U("applesa") << 3;
+        const QStringList ru2 = {U("Молочный шоколад"), U("Молоко 2,5 %"), U("Шоколад молочный"), U("Яблоко"),
+                                 U("Яблочный сок")};
+        QTest::newRow("ru: milk") << ru2 << U("молоко") << 1;
+        QTest::newRow("ru: chocolate at the start first") << ru2 << U("шоколад") << 2;
+        QTest::newRow("ru: apple") << ru2 << U("яблок") << 3;
+        const QStringList lt2 = {U("Obuolių sultys"), U("Obuolys"), U("Obuolys, keptas"),
+                                 U("Pieniškas šokoladas"), U("Pienas, 2,5 %")};
+        QTest::newRow("lt: apple") << lt2 << U("obuolys") << 1;
+        QTest::newRow("lt: milk") << lt2 << U("pienas") << 4;
     }
     void typeAheadChoice() {
         QFETCH(QStringList, names);
