@@ -180,6 +180,13 @@ bool DelimitedReader::Fill() {
     return n > 0;
 }
 
+bool DelimitedReader::Ensure(qsizetype bytes) {
+    while (m_buffer.size() - m_pos < bytes)
+        if (!Fill())
+            return false;
+    return true;
+}
+
 bool DelimitedReader::Byte(char& c) {
     if (m_pos >= m_buffer.size() && !Fill())
         return false;
@@ -240,25 +247,24 @@ bool DelimitedReader::Next(QStringList& fields) {
             return false;
     }
     char c = 0;
-    // Blank lines are passed over.
+    // Blank lines are passed over, looked at before they are taken: a CR at the end of
+    // the buffer needs the next byte, and a refill drops what was taken.
     for (;;) {
-        if (!Byte(c))
+        if (!Ensure(1))
             return false;
-        if (c == '\n') {
+        const char first = m_buffer[m_pos];
+        if (first == '\n') {
+            ++m_pos;
             ++m_line;
             continue;
         }
-        if (c == '\r') {
-            char next = 0;
-            if (Byte(next)) {
-                if (next == '\n') {
-                    ++m_line;
-                    continue;
-                }
-                Unread();
-            }
+        if (first == '\r' && Ensure(2) && m_buffer[m_pos + 1] == '\n') {
+            m_pos += 2;
+            ++m_line;
+            continue;
         }
-        Unread();
+        if (!m_error.isEmpty())
+            return false;
         break;
     }
     m_recordLine = m_line;

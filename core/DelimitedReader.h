@@ -59,6 +59,8 @@ public:
 
 private:
     bool Fill();
+    // At least this many bytes from m_pos in the buffer; false at the end or on an error.
+    bool Ensure(qsizetype bytes);
     bool Byte(char& c);
     void Unread() { --m_pos; }
     void DetectSeparator();
@@ -67,7 +69,9 @@ private:
     bool Fail(const QString& error);
 
     std::unique_ptr<Source> m_source;
-    QStringDecoder m_decoder{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+    // A U+FEFF that starts a field is the field's own: only the file's first is a mark.
+    QStringDecoder m_decoder{QStringDecoder::Utf8,
+                             QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};
     QByteArray m_buffer; // decoded bytes not yet parsed start at m_pos
     qsizetype m_pos = 0;
     bool m_atEnd = false;

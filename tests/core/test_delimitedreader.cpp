@@ -114,6 +114,22 @@ private slots:
         QCOMPARE(records, (Records{F("|b||d"), F("|2,x|")}));
     }
 
+    // A CR that is data, as the last byte of one read of the file, and a U+FEFF that
+    // starts a field (only the file's first is a byte-order mark): both kept.
+    void bytesAtTheEdges() {
+        QByteArray bytes;
+        for (int i = 0; i < 87381; ++i) // 262,143 bytes: the CR is the last of the first 256 KiB
+            bytes += "yy\n";
+        bytes += "\rz,1\na,\xEF\xBB\xBF"
+                 "b\n";
+        DelimitedReader reader;
+        reader.OpenBytes(bytes);
+        const Records records = ReadAll(reader);
+        QCOMPARE(records.size(), 87383);
+        QCOMPARE(records[87381], (QStringList{QStringLiteral("\rz"), QStringLiteral("1")}));
+        QCOMPARE(records[87382], (QStringList{QStringLiteral("a"), QStringLiteral("\uFEFFb")}));
+    }
+
     void notUtf8IsNotClean() {
         DelimitedReader reader;
         reader.OpenBytes("Caf\xE9,1\n");
