@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the seed corpus of every fuzz target under fuzz/corpus/: a few lines of the
 # shipped tables in their encodings and line ends, a meal list, search texts, and what
-# the program's own writers make (fuzz_makecorpus from a build with FENDARO_FUZZ).
+# the program's own writers make (fuzz_makecorpus, built in a folder configured with FENDARO_FUZZ).
 # Usage: fuzz/make-corpus.sh <build folder>
 set -euo pipefail
 build=$(realpath "${1:?usage: fuzz/make-corpus.sh <build folder>}")
@@ -58,4 +58,5 @@ printf '\x05\x03\x00\x09\x00\x04A\x00p\x00\x00\x00\x00\x00\x04x\x00y\x00\x05\x00
     >"$corpus/fuzz_texttable/edits"
 printf '\x02\x03\x00\xff\x00\x05\x00\x00\x01\x08\x00\x01\x00\x03a\x00b\x00c\x00' >"$corpus/fuzz_texttable/many-rows"
 
+cmake --build "$build" --target fuzz_makecorpus >/dev/null
 "$build/bin/fuzz_makecorpus" "$corpus"
