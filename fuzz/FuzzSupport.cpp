@@ -21,7 +21,13 @@ QString ScratchFolder() {
 }
 
 QString Put(const QString& name, QByteArrayView bytes) {
-    const QString path = QDir(ScratchFolder()).filePath(name);
+    const QDir folder(ScratchFolder());
+    const QString path = folder.filePath(name);
+    // The copies a write keeps of a file that did not read cleanly: one more each run
+    // would pile up and slow every later search for a free name.
+    for (const QString& backup :
+         folder.entryList({name + QStringLiteral(".bak*")}, QDir::Files | QDir::Hidden))
+        QFile::remove(folder.filePath(backup));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(bytes.data(), bytes.size()) != bytes.size())

@@ -14,7 +14,8 @@ namespace FuzzSupport {
 
 // A folder of this process, removed when it ends.
 QString ScratchFolder();
-// Writes bytes to name in the scratch folder and returns its path.
+// Writes bytes to name in the scratch folder, with no backup of an earlier one beside
+// it, and returns its path.
 QString Put(const QString& name, QByteArrayView bytes);
 // The input as bytes, without a copy.
 inline QByteArray Bytes(const uint8_t* data, size_t size) {

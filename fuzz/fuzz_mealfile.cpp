@@ -22,11 +22,15 @@ void ReadWriteRead(const QString& path, int fieldCount, qsizetype lines) {
         for (const QString& field : row)
             FUZZ_CHECK(!field.contains(u';') && !field.contains(u'\n') && !field.contains(u'\r'));
     }
-    // What is written reads back as the same rows, and a second write changes no byte.
+    // What is written reads back as the same rows when the file read cleanly (text that did
+    // not may hold what UTF-8 cannot say, and its bytes are kept aside); a second write
+    // changes no byte either way.
     const QString copy = FuzzSupport::Put(QStringLiteral("copy.cal"), QByteArray());
     FUZZ_CHECK(file.write(copy));
     MealFile again(fieldCount);
-    FUZZ_CHECK(again.read(copy) && again.Rows() == file.Rows());
+    FUZZ_CHECK(again.read(copy) && again.Rows().size() == file.Rows().size());
+    if (file.ReadCleanly())
+        FUZZ_CHECK(again.Rows() == file.Rows());
     QByteArray first;
     FUZZ_CHECK(TextFile::ReadBytes(copy, first));
     FUZZ_CHECK(again.write(copy));
