@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 corpus=corpus
 rm -rf "$corpus"
 for target in fuzz_textfile fuzz_texttable fuzz_producttable fuzz_ordercache fuzz_mealfile fuzz_diaryday \
-    fuzz_diaryneed fuzz_settings fuzz_searchfold; do
+    fuzz_diaryneed fuzz_settings fuzz_searchfold fuzz_delimited; do
     mkdir -p "$corpus/$target"
 done
 
@@ -38,6 +38,11 @@ printf '2150\n' >"$corpus/fuzz_diaryneed/whole.need"
 printf '1850,5\n' >"$corpus/fuzz_diaryneed/comma.need"
 # Found by fuzz_diaryneed: a need no personal data give was taken as the day's own.
 printf '01' >"$corpus/fuzz_diaryneed/below-bounds.need"
+
+# Import seeds: the first byte picks the separator (0 finds it) and the quoting (4: none).
+printf '\x00name,kcal,protein\n"Apple, raw",52,0.3\n"Say ""cheese""",402,25\r\n\n' >"$corpus/fuzz_delimited/quoted.csv"
+{ printf '\x07'; sed -n '1,5p' ../data/Fendaro_sources.tsv; } >"$corpus/fuzz_delimited/sources.tsv"
+{ printf '\x03'; sed -n '1,5p' ../data/Fendaro_sources.tsv | gzip -9n; } >"$corpus/fuzz_delimited/sources.tsv.gz"
 
 # Search seeds: UTF-16LE, the first unit the length of the search text, then names a line.
 python3 - "$corpus/fuzz_searchfold" <<'PY'
