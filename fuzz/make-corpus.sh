@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 corpus=corpus
 rm -rf "$corpus"
 for target in fuzz_textfile fuzz_texttable fuzz_producttable fuzz_ordercache fuzz_mealfile fuzz_diaryday \
-    fuzz_diaryneed fuzz_settings fuzz_searchfold fuzz_delimited; do
+    fuzz_diaryneed fuzz_settings fuzz_searchfold fuzz_delimited fuzz_weight; do
     mkdir -p "$corpus/$target"
 done
 
@@ -38,6 +38,10 @@ printf '2150\n' >"$corpus/fuzz_diaryneed/whole.need"
 printf '1850,5\n' >"$corpus/fuzz_diaryneed/comma.need"
 # Found by fuzz_diaryneed: a need no personal data give was taken as the day's own.
 printf '01' >"$corpus/fuzz_diaryneed/below-bounds.need"
+
+# Weights a hand leaves: with a unit and a decimal comma, and beyond any person.
+printf '72,4 kg' >"$corpus/fuzz_weight/with-unit.weight"
+printf '1e3\n' >"$corpus/fuzz_weight/out-of-range.weight"
 
 # Import seeds: the first byte picks the separator (0 finds it) and the quoting (4: none).
 printf '\x00name,kcal,protein\n"Apple, raw",52,0.3\n"Say ""cheese""",402,25\r\n\n' >"$corpus/fuzz_delimited/quoted.csv"

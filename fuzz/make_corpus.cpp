@@ -5,6 +5,7 @@
 #include "FuzzSupport.h"
 #include "OrderCache.h"
 #include "SettingsFile.h"
+#include "WeightLog.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,6 +64,12 @@ int main(int argc, char** argv) {
               corpus.filePath(QStringLiteral("fuzz_diaryday/day.cal"))) ||
         !Copy(QDir(folder).filePath(Diary::NeedFileName(day)),
               corpus.filePath(QStringLiteral("fuzz_diaryneed/day.need"))))
+        return 1;
+
+    // The day's weight.
+    if (WeightLog::WriteDay(folder, day, 72.4) != WeightLog::Refusal::None ||
+        !Copy(QDir(folder).filePath(WeightLog::FileName(day)),
+              corpus.filePath(QStringLiteral("fuzz_weight/day.weight"))))
         return 1;
 
     // The settings a first calculation leaves, with the window's place.
