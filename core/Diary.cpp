@@ -1,5 +1,6 @@
 #include "Diary.h"
 
+#include "Bounds.h"
 #include "FileLimits.h"
 #include "MealFile.h"
 #include "NumberText.h"
@@ -33,8 +34,11 @@ std::optional<double> ReadNeed(const QString& path) {
     // Only a regular file: a pipe or a device could block the window.
     if (!TextFile::ReadBytes(path, bytes, nullptr, nullptr, FileLimits::MaxSize(FileLimits::Kind::Need)))
         return std::nullopt;
+    // Only a need the personal data can give: a hand-edited "1" or "1e300" would grade the
+    // day absurdly, so that day is graded by the fallback, as one without a need file is.
     double need = 0;
-    if (!NumberText::TryTextToFloat(QString::fromUtf8(bytes).trimmed(), need) || need <= 0)
+    if (!NumberText::TryTextToFloat(QString::fromUtf8(bytes).trimmed(), need) ||
+        !Bounds::Contains(Bounds::Quantity::DailyNeedKcal, need))
         return std::nullopt;
     return need;
 }

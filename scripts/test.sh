@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the tests with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs them all headless; any failure or
-# sanitizer report makes the script fail.
+# UndefinedBehaviorSanitizer and runs them all headless, then fuzzes every file reader
+# for a short while; any failure, sanitizer report or fuzzing crash makes the script fail.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
+# The fuzz targets: clang, and its runtime libraries, libFuzzer among them.
+FENDARO_PACKAGES+=(clang libclang-rt-14-dev)
 fendaro_install_missing
 fendaro_ensure_test_locale
 
@@ -23,3 +25,6 @@ ctest --output-on-failure --timeout 600 -j "$(fendaro_jobs)"
 cd ..
 # A screen reader's view of the real window (the offscreen platform has no accessibility bridge).
 bash scripts/atspi-check.sh build-asan/bin/fendaro
+# Every reader of outside data under libFuzzer, 20 seconds each from its seed corpus; a crash,
+# a hang or a failed check fails the run (fuzz/run.sh runs them as long as asked).
+bash fuzz/run.sh 20

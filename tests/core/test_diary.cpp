@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+
 namespace {
 
 QByteArray ReadAll(const QString& path) {
@@ -285,6 +287,40 @@ private slots:
         QCOMPARE(
             Diary::TotalRuns(Diary::ChartDays(days, {QDate(2026, 12, 10), QDate(2026, 12, 12)}, 1900)).size(),
             2);
+    }
+
+    // A need file holds what a hand or a sync tool left: only a need within the bounds the
+    // personal data give counts; anything else grades the day by the fallback.
+    void needFiles_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("own");
+        QTest::addColumn<double>("need");
+        QTest::newRow("written") << QByteArray("2150\n") << true << 2150.0;
+        QTest::newRow("decimal comma") << QByteArray("1850,5") << true << 1850.5;
+        QTest::newRow("least") << QByteArray("100") << true << 100.0;
+        QTest::newRow("most") << QByteArray("10000") << true << 10000.0;
+        QTest::newRow("below") << QByteArray("1") << false << 1900.0;
+        QTest::newRow("just below") << QByteArray("99.9") << false << 1900.0;
+        QTest::newRow("above") << QByteArray("10000.5") << false << 1900.0;
+        QTest::newRow("huge") << QByteArray("1e300") << false << 1900.0;
+        QTest::newRow("tiny") << QByteArray("1e-300") << false << 1900.0;
+        QTest::newRow("negative") << QByteArray("-2000") << false << 1900.0;
+        QTest::newRow("zero") << QByteArray("0") << false << 1900.0;
+        QTest::newRow("not a number") << QByteArray("2000 kcal") << false << 1900.0;
+    }
+    void needFiles() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, own);
+        QFETCH(double, need);
+        QTemporaryDir dir;
+        const QDate day(2026, 12, 12);
+        QVERIFY(Diary::WriteDay(dir.path(), day, {RowOf({"A", "1 g", "100", "1000", "1000"})}, 2500));
+        WriteAll(QDir(dir.path()).filePath(Diary::NeedFileName(day)), bytes);
+        const QList<Diary::Day> days = Diary::LoadHistory(dir.path(), 1900);
+        QCOMPARE(days.size(), 1);
+        QCOMPARE(days[0].OwnNeed, own);
+        QCOMPARE(days[0].Need, need);
+        QVERIFY(std::isfinite(Diary::DayPercentage(days[0])));
     }
 
     void periodRanges_data() {
