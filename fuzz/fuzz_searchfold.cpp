@@ -3,8 +3,6 @@
 #include "FuzzSupport.h"
 #include "SearchMatch.h"
 
-#include <QStringMatcher>
-
 #include <vector>
 
 namespace {
@@ -32,6 +30,14 @@ int PreviousRow(const std::vector<QString>& folded, int selected, const QString&
     return -1;
 }
 
+// The best fit of any occurrence of the text in the name.
+SearchMatch::Fit BestFit(QStringView name, const QString& text) {
+    SearchMatch::Fit best = SearchMatch::Fit::None;
+    for (qsizetype at = name.indexOf(text); at >= 0; at = name.indexOf(text, at + 1))
+        best = std::max(best, SearchMatch::FitAt(name, at, text.size()));
+    return best;
+}
+
 void CheckHit(const SearchMatch::FoldedNames& names, const SearchMatch::Hit& hit, int expected,
               const QString& text) {
     FUZZ_CHECK(hit.Row == expected);
@@ -50,10 +56,9 @@ void CheckSearches(const SearchMatch::FoldedNames& names, const std::vector<QStr
     const bool any = !text.isEmpty() && NextRow(folded, -1, text) >= 0;
     FUZZ_CHECK((best.Row >= 0) == any);
     if (best.Row >= 0) {
-        const QStringMatcher matcher(text);
-        const SearchMatch::Fit fit = SearchMatch::FitOf(names.View(best.Row), matcher);
+        const SearchMatch::Fit fit = BestFit(names.View(best.Row), text);
         for (int r = 0; r < rows; ++r) {
-            const SearchMatch::Fit other = SearchMatch::FitOf(names.View(r), matcher);
+            const SearchMatch::Fit other = BestFit(names.View(r), text);
             FUZZ_CHECK(other <= fit && (r >= best.Row || other < fit));
         }
         CheckHit(names, best, best.Row, text);

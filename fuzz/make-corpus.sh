@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 corpus=corpus
 rm -rf "$corpus"
 for target in fuzz_textfile fuzz_texttable fuzz_producttable fuzz_ordercache fuzz_mealfile fuzz_diaryday \
-    fuzz_diaryneed fuzz_settings fuzz_searchfold fuzz_delimited fuzz_weight; do
+    fuzz_diaryneed fuzz_settings fuzz_searchfold fuzz_delimited fuzz_weight fuzz_productextras fuzz_foodimport; do
     mkdir -p "$corpus/$target"
 done
 
@@ -47,6 +47,16 @@ printf '1e3\n' >"$corpus/fuzz_weight/out-of-range.weight"
 printf '\x00name,kcal,protein\n"Apple, raw",52,0.3\n"Say ""cheese""",402,25\r\n\n' >"$corpus/fuzz_delimited/quoted.csv"
 { printf '\x07'; sed -n '1,5p' ../data/Fendaro_sources.tsv; } >"$corpus/fuzz_delimited/sources.tsv"
 { printf '\x03'; sed -n '1,5p' ../data/Fendaro_sources.tsv | gzip -9n; } >"$corpus/fuzz_delimited/sources.tsv.gz"
+
+# Product-line tails: as the shipped tables carry them, and what is kept though not understood.
+printf 'fx1;fibre=2.4;sugar=10.4;satfat=0.03;salt=0;portion=штука (средняя):182;portion=штука (маленькая):149;' \
+    >"$corpus/fuzz_productextras/shipped.tail"
+printf 'fx1;zinc=1.2;fibre=1e308;flag;portion=sack:50000;barcode=ABC;' >"$corpus/fuzz_productextras/kept.tail"
+# Food tables to import; the first byte picks literal quotes (1), the export's columns (2),
+# the decimal comma (4) and the country filter (8).
+{ printf '\x0b'; cat ../tests/fixtures/openfoodfacts-sample.tsv; } >"$corpus/fuzz_foodimport/openfoodfacts.tsv"
+printf '\x04\xEF\xBB\xBFНазвание;ккал;Белки;Жиры;Углеводы\r\n"Сыр; твёрдый";356;24,9;28,4;0\r\nКефир;40;3;1;4\r\n' \
+    >"$corpus/fuzz_foodimport/spreadsheet-ru.csv"
 
 # Search seeds: UTF-16LE, the first unit the length of the search text, then names a line.
 python3 - "$corpus/fuzz_searchfold" <<'PY'
