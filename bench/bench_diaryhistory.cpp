@@ -1,8 +1,10 @@
 // Times opening the history over a diary of generated days: reading every day
-// file and its need, and filling the view (list of days, chart of 30 days).
+// file and its need, filling the view (list of days, chart of 30 days), and
+// exporting all the days as the two spreadsheet files.
 //
 //   bench_diaryhistory [days...]     (QT_QPA_PLATFORM=offscreen without a display)
 #include "Diary.h"
+#include "DiaryExport.h"
 #include "HistoryView.h"
 #include "NumberText.h"
 
@@ -57,13 +59,14 @@ int main(int argc, char** argv) {
         sizes = {30, 365, 3 * 365};
 
     const QDate today = QDate::currentDate();
-    std::printf("%8s %14s %16s   (median of 7 runs, ms)\n", "days", "read diary", "open history");
+    std::printf("%8s %14s %16s %12s   (median of 7 runs, ms)\n", "days", "read diary", "open history",
+                "export");
     for (int days : sizes) {
         QTemporaryDir dir;
         const QString folder = Diary::FolderPath(dir.path());
         Generate(folder, today, days);
 
-        std::vector<double> read, open;
+        std::vector<double> read, open, exported;
         for (int run = 0; run < 7; ++run) {
             QElapsedTimer timer;
             timer.start();
@@ -82,8 +85,21 @@ int main(int argc, char** argv) {
             view.show();
             QCoreApplication::processEvents();
             open.push_back(double(timer.nsecsElapsed()) / 1e6);
+
+            timer.restart();
+            DiaryExport::Headers headers;
+            headers.Foods = QStringList(8, QStringLiteral("h"));
+            headers.Days = QStringList(11, QStringLiteral("h"));
+            DiaryExport::Result result;
+            if (!DiaryExport::Write(folder, {today.addDays(-days), today}, 2000,
+                                    dir.filePath(QStringLiteral("out")), 2, headers, &result, nullptr) ||
+                result.Days != days) {
+                std::fprintf(stderr, "the export failed\n");
+                return 1;
+            }
+            exported.push_back(double(timer.nsecsElapsed()) / 1e6);
         }
-        std::printf("%8d %14.1f %16.1f\n", days, Median(read), Median(open));
+        std::printf("%8d %14.1f %16.1f %12.1f\n", days, Median(read), Median(open), Median(exported));
     }
     return 0;
 }

@@ -1,0 +1,125 @@
+#include "DiaryExport.h"
+
+#include "CsvWriter.h"
+#include "Energy.h"
+#include "TextFile.h"
+#include "WeightLog.h"
+
+#include <QDir>
+#include <QHash>
+
+#include <algorithm>
+
+namespace DiaryExport {
+
+namespace {
+
+std::optional<double> NumberOf(const QString& text) {
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+void Header(CsvWriter& writer, const QStringList& words) {
+    for (const QString& word : words)
+        writer.Text(word);
+    writer.EndRow();
+}
+
+} // namespace
+
+Files PathsFor(const QString& base) {
+    return {base + QStringLiteral("-foods.csv"), base + QStringLiteral("-days.csv")};
+}
+
+bool Write(const QString& diaryFolder, const Diary::DateRange& range, double fallbackNeed,
+           const QString& base, int language, const Headers& headers, Result* result, QString* error) {
+    const CsvWriter::Style style = CsvWriter::ForLanguage(language);
+    CsvWriter foods(style);
+    CsvWriter days(style);
+    Header(foods, headers.Foods);
+    Header(days, headers.Days);
+
+    // The history's own days, oldest first, as it shows them.
+    QList<Diary::Day> history = Diary::LoadHistory(diaryFolder, fallbackNeed);
+    history.erase(std::remove_if(history.begin(), history.end(),
+                                 [&](const Diary::Day& day) { return !range.Contains(day.Date); }),
+                  history.end());
+    QHash<QDate, double> weights;
+    QList<Diary::Day> weighedOnly; // a day with a weight and no food logged has its line too
+    for (const WeightLog::Entry& entry : WeightLog::Load(diaryFolder, range.First, range.Last)) {
+        weights.insert(entry.Date, entry.Kilograms);
+        const bool logged = std::any_of(history.cbegin(), history.cend(),
+                                        [&](const Diary::Day& day) { return day.Date == entry.Date; });
+        if (!logged) {
+            Diary::Day day;
+            day.Date = entry.Date;
+            day.Need = fallbackNeed;
+            weighedOnly.append(day);
+        }
+    }
+    history += weighedOnly;
+    std::stable_sort(history.begin(), history.end(),
+                     [](const Diary::Day& a, const Diary::Day& b) { return a.Date < b.Date; });
+
+    Result counts;
+    const QDir dir(diaryFolder);
+    QList<Diary::Row> rows;
+    for (const Diary::Day& day : std::as_const(history)) {
+        const QString date = day.Date.toString(Qt::ISODate);
+        int damaged = 0;
+        const bool logged = day.Rows > 0 || day.Damaged;
+        const bool sound = logged && !day.Damaged &&
+                           Diary::ReadDay(dir.filePath(Diary::DayFileName(day.Date)), rows, &damaged) &&
+                           damaged == 0;
+        if (sound) {
+            for (const Diary::Row& row : std::as_const(rows)) {
+                foods.Text(date);
+                foods.Text(row[Diary::Name]);
+                foods.Text(row[Diary::Weight]);
+                foods.Number(NumberOf(row[Diary::Grams]), 0);
+                foods.Number(NumberOf(row[Diary::Kcal]), 1);
+                foods.Number(NumberOf(row[Diary::Protein]), 1);
+                foods.Number(NumberOf(row[Diary::Fat]), 1);
+                foods.Number(NumberOf(row[Diary::Carbohydrate]), 1);
+                foods.EndRow();
+                ++counts.Foods;
+            }
+        }
+        const auto known = [sound](double value) {
+            return sound ? std::optional<double>(value) : std::nullopt;
+        };
+        days.Text(date);
+        days.Number(known(day.Total), 1);
+        days.Number(day.Need, 0);
+        days.Number(day.Need, 0);
+        days.Number(day.Need - Energy::DeficitLose05kgPerWeek, 0);
+        days.Number(day.Need - Energy::DeficitLose1kgPerWeek, 0);
+        days.Number(known(day.Sums.Protein), 1);
+        days.Number(known(day.Sums.Fat), 1);
+        days.Number(known(day.Sums.Carbohydrate), 1);
+        days.Text(logged && (!sound || day.Sums.IncompleteRows > 0) ? headers.Incomplete : QString());
+        const auto weight = weights.constFind(day.Date);
+        days.Number(weight != weights.constEnd() ? std::optional<double>(*weight) : std::nullopt, 1);
+        days.EndRow();
+        ++counts.Days;
+    }
+
+    const Files files = PathsFor(base);
+    QString reason;
+    if (!TextFile::WriteBytes(files.Foods, foods.Bytes(), &reason)) {
+        if (error)
+            *error = QDir::toNativeSeparators(files.Foods) + u'\n' + reason;
+        return false;
+    }
+    if (!TextFile::WriteBytes(files.Days, days.Bytes(), &reason)) {
+        if (error)
+            *error = QDir::toNativeSeparators(files.Days) + u'\n' + reason;
+        return false;
+    }
+    if (result)
+        *result = counts;
+    return true;
+}
+
+} // namespace DiaryExport
