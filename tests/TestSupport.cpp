@@ -14,6 +14,8 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyleHints>
 
 #include <QTest>
 
@@ -130,11 +132,15 @@ void AddProduct(TFendaroMainForm& form, int productRow, const QString& kg, const
 
 // Opens the list and clicks the item, as a user picks one.
 void ChooseItem(QComboBox* box, int index) {
+    // The list may ignore a release that follows its opening within the double-click interval;
+    // with none, the click counts at once instead of after a wait.
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int interval = hints->mouseDoubleClickInterval();
+    hints->setMouseDoubleClickInterval(0);
+    const auto restore = qScopeGuard([hints, interval] { hints->setMouseDoubleClickInterval(interval); });
     box->showPopup();
     QAbstractItemView* view = box->view();
     QTRY_VERIFY(view->isVisible());
-    // The list ignores a release that follows its opening too closely.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
     const QPoint at = view->visualRect(view->model()->index(index, 0)).center();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
     QTRY_VERIFY(!view->isVisible());
