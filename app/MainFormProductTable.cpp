@@ -1,5 +1,6 @@
 // The product table files: data folder, first-run copy, loader and writer.
 #include "BundleFolder.h"
+#include "DataFolderChoice.h"
 #include "DataFolderLock.h"
 #include "Dialogs.h"
 #include "FendaroMainForm.h"
@@ -29,7 +30,8 @@ QString TFendaroMainForm::FindBundleFolder() {
 }
 
 void TFendaroMainForm::SetUpDataFolder() {
-    DataFolderPath = DataFolderLock::DefaultFolder();
+    // The folder the lock was taken on; a window built without one uses the folder a start would.
+    DataFolderPath = m_lock ? m_lock->Folder() : DataFolderChoice::Find(QString()).Folder;
     BundleFolderPath = m_bundleOverride.isEmpty() ? FindBundleFolder() : m_bundleOverride;
     // The settings hold age, height and weight: the folder is its owner's alone.
     if (DataFolderPath.isEmpty() || !TextFile::MakePrivatePath(DataFolderPath, &DataFolderError))
