@@ -37,9 +37,11 @@ std::shared_ptr<DataFolderLock> TFendaroMainForm::LockDataFolder(Dialogs& dialog
                         u'\n' + QDir::toNativeSeparators(lock->Folder()));
         return nullptr;
     }
-    if (lock->Result() != DataFolderLock::State::Held)
-        return lock; // without a folder the window still runs and reports what it cannot store
-    // Another machine may have the folder open through a sync tool or a network home.
+    // Without a folder the window still runs and reports what it cannot store.
+    if (!QFileInfo(lock->Folder()).isDir())
+        return lock;
+    // Another machine may have the folder open through a sync tool or a network home; that
+    // is asked even when no lock could be had on this machine.
     auto note = std::make_unique<HostNote>(lock->Folder());
     const HostNote::Seen seen = note->Look();
     if (seen.Kind == HostNote::Finding::OtherHost &&

@@ -46,9 +46,10 @@ QString HostNote::CurrentHost() {
     return QSysInfo::machineHostName();
 }
 
-HostNote::HostNote(const QString& folder, const QString& ownHost, Clock clock, QObject* parent)
+HostNote::HostNote(const QString& folder, const QString& ownHost, Clock clock,
+                   std::chrono::milliseconds refresh, QObject* parent)
     : QObject(parent), m_folder(folder), m_host(ownHost), m_clock(std::move(clock)) {
-    m_timer.setInterval(RefreshInterval);
+    m_timer.setInterval(refresh);
     connect(&m_timer, &QTimer::timeout, this, [this] { Refresh(); });
 }
 

@@ -46,7 +46,7 @@ public:
 
     // clock: UTC now; empty reads the system clock.
     explicit HostNote(const QString& folder, const QString& ownHost = CurrentHost(), Clock clock = {},
-                      QObject* parent = nullptr);
+                      std::chrono::milliseconds refresh = RefreshInterval, QObject* parent = nullptr);
     // Removes the note when it is still this host's.
     ~HostNote() override;
 

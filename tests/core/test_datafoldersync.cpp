@@ -33,6 +33,11 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 const QDateTime Noon(QDate(2026, 3, 4), QTime(12, 0), Qt::UTC);
 
 } // namespace
@@ -180,6 +185,19 @@ private slots:
         ours.reset();
         QCOMPARE(theirs.Look().Host, laptop);
         QCOMPARE(int(theirs.Look().Kind), int(HostNote::Finding::Own));
+    }
+
+    // While the program runs its note is written again and again, so it never goes stale.
+    void noteKeptFreshWhileRunning() {
+        QTemporaryDir dir;
+        QDateTime now = Noon;
+        HostNote note(
+            dir.path(), QStringLiteral("desk"), [&now] { return now; }, std::chrono::milliseconds(10));
+        QVERIFY(note.Start());
+        now = Noon.addSecs(3600);
+        QTRY_COMPARE(
+            HostNote::Judge(QString::fromUtf8(ReadAll(note.Path())), QStringLiteral("laptop"), now).Time,
+            now);
     }
 
     void noteRemovedWhenItsProgramEnds() {
