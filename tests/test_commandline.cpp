@@ -323,6 +323,26 @@ private slots:
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("config"))));
     }
 
+    // A choice that cannot be remembered is said; the folder is still made and used.
+    void dataFolderThatCannotBeRemembered() {
+        QTemporaryDir dir;
+        const QString blocked = dir.filePath(QStringLiteral("config"));
+        QFile blocker(blocked);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString folder = dir.filePath(QStringLiteral("Fendaro"));
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(blocked));
+        const CommandLine::Outcome outcome = CommandLine::UseDataFolder(folder, 1);
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+        QVERIFY(!outcome.Stop);
+        QVERIFY(outcome.ToError);
+        QCOMPARE(outcome.Text,
+                 QStringLiteral("fendaro: the data folder could not be remembered for the next starts (") +
+                     blocked + QStringLiteral("/Quorvent/Fendaro/data-folder): Not a directory\n"));
+        QVERIFY(QFileInfo(folder).isDir());
+    }
+
     // --help with a data folder reads its settings for the language and makes nothing.
     void helpInTheLanguageOfTheChosenFolder() {
         QTemporaryDir dir;
