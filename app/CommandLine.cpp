@@ -2,7 +2,8 @@
 
 #include "AppIdentity.h"
 #include "CommandLineTexts.h"
-#include "DataFolderLock.h"
+#include "DataFolderChoice.h"
+#include "DataFolderTexts.h"
 #include "FileLimits.h"
 #include "FileReasonTexts.h"
 #include "Settings.h"
@@ -43,6 +44,7 @@ struct Parser {
     QCommandLineOption Help{{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")}};
     QCommandLineOption Version{{QStringLiteral("v"), QStringLiteral("version")}};
     QCommandLineOption Platform{QStringLiteral("platform"), QString(), QStringLiteral("name")};
+    QCommandLineOption DataFolder{QStringLiteral("data-folder"), QString(), QStringLiteral("dir")};
 
     Parser() {
         // Qt's options are single-dash words (-platform, -style).
@@ -50,6 +52,7 @@ struct Parser {
         Parse.addOption(Help);
         Parse.addOption(Version);
         Parse.addOption(Platform);
+        Parse.addOption(DataFolder);
     }
 };
 
@@ -85,15 +88,52 @@ QStringList Arguments(int argc, char** argv) {
     return arguments;
 }
 
-Environment Environment::FromProcess() {
+Environment Environment::FromProcess(const QStringList& arguments) {
     // Before any path is made: without a home they would all start at the root.
     const bool homeFound = EnsureHome();
-    const QString folder = homeFound ? DataFolderLock::DefaultFolder() : QString();
+    const QString option = DataFolderOption(arguments);
+    const QString folder = homeFound ? DataFolderChoice::Find(option).Folder : QString();
     const QString settings =
         folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("Fendaro.ini"));
-    return {qEnvironmentVariable("QT_QPA_PLATFORM"), qEnvironmentVariable("DISPLAY"),
-            qEnvironmentVariable("WAYLAND_DISPLAY"), TextLanguage(settings, QLocale::system().uiLanguages()),
-            homeFound};
+    return {qEnvironmentVariable("QT_QPA_PLATFORM"),
+            qEnvironmentVariable("DISPLAY"),
+            qEnvironmentVariable("WAYLAND_DISPLAY"),
+            TextLanguage(settings, QLocale::system().uiLanguages()),
+            homeFound,
+            option};
+}
+
+QString DataFolderOption(const QStringList& arguments) {
+    if (arguments.isEmpty())
+        return QString();
+    Parser parser;
+    // Only the folder is read here; whatever else is wrong is said after Qt has taken its own.
+    parser.Parse.parse(arguments);
+    if (!parser.Parse.isSet(parser.DataFolder))
+        return QString();
+    return DataFolderChoice::FromOption(parser.Parse.value(parser.DataFolder), QDir::currentPath());
+}
+
+Outcome UseDataFolder(const QString& folder, int language) {
+    if (folder.isEmpty())
+        return {};
+    QString error;
+    if (!TextFile::MakePrivatePath(folder, &error))
+        return {true, 1,
+                QStringLiteral("fendaro: ") +
+                    DataFolderTexts::CannotUseFolder(language).arg(QDir::toNativeSeparators(folder),
+                                                                   FileReasonTexts::Reason(error, language)) +
+                    u'\n',
+                true};
+    if (!DataFolderChoice::Remember(folder, &error))
+        return {false, 0,
+                QStringLiteral("fendaro: ") +
+                    DataFolderTexts::NotRemembered(language).arg(
+                        QDir::toNativeSeparators(DataFolderChoice::RememberedFile()),
+                        FileReasonTexts::Reason(error, language)) +
+                    u'\n',
+                true};
+    return {};
 }
 
 int TextLanguage(const QString& settingsFile, const QStringList& uiLanguages) {
@@ -145,7 +185,12 @@ Outcome BeforeApplication(const QStringList& arguments, const Environment& envir
 
 Outcome AfterApplication(const QStringList& arguments, int language) {
     Parser parser;
-    if (!parser.Parse.parse(arguments)) {
+    const bool parsed = parser.Parse.parse(arguments);
+    // A missing value leaves the option set with none; an empty one names no folder either.
+    if (parser.Parse.isSet(parser.DataFolder) && parser.Parse.value(parser.DataFolder).isEmpty() &&
+        parser.Parse.unknownOptionNames().isEmpty())
+        return {true, 1, UsageError(DataFolderTexts::MissingFolder(language), language), true};
+    if (!parsed) {
         const QStringList unknown = parser.Parse.unknownOptionNames();
         const QString problem = unknown.isEmpty()
                                     ? parser.Parse.errorText()

@@ -25,9 +25,19 @@ struct Environment {
     QString WaylandDisplay; // WAYLAND_DISPLAY
     int Language = 1;       // the interface language id, see TextLanguage
     bool HomeFound = true;  // HOME is set, from the password database when it was not
-    // Sets HOME from the password database first when it is unset or empty.
-    static Environment FromProcess();
+    QString DataFolder;     // the folder --data-folder names, made absolute; empty without one
+    // Sets HOME from the password database first when it is unset or empty. The language
+    // is that of the settings in the data folder the start will use.
+    static Environment FromProcess(const QStringList& arguments = {});
 };
+
+// The folder --data-folder names, from the current folder when relative; empty without one.
+QString DataFolderOption(const QStringList& arguments);
+
+// The data folder the command line names is made (private) and remembered for the next
+// starts. Stops with a message when it cannot be used; a choice that cannot be remembered
+// is said on standard error and the start goes on.
+Outcome UseDataFolder(const QString& folder, int language);
 
 // The language of the saved settings when they name one, else the system's first
 // user-interface language when it is one of ours, else English.

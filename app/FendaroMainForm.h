@@ -426,9 +426,11 @@ private:
 
     // -- files section (MainFormFiles.cpp) --
 public:
-    // Takes the data folder for a new window. When another running program holds it,
-    // says so through dialogs and returns null: no window may be built then.
-    static std::shared_ptr<DataFolderLock> LockDataFolder(Dialogs& dialogs);
+    // Takes the data folder for a new window: optionFolder when given, else the one
+    // remembered, else the default. When another running program holds it, or the user
+    // leaves it to another machine that has it open, returns null: no window may be built then.
+    static std::shared_ptr<DataFolderLock> LockDataFolder(Dialogs& dialogs,
+                                                          const QString& optionFolder = QString());
 
 private:
     // Tells once per file that it did not read cleanly and where its original is kept.

@@ -1,25 +1,59 @@
-// The data folder's lock, and what the window tells about its files.
+// The data folder's lock and host note, and what the window tells about its files.
+#include "DataFolderChoice.h"
 #include "DataFolderLock.h"
+#include "DataFolderTexts.h"
 #include "Dialogs.h"
 #include "FendaroMainForm.h"
 #include "FileTexts.h"
+#include "HostNote.h"
 #include "SettingsFile.h"
 #include "TextFile.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-std::shared_ptr<DataFolderLock> TFendaroMainForm::LockDataFolder(Dialogs& dialogs) {
-    auto lock = std::make_shared<DataFolderLock>(DataFolderLock::DefaultFolder());
-    if (lock->Result() != DataFolderLock::State::HeldByOther)
-        return lock; // without a folder the window still runs and reports what it cannot store
-    // Read only: the folder belongs to the other window.
+namespace {
+
+// The language of the folder's settings, read only: the folder may belong to another window.
+int StoredLanguage(const QString& folder) {
     SettingsFile settings;
-    settings.read(QDir(lock->Folder()).filePath(QStringLiteral("Fendaro.ini")));
-    const int language = settings.Values().Language;
-    dialogs.Message(FileTexts::Text(FileTexts::AlreadyRunningMessage, language) + u'\n' +
-                    QDir::toNativeSeparators(lock->Folder()));
-    return nullptr;
+    if (!folder.isEmpty())
+        settings.read(QDir(folder).filePath(QStringLiteral("Fendaro.ini")));
+    return settings.Values().Language;
+}
+
+} // namespace
+
+std::shared_ptr<DataFolderLock> TFendaroMainForm::LockDataFolder(Dialogs& dialogs,
+                                                                 const QString& optionFolder) {
+    const DataFolderChoice::Found chosen = DataFolderChoice::Find(optionFolder);
+    if (!chosen.Gone.isEmpty())
+        dialogs.Message(
+            FileTexts::Text(DataFolderTexts::RememberedFolderGone, StoredLanguage(chosen.Folder))
+                .arg(QDir::toNativeSeparators(chosen.Gone), QDir::toNativeSeparators(chosen.Folder)));
+    auto lock = std::make_shared<DataFolderLock>(chosen.Folder);
+    if (lock->Result() == DataFolderLock::State::HeldByOther) {
+        dialogs.Message(FileTexts::Text(FileTexts::AlreadyRunningMessage, StoredLanguage(lock->Folder())) +
+                        u'\n' + QDir::toNativeSeparators(lock->Folder()));
+        return nullptr;
+    }
+    // Without a folder the window still runs and reports what it cannot store.
+    if (!QFileInfo(lock->Folder()).isDir())
+        return lock;
+    // Another machine may have the folder open through a sync tool or a network home; that
+    // is asked even when no lock could be had on this machine.
+    auto note = std::make_unique<HostNote>(lock->Folder());
+    const HostNote::Seen seen = note->Look();
+    if (seen.Kind == HostNote::Finding::OtherHost &&
+        !dialogs.Confirm(
+            FileTexts::Text(DataFolderTexts::OpenOnOtherHostQuestion, StoredLanguage(lock->Folder()))
+                .arg(seen.Host, seen.Time.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                     QDir::toNativeSeparators(lock->Folder()))))
+        return nullptr;
+    // A note that cannot be written only leaves other machines unwarned; the start goes on.
+    note->Start();
+    lock->KeepNote(std::move(note));
+    return lock;
 }
 
 void TFendaroMainForm::TellNotReadCleanly(const QString& path) {

@@ -29,7 +29,9 @@ QString TFendaroMainForm::FindBundleFolder() {
 }
 
 void TFendaroMainForm::SetUpDataFolder() {
-    DataFolderPath = DataFolderLock::DefaultFolder();
+    // The folder the lock was taken on. A window built without one (benchmarks, tests) works in
+    // the default folder, which their XDG_DATA_HOME makes their own, never in a remembered one.
+    DataFolderPath = m_lock ? m_lock->Folder() : DataFolderLock::DefaultFolder();
     BundleFolderPath = m_bundleOverride.isEmpty() ? FindBundleFolder() : m_bundleOverride;
     // The settings hold age, height and weight: the folder is its owner's alone.
     if (DataFolderPath.isEmpty() || !TextFile::MakePrivatePath(DataFolderPath, &DataFolderError))

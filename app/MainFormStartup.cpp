@@ -301,9 +301,9 @@ public:
 
 int FMXmain(int argc, char** argv) {
     // --help, --version and a missing display are answered without any window.
-    const CommandLine::Environment environment = CommandLine::Environment::FromProcess();
-    const CommandLine::Outcome early =
-        CommandLine::BeforeApplication(CommandLine::Arguments(argc, argv), environment);
+    const QStringList arguments = CommandLine::Arguments(argc, argv);
+    const CommandLine::Environment environment = CommandLine::Environment::FromProcess(arguments);
+    const CommandLine::Outcome early = CommandLine::BeforeApplication(arguments, environment);
     if (early.Stop)
         return CommandLine::Finish(early);
     // The application object lives outside the guarded part, so an error of the
@@ -324,12 +324,18 @@ int FMXmain(int argc, char** argv) {
         CommandLine::AfterApplication(QCoreApplication::arguments(), environment.Language);
     if (late.Stop)
         return CommandLine::Finish(late);
+    const CommandLine::Outcome folder =
+        CommandLine::UseDataFolder(environment.DataFolder, environment.Language);
+    if (!folder.Text.isEmpty())
+        CommandLine::Finish(folder);
+    if (folder.Stop)
+        return folder.ExitCode;
     try {
         // One window per data folder; a second start says so and builds none.
         FormOptions options;
         {
             QtDialogs startDialogs(nullptr);
-            options.Lock = TFendaroMainForm::LockDataFolder(startDialogs);
+            options.Lock = TFendaroMainForm::LockDataFolder(startDialogs, environment.DataFolder);
         }
         if (!options.Lock)
             return 0;

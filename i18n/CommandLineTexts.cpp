@@ -8,8 +8,10 @@ const LangText Help{
     "Fendaro counts the calories of your meals against your daily energy need.\n"
     "\n"
     "Options:\n"
-    "  -h, --help     Show this help and exit.\n"
-    "  -v, --version  Show the version and exit.\n"
+    "  -h, --help           Show this help and exit.\n"
+    "  -v, --version        Show the version and exit.\n"
+    "  --data-folder DIR    Keep the data in DIR (made if missing), at the next\n"
+    "                       starts too.\n"
     "\n"
     "Qt's own options, such as -platform NAME and -style NAME, are also taken.\n",
     "Использование: fendaro [параметры]\n"
@@ -17,8 +19,10 @@ const LangText Help{
     "Fendaro считает калории блюд и сравнивает их с дневной потребностью в энергии.\n"
     "\n"
     "Параметры:\n"
-    "  -h, --help     Показать эту справку и выйти.\n"
-    "  -v, --version  Показать версию и выйти.\n"
+    "  -h, --help             Показать эту справку и выйти.\n"
+    "  -v, --version          Показать версию и выйти.\n"
+    "  --data-folder ПАПКА    Хранить данные в ПАПКЕ (создаётся, если её нет),\n"
+    "                         и при следующих запусках тоже.\n"
     "\n"
     "Принимаются и параметры самой Qt, например -platform ИМЯ и -style ИМЯ.\n",
     "Naudojimas: fendaro [parinktys]\n"
@@ -26,8 +30,10 @@ const LangText Help{
     "Fendaro skaičiuoja valgių kalorijas ir lygina jas su dienos energijos poreikiu.\n"
     "\n"
     "Parinktys:\n"
-    "  -h, --help     Parodyti šį aprašą ir baigti.\n"
-    "  -v, --version  Parodyti versiją ir baigti.\n"
+    "  -h, --help                Parodyti šį aprašą ir baigti.\n"
+    "  -v, --version             Parodyti versiją ir baigti.\n"
+    "  --data-folder APLANKAS    Laikyti duomenis APLANKE (sukuriamas, jei jo nėra),\n"
+    "                            ir kitų paleidimų metu.\n"
     "\n"
     "Priimamos ir pačios Qt parinktys, pavyzdžiui, -platform PAVADINIMAS ir -style PAVADINIMAS.\n"};
 

@@ -22,16 +22,34 @@
 #include <QDir>
 #include <QFile>
 
+namespace {
+
+void Restore(const char* name, const QByteArray& value) {
+    if (value.isEmpty())
+        qunsetenv(name);
+    else
+        qputenv(name, value);
+}
+
+} // namespace
+
 TestDataHome::TestDataHome() {
     m_oldXdg = qgetenv("XDG_DATA_HOME");
+    m_oldConfig = qgetenv("XDG_CONFIG_HOME");
+    m_oldRuntime = qgetenv("XDG_RUNTIME_DIR");
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("config"))));
+    // The runtime folder must exist and be private, as the session's is.
+    const QString runtime = m_dir.filePath(QStringLiteral("runtime"));
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
 }
 
 TestDataHome::~TestDataHome() {
-    if (m_oldXdg.isEmpty())
-        qunsetenv("XDG_DATA_HOME");
-    else
-        qputenv("XDG_DATA_HOME", m_oldXdg);
+    Restore("XDG_DATA_HOME", m_oldXdg);
+    Restore("XDG_CONFIG_HOME", m_oldConfig);
+    Restore("XDG_RUNTIME_DIR", m_oldRuntime);
 }
 
 QString TestDataHome::DataFolder() const {

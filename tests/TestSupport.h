@@ -49,7 +49,8 @@ public:
     std::function<void(const QString&)> OnMessage;
 };
 
-// A private data folder (XDG_DATA_HOME) per test, so the real one is never touched.
+// A private data folder (XDG_DATA_HOME) per test, so the real one is never touched; the
+// configuration folder (a remembered data folder) and the runtime folder (the locks) too.
 class TestDataHome {
 public:
     TestDataHome();
@@ -63,6 +64,8 @@ public:
 private:
     QTemporaryDir m_dir;
     QByteArray m_oldXdg;
+    QByteArray m_oldConfig;
+    QByteArray m_oldRuntime;
 };
 
 // The folder with the shipped product tables.

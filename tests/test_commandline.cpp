@@ -3,6 +3,7 @@
 #include "AppIdentity.h"
 #include "CommandLine.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -25,6 +26,13 @@ struct Result {
     QString Err;
 };
 
+// The configuration and runtime folders of the started programs: never the user's, where
+// a remembered data folder would lead them to the user's own data.
+const QTemporaryDir& PrivateFolders() {
+    static const QTemporaryDir folders;
+    return folders;
+}
+
 // The test's own environment without anything that names a display or a platform,
 // on a system that speaks none of the program's other languages.
 QProcessEnvironment WithoutDisplay(const QString& lang = QStringLiteral("C.UTF-8")) {
@@ -33,6 +41,8 @@ QProcessEnvironment WithoutDisplay(const QString& lang = QStringLiteral("C.UTF-8
          {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("LANG"), lang);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), PrivateFolders().filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), PrivateFolders().path());
     return env;
 }
 
@@ -245,10 +255,145 @@ private slots:
         QCOMPARE(present, settings.isEmpty() ? QStringList() : QStringList{QStringLiteral("Fendaro.ini")});
     }
 
-    void helpNamesBothOptions() {
+    void helpNamesEveryOption() {
         const Result r = Run({QStringLiteral("--help")}, WithoutDisplay());
         QVERIFY(r.Out.contains(QStringLiteral("--help")));
         QVERIFY(r.Out.contains(QStringLiteral("--version")));
+        QVERIFY(r.Out.contains(QStringLiteral("--data-folder DIR")));
+    }
+
+    // The folder --data-folder names, from the current folder when relative.
+    void dataFolderOption_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("folder");
+        const QString here = QDir::currentPath();
+        QTest::newRow("relative") << QStringList{QStringLiteral("--data-folder"),
+                                                 QStringLiteral("Sync/Fendaro")}
+                                  << here + QStringLiteral("/Sync/Fendaro");
+        QTest::newRow("after Qt's options")
+            << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                           QStringLiteral("--data-folder=/mnt/home/Fendaro/")}
+            << QStringLiteral("/mnt/home/Fendaro");
+        QTest::newRow("none") << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")}
+                              << QString();
+    }
+    void dataFolderOption() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, folder);
+        arguments.prepend(QStringLiteral("fendaro"));
+        QCOMPARE(CommandLine::DataFolderOption(arguments), folder);
+    }
+
+    // --data-folder without a folder is a usage error, in the language of the settings.
+    void dataFolderWithoutAFolder_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("at the end") << QStringList{QStringLiteral("--data-folder")};
+        QTest::newRow("empty") << QStringList{QStringLiteral("--data-folder=")};
+    }
+    void dataFolderWithoutAFolder() {
+        QFETCH(QStringList, arguments);
+        arguments.prepend(QStringLiteral("offscreen"));
+        arguments.prepend(QStringLiteral("-platform"));
+        arguments.prepend(QStringLiteral("fendaro"));
+        const CommandLine::Outcome outcome = CommandLine::AfterApplication(arguments, 2);
+        QVERIFY(outcome.Stop);
+        QCOMPARE(outcome.ExitCode, 1);
+        QVERIFY(outcome.ToError);
+        QCOMPARE(outcome.Text, QStringLiteral("fendaro: для параметра «--data-folder» нужно указать папку.\n"
+                                              "Подробнее: «fendaro --help».\n"));
+    }
+
+    // A folder that cannot be made stops the start with the reason; nothing is remembered.
+    void dataFolderThatCannotBeMade() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("file"));
+        QFile blocker(file);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString folder = file + QStringLiteral("/Fendaro");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+        const CommandLine::Outcome outcome = CommandLine::UseDataFolder(folder, 1);
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+        QVERIFY(outcome.Stop);
+        QCOMPARE(outcome.ExitCode, 1);
+        QVERIFY(outcome.ToError);
+        QCOMPARE(outcome.Text, QStringLiteral("fendaro: the data folder ") + folder +
+                                   QStringLiteral(" cannot be used: Not a directory\n"));
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("config"))));
+    }
+
+    // A choice that cannot be remembered is said; the folder is still made and used.
+    void dataFolderThatCannotBeRemembered() {
+        QTemporaryDir dir;
+        const QString blocked = dir.filePath(QStringLiteral("config"));
+        QFile blocker(blocked);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString folder = dir.filePath(QStringLiteral("Fendaro"));
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(blocked));
+        const CommandLine::Outcome outcome = CommandLine::UseDataFolder(folder, 1);
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+        QVERIFY(!outcome.Stop);
+        QVERIFY(outcome.ToError);
+        QCOMPARE(outcome.Text,
+                 QStringLiteral("fendaro: the data folder could not be remembered for the next starts (") +
+                     blocked + QStringLiteral("/Quorvent/Fendaro/data-folder): Not a directory\n"));
+        QVERIFY(QFileInfo(folder).isDir());
+    }
+
+    // --help with a data folder reads its settings for the language and makes nothing.
+    void helpInTheLanguageOfTheChosenFolder() {
+        QTemporaryDir dir;
+        const QDir chosen(dir.filePath(QStringLiteral("chosen")));
+        QVERIFY(chosen.mkpath(QStringLiteral(".")));
+        QFile ini(chosen.filePath(QStringLiteral("Fendaro.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[Calories]\nlanguage=3\n");
+        ini.close();
+        QProcessEnvironment env = WithoutDisplay();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("share")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        const Result r = Run({QStringLiteral("--data-folder"), chosen.path(), QStringLiteral("--help")}, env);
+        QCOMPARE(r.Code, 0);
+        QVERIFY2(r.Out.startsWith(QStringLiteral("Naudojimas: fendaro [parinktys]")), qPrintable(r.Out));
+        QVERIFY(r.Out.contains(QStringLiteral("--data-folder APLANKAS")));
+        const Result missing =
+            Run({QStringLiteral("--data-folder"), dir.filePath(QStringLiteral("new")), QStringLiteral("-h")},
+                env);
+        QCOMPARE(missing.Code, 0);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("chosen")});
+    }
+
+    // A relative folder is taken from where the program was started, made private, and
+    // remembered; the default folder is not made.
+    void windowStartsInTheChosenFolder() {
+        QTemporaryDir dir;
+        QProcessEnvironment env = WithoutDisplay();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("share")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(dir.path());
+        process.start(QStringLiteral(FENDARO_BINARY),
+                      {QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                       QStringLiteral("--data-folder"), QStringLiteral("Sync")});
+        QVERIFY(process.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(dir.filePath(QStringLiteral("Sync/Fendaro_lt.txt"))) ||
+                                     process.state() == QProcess::NotRunning,
+                                 120000);
+        QCOMPARE(process.state(), QProcess::Running);
+        process.kill();
+        process.waitForFinished();
+        QCOMPARE(QFile::permissions(dir.filePath(QStringLiteral("Sync"))),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser |
+                     QFile::ExeUser);
+        QFile remembered(dir.filePath(QStringLiteral("config/Quorvent/Fendaro/data-folder")));
+        QVERIFY(remembered.open(QIODevice::ReadOnly));
+        QCOMPARE(remembered.readAll(), QFile::encodeName(dir.filePath(QStringLiteral("Sync"))) + '\n');
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("share"))));
     }
 
     // A display that is named but cannot be reached: the window system fails to start.

@@ -1,8 +1,10 @@
 // The data folder as a whole: one window at a time, private modes, and what the
 // window tells about files it cannot read cleanly, store, or that changed under it.
+#include "CommandLine.h"
 #include "DataFolderLock.h"
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "HostNote.h"
 #include "PersonalData.h"
 #include "ProductTable.h"
 #include "StringGrid.h"
@@ -15,6 +17,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSysInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <fcntl.h>
@@ -37,6 +41,11 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 
 // "Яблоко" (apple) in Windows-1251, as an old hand-made table would hold it.
 const QByteArray Cp1251Table("\xDF\xE1\xEB\xEE\xEA\xEE;52;0.3;0.2;14;\r\n");
+
+// Where the lock of a data folder lives: the runtime folder, on this machine only.
+QString RuntimeLock(const QString& folder) {
+    return QDir(DataFolderLock::RuntimeFolder()).filePath(DataFolderLock::LockName(folder));
+}
 
 } // namespace
 
@@ -76,9 +85,128 @@ private slots:
         int status = -1;
         QCOMPARE(::waitpid(child, &status, 0), child);
         QCOMPARE(status, 0);
-        QVERIFY(QFile::exists(QDir(f.Home.DataFolder()).filePath(QStringLiteral("Fendaro.lock"))));
+        // Left on this machine, in the runtime folder; nothing of it in the data folder.
+        QVERIFY(QFile::exists(RuntimeLock(f.Home.DataFolder())));
+        QVERIFY(!QFile::exists(QDir(f.Home.DataFolder()).filePath(QStringLiteral("Fendaro.lock"))));
         QVERIFY(f.TryStart());
         QVERIFY(f.Dlg.Messages.isEmpty());
+    }
+
+    // The lock of another machine, synced with the folder from where older versions kept
+    // it, blocks nothing and is left as it is.
+    void lockFileOfAnotherMachineDoesNotBlock() {
+        FormFixture f;
+        const QByteArray otherMachine("4242\nfendaro\nanother-machine-" +
+                                      QSysInfo::machineHostName().toUtf8() + "\n");
+        f.Home.WriteDataFile(QStringLiteral("Fendaro.lock"), otherMachine);
+        QVERIFY(f.TryStart());
+        QVERIFY2(f.Dlg.Messages.isEmpty(), qPrintable(f.Dlg.Messages.join(u'\n')));
+        QVERIFY(f.Dlg.Questions.isEmpty());
+        QCOMPARE(f.Home.ReadDataFile(QStringLiteral("Fendaro.lock")), otherMachine);
+    }
+
+    // Another host's fresh note: the user is asked, and No builds no window and leaves the
+    // note; Yes takes the folder over. The note is this host's while the window is open and
+    // gone once it has closed.
+    void folderOpenOnAnotherHostAsks_data() {
+        QTest::addColumn<bool>("takeOver");
+        QTest::newRow("quit") << false;
+        QTest::newRow("take over") << true;
+    }
+    void folderOpenOnAnotherHostAsks() {
+        QFETCH(bool, takeOver);
+        FormFixture f;
+        f.WriteIni("[Calories]\nfirst_run_of_program=0\nlanguage=2\n");
+        const QString laptop = QStringLiteral("laptop-") + HostNote::CurrentHost();
+        const QDateTime written = QDateTime::currentDateTimeUtc().addSecs(-60);
+        const QByteArray theirs = HostNote::Text(laptop, written).toUtf8();
+        f.Home.WriteDataFile(QStringLiteral("Fendaro.host"), theirs);
+        f.Dlg.ConfirmAnswers = {takeOver};
+        TFendaroMainForm* form = f.TryStart();
+        QCOMPARE(f.Dlg.Questions.size(), 1);
+        // In the stored language, naming the host, the time and the folder.
+        const QString question = f.Dlg.Questions.first();
+        QVERIFY2(question.startsWith(QStringLiteral("Эта папка данных открыта в Fendaro на компьютере «") +
+                                     laptop + u'»'),
+                 qPrintable(question));
+        QVERIFY(question.contains(written.toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
+        QVERIFY(question.contains(QDir::toNativeSeparators(f.Home.DataFolder())));
+        if (!takeOver) {
+            QVERIFY(!form);
+            QCOMPARE(f.Home.ReadDataFile(QStringLiteral("Fendaro.host")), theirs);
+            // Nor is the folder held: the next start asks again.
+            f.Dlg.ConfirmAnswers = {false};
+            QVERIFY(!f.TryStart());
+            QCOMPARE(f.Dlg.Questions.size(), 2);
+            return;
+        }
+        QVERIFY(form);
+        const QByteArray ours = f.Home.ReadDataFile(QStringLiteral("Fendaro.host"));
+        QVERIFY2(ours.startsWith("host=" + HostNote::CurrentHost().toUtf8() + '\n'), ours.constData());
+        f.Form.reset();
+        QVERIFY(!QFile::exists(QDir(f.Home.DataFolder()).filePath(QStringLiteral("Fendaro.host"))));
+    }
+
+    // A note nobody refreshes any more, or one this host left behind, is taken silently.
+    void oldOrOwnNoteIsTakenSilently_data() {
+        QTest::addColumn<bool>("own");
+        QTest::addColumn<int>("minutesOld");
+        const int stale = int(HostNote::StaleAfter.count());
+        QTest::newRow("another host's, stale") << false << stale + 1;
+        QTest::newRow("this host's, fresh") << true << 1;
+    }
+    void oldOrOwnNoteIsTakenSilently() {
+        QFETCH(bool, own);
+        QFETCH(int, minutesOld);
+        FormFixture f;
+        const QString host =
+            own ? HostNote::CurrentHost() : QStringLiteral("laptop-") + HostNote::CurrentHost();
+        f.Home.WriteDataFile(
+            QStringLiteral("Fendaro.host"),
+            HostNote::Text(host, QDateTime::currentDateTimeUtc().addSecs(-60 * minutesOld)).toUtf8());
+        QVERIFY(f.TryStart());
+        QVERIFY(f.Dlg.Questions.isEmpty());
+        QVERIFY(f.Dlg.Messages.isEmpty());
+        QVERIFY(f.Home.ReadDataFile(QStringLiteral("Fendaro.host"))
+                    .startsWith("host=" + HostNote::CurrentHost().toUtf8() + '\n'));
+    }
+
+    // A folder chosen on the command line is remembered: the next start without the option
+    // works there, every file with it; once it has gone the default is used and the user told.
+    void chosenFolderIsRememberedUntilItHasGone() {
+        FormFixture f;
+        QTemporaryDir synced;
+        const QString chosen = synced.filePath(QStringLiteral("Sync/Fendaro"));
+        const CommandLine::Outcome outcome = CommandLine::UseDataFolder(chosen, 1);
+        QVERIFY2(!outcome.Stop && outcome.Text.isEmpty(), qPrintable(outcome.Text));
+        QCOMPARE(Mode(chosen), mode_t(0700));
+
+        TFendaroMainForm& form = f.Start();
+        const QDir folder(chosen);
+        QCOMPARE(form.State().DataFolderPath, chosen);
+        QCOMPARE(form.State().IniFilePath, folder.filePath(QStringLiteral("Fendaro.ini")));
+        QCOMPARE(form.State().EnglishProductListFilePath, folder.filePath(QStringLiteral("Fendaro_en.txt")));
+        QVERIFY(QFile::exists(folder.filePath(QStringLiteral("Fendaro_en.txt"))));
+        QVERIFY(QFile::exists(folder.filePath(QStringLiteral("Fendaro.host"))));
+        AddProduct(form, 0, QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("1"));
+        f.Form.reset(); // the day's file is written before the window goes
+        QVERIFY(!QDir(folder.filePath(QStringLiteral("diary"))).isEmpty());
+        QVERIFY(!QFileInfo::exists(f.Home.DataFolder()));
+        QVERIFY(f.Dlg.Messages.isEmpty());
+
+        QVERIFY(QDir(synced.filePath(QStringLiteral("Sync"))).removeRecursively());
+        f.WriteIni("[Calories]\nfirst_run_of_program=0\nlanguage=3\n");
+        TFendaroMainForm& fallback = f.Start();
+        QCOMPARE(fallback.State().DataFolderPath, f.Home.DataFolder());
+        QCOMPARE(f.Dlg.Messages.size(), 1);
+        QCOMPARE(
+            f.Dlg.Messages.first(),
+            QStringLiteral("Anksčiau pasirinkto duomenų aplanko nėra:\n") + QDir::toNativeSeparators(chosen) +
+                QStringLiteral("\nŠį kartą Fendaro naudoja šį:\n") +
+                QDir::toNativeSeparators(f.Home.DataFolder()) +
+                QStringLiteral("\nNorėdami pasirinkti kitą, paleiskite Fendaro su parinktimi --data-folder "
+                               "APLANKAS."));
+        QVERIFY(!QFileInfo::exists(chosen));
     }
 
     // Age, height and weight are nobody else's business.

@@ -147,8 +147,8 @@ private slots:
 
     // Documents first, then the folder used last, but never the data folder.
     void mealFileDialogsOpenWhereTheUserKeepsFiles() {
-        DocumentsFolder documents;
         FormFixture f;
+        DocumentsFolder documents; // after the fixture, whose configuration folder it replaces
         auto& form = StartInEnglish(f);
         AddProduct(form, 0, QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("1"));
 
@@ -183,9 +183,9 @@ private slots:
     }
 
     void withoutDocumentsFolderTheHomeFolder() {
-        DocumentsFolder documents;
-        QVERIFY(QDir(documents.Path()).removeRecursively());
         FormFixture f;
+        DocumentsFolder documents; // after the fixture, whose configuration folder it replaces
+        QVERIFY(QDir(documents.Path()).removeRecursively());
         auto& form = StartInEnglish(f);
         form.Controls().MenuItemLoadSelectedProductsList->trigger();
         QCOMPARE(f.Dlg.DialogStarts.last(), QDir::homePath());

@@ -363,9 +363,9 @@ private slots:
         const QString data = dir.filePath(QStringLiteral("data"));
         const QString diary = QDir(data).filePath(QStringLiteral("diary"));
         {
-            DataFolderLock lock(data);
+            DataFolderLock lock(data, dir.path());
             QCOMPARE(lock.Result(), DataFolderLock::State::Held);
-            QCOMPARE(Mode(QDir(data).filePath(QStringLiteral("Fendaro.lock"))), mode_t(0600));
+            QCOMPARE(Mode(lock.LockPath()), mode_t(0600));
         }
         QString error;
         const bool written = Diary::WriteDay(diary, QDate(2026, 3, 4), {}, 2000, &error);

@@ -7,6 +7,7 @@
 #include "CatalogueTexts.h"
 #include "CommandLineTexts.h"
 #include "ConflictTexts.h"
+#include "DataFolderTexts.h"
 #include "DiaryTexts.h"
 #include "EnergyTexts.h"
 #include "FileReasonTexts.h"
@@ -68,6 +69,12 @@ std::vector<std::pair<QString, LangText>> AllTexts() {
     add("UnknownOption", CommandLineTexts::UnknownOption);
     add("StrayArgument", CommandLineTexts::StrayArgument);
     add("TryHelp", CommandLineTexts::TryHelp);
+
+    add("MissingFolder", DataFolderTexts::MissingFolder);
+    add("CannotUseFolder", DataFolderTexts::CannotUseFolder);
+    add("NotRemembered", DataFolderTexts::NotRemembered);
+    add("RememberedFolderGone", DataFolderTexts::RememberedFolderGone);
+    add("OpenOnOtherHostQuestion", DataFolderTexts::OpenOnOtherHostQuestion);
 
     using namespace DiaryTexts;
     add("UndoItem", UndoItem);
