@@ -58,7 +58,11 @@ QString NeedFileName(const QDate& day) {
 }
 
 std::optional<QDate> DayOfFileName(const QString& fileName) {
-    if (fileName.size() != 14 || !fileName.endsWith(CalSuffix))
+    return DayOfFileName(fileName, CalSuffix);
+}
+
+std::optional<QDate> DayOfFileName(const QString& fileName, QStringView suffix) {
+    if (fileName.size() != 10 + suffix.size() || !fileName.endsWith(suffix))
         return std::nullopt;
     for (int i = 0; i < 10; ++i) {
         const QChar c = fileName.at(i);

@@ -36,6 +36,8 @@ QString DayFileName(const QDate& day);
 QString NeedFileName(const QDate& day);
 // The day a file name stands for: exactly "YYYY-MM-DD.cal" with a real date.
 std::optional<QDate> DayOfFileName(const QString& fileName);
+// The same for the other files a day has beside it: "YYYY-MM-DD" and the suffix.
+std::optional<QDate> DayOfFileName(const QString& fileName, QStringView suffix);
 
 // All eight fields, each followed by ";" (see MealFile).
 QString Line(const Row& row);

@@ -1,6 +1,7 @@
 #include "WeightLog.h"
 
 #include "Bounds.h"
+#include "Diary.h"
 #include "FileLimits.h"
 #include "NumberText.h"
 #include "TextFile.h"
@@ -41,18 +42,7 @@ QString FileName(const QDate& day) {
 }
 
 std::optional<QDate> DayOfFileName(const QString& fileName) {
-    if (fileName.size() != 10 + Suffix.size() || !fileName.endsWith(Suffix))
-        return std::nullopt;
-    for (int i = 0; i < 10; ++i) {
-        const QChar c = fileName.at(i);
-        const bool dash = i == 4 || i == 7;
-        if (dash ? c != u'-' : !(c >= u'0' && c <= u'9'))
-            return std::nullopt;
-    }
-    const QDate day = QDate::fromString(fileName.left(10), QStringLiteral("yyyy-MM-dd"));
-    if (!day.isValid())
-        return std::nullopt;
-    return day;
+    return Diary::DayOfFileName(fileName, Suffix);
 }
 
 Reading ReadDay(const QString& folder, const QDate& day) {

@@ -54,4 +54,10 @@ OrderCache::Key OrderKey() {
     return key;
 }
 
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    FUZZ_CHECK(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
 } // namespace FuzzSupport

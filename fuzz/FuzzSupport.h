@@ -22,6 +22,9 @@ inline QByteArray Bytes(const uint8_t* data, size_t size) {
     return QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
 }
 
+// A file's bytes; the check fails when it cannot be read.
+QByteArray FileBytes(const QString& path);
+
 [[noreturn]] void Fail(const char* file, int line, const char* what);
 
 // The table file the kept-order seeds and target describe; a kept order is checked

@@ -40,12 +40,6 @@ TextTable Read(const QString& path, const QLocale& locale, int keepOrderFromRows
     return table;
 }
 
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    FUZZ_CHECK(file.open(QIODevice::ReadOnly));
-    return file.readAll();
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -92,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QFile::remove(OrderCache::PathFor(second));
     ProductTableFile file;
     FUZZ_CHECK(file.write(second, table, locale, 0));
-    const QByteArray edited = FileBytes(second);
+    const QByteArray edited = FuzzSupport::FileBytes(second);
     FUZZ_CHECK(edited == ProductTableFile::Bytes(table));
     const QByteArray sortedAgain = ProductTableFile::Bytes(Read(second, locale, -1));
     FUZZ_CHECK(ProductTableFile::Bytes(Read(second, locale, 0)) == sortedAgain);

@@ -9,16 +9,6 @@
 
 #include <cmath>
 
-namespace {
-
-QByteArray Content(const QString& path) {
-    QFile file(path);
-    FUZZ_CHECK(file.open(QIODevice::ReadOnly));
-    return file.readAll();
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes = FuzzSupport::Bytes(data, size);
     const QDate day(2026, 12, 13);
@@ -43,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // A damaged file is never written over without the user's consent, nor removed.
         FUZZ_CHECK(WeightLog::WriteDay(folder, day, 70) == WeightLog::Refusal::DamagedFile);
         WeightLog::RemoveDay(folder, day);
-        FUZZ_CHECK(Content(path) == bytes);
+        FUZZ_CHECK(FuzzSupport::FileBytes(path) == bytes);
     }
     return 0;
 }
