@@ -5,7 +5,6 @@
 #include "WeightLog.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <cmath>
 
