@@ -8,6 +8,7 @@
 #include "PersonalData.h"
 #include "ProductTable.h"
 #include "SettingsFile.h"
+#include "SettingsTexts.h"
 #include "StringGrid.h"
 
 #include <QDir>
@@ -30,6 +31,9 @@ void TFendaroMainForm::ReadIniFile() {
     m_storedPlacement = v.WindowPlacement;
     if (!file.ReadCleanly())
         TellNotReadCleanly(IniFilePath);
+    // A hand-edited value the program cannot use; the next save writes the defaults.
+    if (!file.ResetKeys().isEmpty())
+        Dlg().Message(SettingsTexts::ResetMessage(Language(), IniFilePath, file.ResetKeys()));
 }
 
 void TFendaroMainForm::SaveIniFile() {

@@ -1,12 +1,16 @@
 #include "Settings.h"
 
+#include "Bounds.h"
+#include "Energy.h"
 #include "FileLimits.h"
+#include "Geometry.h"
 #include "NumberText.h"
 #include "TextFile.h"
 
 #include <QFileInfo>
 
 #include <cmath>
+#include <cstring>
 
 namespace Settings {
 
@@ -168,6 +172,60 @@ Values Read(const IniDocument& document) {
     return values;
 }
 
+namespace {
+
+// The largest size Qt gives a widget (QWIDGETSIZE_MAX); a column is never wider.
+constexpr int LargestColumnWidth = (1 << 24) - 1;
+
+bool IsValid(const Key& key, const Values& values) {
+    const auto is = [&](const char* name) { return std::strcmp(key.Name, name) == 0; };
+    if (key.IntField) {
+        const int value = values.*key.IntField;
+        if (is("first_run_of_program"))
+            return value == 0 || value == 1;
+        if (is("product_name_list_column_width"))
+            return value > 0 && value <= LargestColumnWidth;
+        if (is("language"))
+            return value >= 1 && value <= 3;
+        if (is("gender"))
+            return value == 1 || value == 2;
+        if (is("activity_type")) // -1: no activity chosen, the need is kept as it is
+            return value == -1 || Energy::ActivityFactor(value).has_value();
+        return true;
+    }
+    const double value = values.*key.FloatField;
+    if (is("age_in_years"))
+        return Bounds::Contains(Bounds::Quantity::AgeYears, value);
+    if (is("height_in_cm"))
+        return Bounds::Contains(Bounds::Quantity::HeightCm, value);
+    if (is("weight_in_kg"))
+        return Bounds::Contains(Bounds::Quantity::WeightKg, value);
+    if (is("calories_per_day_to_maintain_your_weight"))
+        return Bounds::Contains(Bounds::Quantity::DailyNeedKcal, value);
+    return true;
+}
+
+} // namespace
+
+QStringList ResetInvalid(Values& values) {
+    const Values defaults;
+    QStringList reset;
+    for (const Key& key : Keys) {
+        if (IsValid(key, values))
+            continue;
+        if (key.IntField)
+            values.*key.IntField = defaults.*key.IntField;
+        else
+            values.*key.FloatField = defaults.*key.FloatField;
+        reset.append(QString::fromLatin1(key.Name));
+    }
+    if (!values.WindowPlacement.isEmpty() && !Geometry::PlacementFromText(values.WindowPlacement)) {
+        values.WindowPlacement.clear();
+        reset.append(QString::fromLatin1(WindowPlacementKey));
+    }
+    return reset;
+}
+
 int WriteChanged(IniDocument& document, const Values& values) {
     const QString section = QString::fromLatin1(SectionName);
     const Values stored = Read(document);
@@ -183,9 +241,16 @@ int WriteChanged(IniDocument& document, const Values& values) {
         if (differs && document.SetValue(section, QString::fromLatin1(key.Name), TextOf(key, values)))
             ++changed;
     }
-    if (!values.WindowPlacement.isEmpty() &&
-        document.SetValue(section, QString::fromLatin1(WindowPlacementKey), values.WindowPlacement))
+    const QString placementKey = QString::fromLatin1(WindowPlacementKey);
+    if (!values.WindowPlacement.isEmpty()) {
+        if (document.SetValue(section, placementKey, values.WindowPlacement))
+            ++changed;
+    } else if (!stored.WindowPlacement.isEmpty() && !Geometry::PlacementFromText(stored.WindowPlacement) &&
+               document.SetValue(section, placementKey, QString())) {
+        // Read as none and told so; the file says the same from now on (a later duplicate
+        // of the key stays unread, as always).
         ++changed;
+    }
     return changed;
 }
 

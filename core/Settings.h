@@ -72,8 +72,15 @@ inline constexpr const char* WindowPlacementKey = "window_placement";
 // integer and a float that is empty or not a finite number give the default.
 Values Read(const IniDocument& document);
 
+// Sets every value outside its valid set or range (a hand-edited language=7, an age
+// outside Bounds, a window place that is no place) to its default and returns the
+// names of the keys so reset, in the order of the keys. Read itself makes no range
+// test: a caller that only peeks at one key judges it on its own.
+QStringList ResetInvalid(Values& values);
+
 // Writes each key whose value differs from what the document yields (floats
-// compare exactly), then the window's place when one is given. A float that is
+// compare exactly), then the window's place when one is given; a stored place that
+// is no place is emptied when none is given. A float that is
 // not finite is never written: it would read back as the default. Returns the
 // number of lines that actually changed.
 int WriteChanged(IniDocument& document, const Values& values);

@@ -6,6 +6,7 @@
 bool SettingsFile::read(const QString& path) {
     m_values = Settings::Values();
     m_error.clear();
+    m_reset.clear();
     m_clean = true;
     QStringList lines;
     if (path.isEmpty()) {
@@ -16,6 +17,7 @@ bool SettingsFile::read(const QString& path) {
                              FileLimits::MaxSize(FileLimits::Kind::Settings)))
         return false;
     m_values = Settings::Read(Settings::IniDocument(lines));
+    m_reset = Settings::ResetInvalid(m_values);
     return true;
 }
 

@@ -11,6 +11,9 @@ public:
     // gives the defaults and false, with the reason in errorString().
     bool read(const QString& path);
     const Settings::Values& Values() const { return m_values; }
+    // The keys whose values the last read found outside their valid set or range and
+    // gave their defaults instead (see Settings::ResetInvalid).
+    const QStringList& ResetKeys() const { return m_reset; }
     // Whether the last read found valid text (see TextFile::Decode).
     bool ReadCleanly() const { return m_clean; }
 
@@ -24,6 +27,7 @@ public:
 private:
     Settings::Values m_values;
     QString m_error;
+    QStringList m_reset;
     bool m_clean = true;
     bool m_changed = false;
 };

@@ -182,14 +182,17 @@ private slots:
         QCOMPARE(edit->selectedText(), edit->text());
     }
 
+    // No calculation gives a need of 0: in the file it is a hand edit, read as the default.
     void zeroNeedFromTheFileAtStartUp() {
         FormFixture f;
         f.WriteIni("[Calories]\nfirst_run_of_program=0\ncalories_per_day_to_maintain_your_weight=0\n");
         f.WriteTable(QStringLiteral("Fendaro_en.txt"), EnglishTable);
         TFendaroMainForm& form = f.Start();
-        QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("0 kcal (100 %) ⚠ low"));
-        QCOMPARE(form.Controls().Lose05kgPerWeekEdit->text(), QStringLiteral("-500 kcal ⚠ low"));
-        QCOMPARE(Column5(form, 0), QStringLiteral("unlimited"));
+        QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("2000 kcal (100 %)"));
+        QCOMPARE(Column5(form, 0), QStringLiteral("3 kg 846 g"));
+        QCOMPARE(f.Dlg.Messages.size(), 1);
+        QVERIFY(
+            f.Dlg.Messages.first().endsWith(QStringLiteral("\ncalories_per_day_to_maintain_your_weight")));
     }
 
     void russianInterface() {
@@ -216,19 +219,18 @@ private slots:
         QVERIFY(IniText(f).startsWith(QStringLiteral("[Calories]\nlanguage=2\nfirst_run_of_program=0\n")));
     }
 
-    void unknownLanguageLeavesTextsButStillStores() {
+    void outOfRangeLanguageSpeaksEnglishAndStoresIt() {
         FormFixture f;
         f.WriteIni("[Calories]\nlanguage=4\n");
         TFendaroMainForm& form = f.StartShown();
-        const QString prompt = form.Controls().YouNeedCaloriesPerDayText->text();
         QTest::mouseClick(form.Controls().CalculateBMRButton, Qt::LeftButton);
         QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), 1881.0);
-        QCOMPARE(form.Controls().YouNeedCaloriesPerDayText->text(), prompt);
-        QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QString());
-        const Settings::Values stored = IniValues(f);
-        QCOMPARE(stored.Language, 4);
-        QCOMPARE(stored.FirstRunOfProgram, 0);
-        QCOMPARE(stored.CaloriesPerDayToMaintainYourWeight, 1881.0);
+        QVERIFY(form.Controls().YouNeedCaloriesPerDayText->text().startsWith(
+            QStringLiteral("You need 1881 kilocalories")));
+        QCOMPARE(form.Controls().MaintainYourWeightEdit->text(), QStringLiteral("1881 kcal (100 %)"));
+        // The default takes the hand-edited value's place, though a default is otherwise not added.
+        QVERIFY(IniText(f).startsWith(QStringLiteral("[Calories]\nlanguage=1\nfirst_run_of_program=0\n")));
+        QCOMPARE(f.Dlg.Messages.size(), 1);
     }
 
     void oneRadioClickIsOneCalculationAndOneWrite() {

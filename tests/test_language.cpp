@@ -494,22 +494,20 @@ private slots:
         QVERIFY(FileBytes(f, "Fendaro_en.txt").contains("Apple;60;"));
     }
 
-    void unknownStoredLanguageSetsNoText() {
+    // A stored language the program does not have is a hand edit: the default language
+    // speaks, with every text set, and the reset is said once.
+    void unknownStoredLanguageStartsInEnglish() {
         FormFixture f;
         TFendaroMainForm& form = StartIn(f, 7);
-        QCOMPARE(ShownLanguage(form), 0);
-        QCOMPARE(form.Controls().LanguageComboBox->currentIndex(), -1);
-        // The layout's own texts stay where the table would have put its own.
-        QCOMPARE(form.Controls().MenuItemLoadSelectedProductsList->text(),
-                 QStringLiteral("Load selected products list"));
-        QCOMPARE(form.Controls().AboutMemo->toPlainText(), QString());
-        QCOMPARE(form.Controls().ActivityComboBox->count(), 0);
-
-        QVERIFY(ChooseLanguage(form, 0));
         QCOMPARE(ShownLanguage(form), 1);
+        QCOMPARE(form.Controls().LanguageComboBox->currentIndex(), 0);
         QCOMPARE(form.Controls().MenuItemLoadSelectedProductsList->text(),
                  QStringLiteral("Add product list which was saved earlier"));
+        QVERIFY(!form.Controls().AboutMemo->toPlainText().isEmpty());
+        QCOMPARE(form.Controls().ActivityComboBox->count(), 6);
         QCOMPARE(form.Controls().ProductStringGrid->Cell(ProductTable::Name, 0), QStringLiteral("Apple"));
+        QCOMPARE(f.Dlg.Messages.size(), 1);
+        QVERIFY(f.Dlg.Messages.first().endsWith(QStringLiteral("\nlanguage")));
     }
 };
 

@@ -68,11 +68,6 @@ char* toString(const Look& look) {
                        .constData());
 }
 
-bool HasNoInfOrNan(const QString& text) {
-    return !text.contains(QStringLiteral("inf"), Qt::CaseInsensitive) &&
-           !text.contains(QStringLiteral("nan"), Qt::CaseInsensitive);
-}
-
 } // namespace
 
 class TestMealTotal : public QObject {
@@ -220,49 +215,6 @@ private slots:
         ClickRow(form.Controls().SelectedProductstListStringGrid, 0);
         QTest::mouseClick(form.Controls().DeleteProductButton, Qt::LeftButton);
         QTEST(form.Controls().OutputText->text(), "empty");
-    }
-
-    void unknownLanguageLeavesForecastLine() {
-        // Only a hand-edited settings file names such a language; no table belongs to it.
-        FormFixture f;
-        f.WriteIni("[Calories]\nfirst_run_of_program=0\nlanguage=9\n");
-        f.WriteTables(Products);
-        auto& form = f.StartShown();
-        AddNewProduct(form, QStringLiteral("Small"), QStringLiteral("450"));
-        form.Controls().OutputText->setText(QStringLiteral("earlier"));
-        AddGrams(form, 0, QStringLiteral("0"), QStringLiteral("100"));
-        QCOMPARE(form.Controls().OutputText->text(), QStringLiteral("earlier"));
-        // The numbers are written all the same.
-        QCOMPARE(form.Controls().TotalCaloriesEdit->text(), QStringLiteral("450"));
-        QCOMPARE(form.Controls().TotalCaloriesPercentLabel->text(), QStringLiteral("22 %")); // 22.5 to even
-        QCOMPARE(form.State().GramsPart, 550.0);
-        QCOMPARE(form.State().KilogramsPart, 1.0);
-    }
-
-    void zeroNeedShowsSensibleValues() {
-        FormFixture f;
-        f.WriteTable(QStringLiteral("Fendaro_en.txt"), Products);
-        f.WriteIni("[Calories]\nfirst_run_of_program=0\ncalories_per_day_to_maintain_your_weight=0\n");
-        auto& form = f.StartShown();
-        QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), 0.0);
-        AddGrams(form, 1, QStringLiteral("0"), QStringLiteral("100"));
-        // Any intake uses up a need of 0 entirely.
-        QCOMPARE(form.Controls().TotalCaloriesPercentLabel->text(), QStringLiteral("100 %"));
-        QCOMPARE(form.Controls().TotalCaloriesProgressBar->value(),
-                 form.Controls().TotalCaloriesProgressBar->maximum());
-        QCOMPARE(form.Controls().TotalCaloriesColorBox->Color(), QColor::fromRgba(0xFFFF0000));
-        QCOMPARE(form.Controls().OutputText->text(), QStringLiteral("You will gain 450 g per week"));
-        for (const QString& text :
-             {form.Controls().TotalCaloriesEdit->text(), form.Controls().TotalCaloriesPercentLabel->text(),
-              form.Controls().OutputText->text()})
-            QVERIFY2(HasNoInfOrNan(text), qPrintable(text));
-
-        // Back to nothing eaten: 0 %, empty bar, green.
-        ClickRow(form.Controls().SelectedProductstListStringGrid, 0);
-        QTest::mouseClick(form.Controls().DeleteProductButton, Qt::LeftButton);
-        QCOMPARE(form.Controls().TotalCaloriesPercentLabel->text(), QStringLiteral("0 %"));
-        QCOMPARE(form.Controls().TotalCaloriesProgressBar->value(), 0);
-        QCOMPARE(form.Controls().TotalCaloriesColorBox->Color(), QColor::fromRgba(0xFF008000));
     }
 };
 

@@ -248,35 +248,39 @@ private slots:
         QCOMPARE(form.Controls().ProductStringGrid->RowCount(), 0);
     }
 
-    void unknownLanguageLoadsNoTable() {
-        FormFixture f;
-        f.WriteIni("[Calories]\nfirst_run_of_program=0\nlanguage=9\n");
-        TFendaroMainForm& form = f.Start();
-        // Not the table of whatever language was copied or loaded last.
-        QCOMPARE(form.Controls().ProductStringGrid->RowCount(), 0);
-        QVERIFY(form.State().WorkingFilePath.isEmpty());
-        QVERIFY(!form.Controls().DebugText->isHidden());
-    }
-
-    // A hand-edited language, even the most negative number, selects nothing; an
-    // edit of its empty table cannot be stored and must not block the way back.
-    void unknownLanguageLeavesTheWayBack_data() {
+    // A hand-edited language the program does not have reads as English, the default, and
+    // is said once; the next save stores the default in its place.
+    void outOfRangeLanguageStartsInEnglish_data() {
         QTest::addColumn<QByteArray>("language");
-        QTest::newRow("9") << QByteArray("9");
+        QTest::newRow("7") << QByteArray("7");
+        QTest::newRow("0") << QByteArray("0");
         QTest::newRow("lowest int") << QByteArray("-2147483648");
     }
-    void unknownLanguageLeavesTheWayBack() {
+    void outOfRangeLanguageStartsInEnglish() {
         QFETCH(QByteArray, language);
         FormFixture f;
         f.WriteIni("[Calories]\nfirst_run_of_program=0\nlanguage=" + language + "\n");
+        f.WriteTable(QStringLiteral("Fendaro_en.txt"),
+                     {QStringLiteral("Pear;57;0.4;0.1;15.2;"), QStringLiteral("apple;52;0.3;0.2;13.8;")});
         TFendaroMainForm& form = f.Start();
-        QCOMPARE(form.Controls().LanguageComboBox->currentIndex(), -1);
-        AddNewProduct(form, QStringLiteral("Tea"), QStringLiteral("1"));
-        QCOMPARE(form.Controls().ProductStringGrid->RowCount(), 1);
-        QVERIFY(ChooseLanguage(form, 0));
         QCOMPARE(ShownLanguage(form), 1);
-        QVERIFY(form.Controls().ProductStringGrid->RowCount() > 0);
-        QVERIFY(f.Dlg.Messages.isEmpty());
+        QCOMPARE(form.Controls().LanguageComboBox->count(), 3);
+        QCOMPARE(form.Controls().ProductStringGrid->RowCount(), 2);
+        QCOMPARE(form.Controls().ProductStringGrid->Cell(ProductTable::Name, 0), QStringLiteral("apple"));
+        QVERIFY(!form.Controls().ProductStringGrid->Model()->Header(ProductTable::Name).isEmpty());
+        QVERIFY(form.Controls().DebugText->isHidden());
+        QCOMPARE(f.Dlg.Messages.size(), 1);
+        const QString message = f.Dlg.Messages.first();
+        QVERIFY2(message.startsWith(QStringLiteral("Some values in the settings file")), qPrintable(message));
+        QVERIFY(message.contains(QStringLiteral("Fendaro.ini")));
+        QVERIFY(message.endsWith(QStringLiteral("\nlanguage")));
+
+        // An edit is stored with the table of the language shown.
+        AddNewProduct(form, QStringLiteral("Tea"), QStringLiteral("1"));
+        QVERIFY(form.close());
+        QVERIFY(f.Home.ReadDataFile(QStringLiteral("Fendaro_en.txt")).contains("Tea;1;"));
+        QVERIFY(f.Home.ReadDataFile(QStringLiteral("Fendaro.ini")).contains("language=1\n"));
+        QCOMPARE(f.Dlg.Messages.size(), 1);
     }
 
     // ---- Writer ----

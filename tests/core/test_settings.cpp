@@ -88,15 +88,15 @@ private slots:
         QTest::addColumn<double>("weight");
         QTest::newRow("plain") << QByteArray("language=2\nweight_in_kg=59.5") << 2 << 59.5;
         QTest::newRow("blanks and case") << QByteArray("  Language = 3 \nWEIGHT_IN_KG= 61 ") << 3 << 61.0;
-        QTest::newRow("comma decimal") << QByteArray("weight_in_kg=0,5") << 1 << 0.5;
+        QTest::newRow("comma decimal") << QByteArray("weight_in_kg=60,5") << 1 << 60.5;
         QTest::newRow("not numbers") << QByteArray("language=abc\nweight_in_kg=abc") << 1 << 70.0;
         QTest::newRow("empty values") << QByteArray("language=\nweight_in_kg=") << 1 << 70.0;
         QTest::newRow("overflow") << QByteArray("language=99999999999\nweight_in_kg=1e999") << 1 << 70.0;
         QTest::newRow("nan and inf") << QByteArray("language=nan\nweight_in_kg=nan\n") << 1 << 70.0;
         QTest::newRow("inf") << QByteArray("weight_in_kg=inf") << 1 << 70.0;
         QTest::newRow("fraction as integer") << QByteArray("language=2.5\nweight_in_kg=1e2") << 1 << 100.0;
-        // No range test: an unknown language is used as it stands.
-        QTest::newRow("out of range") << QByteArray("language=7\nweight_in_kg=-3") << 7 << -3.0;
+        // A value the program cannot use reads as the default (see outOfRangeValuesReadAsDefaults).
+        QTest::newRow("out of range") << QByteArray("language=7\nweight_in_kg=-3") << 1 << 70.0;
         QTest::newRow("first occurrence wins")
             << QByteArray("language=2\nweight_in_kg=80\nlanguage=3\nweight_in_kg=90") << 2 << 80.0;
         QTest::newRow("comment is no key") << QByteArray(";language=2\n#weight_in_kg=80") << 1 << 70.0;
@@ -109,6 +109,70 @@ private slots:
         const Values v = Loaded(m_path);
         QCOMPARE(v.Language, language);
         QCOMPARE(v.WeightInKg, weight);
+    }
+
+    void outOfRangeValuesReadAsDefaults_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QStringList>("reset");
+        const auto keys = [](const char* names) {
+            return QString::fromLatin1(names).split(u' ', Qt::SkipEmptyParts);
+        };
+        QTest::newRow("all usable") << QByteArray("first_run_of_program=0\nproduct_name_list_column_width=1\n"
+                                                  "language=3\nage_in_years=10\ngender=2\nheight_in_cm=250\n"
+                                                  "weight_in_kg=25\nactivity_type=5\n"
+                                                  "calories_per_day_to_maintain_your_weight=10000\n"
+                                                  "window_placement=-20,0,700,500,1")
+                                    << QStringList();
+        QTest::newRow("no activity chosen") << QByteArray("activity_type=-1") << QStringList();
+        QTest::newRow("language") << QByteArray("language=7") << keys("language");
+        QTest::newRow("language 0") << QByteArray("language=0") << keys("language");
+        QTest::newRow("lowest language") << QByteArray("language=-2147483648") << keys("language");
+        QTest::newRow("first run") << QByteArray("first_run_of_program=2") << keys("first_run_of_program");
+        QTest::newRow("column width")
+            << QByteArray("product_name_list_column_width=0\n") << keys("product_name_list_column_width");
+        QTest::newRow("wider than a widget") << QByteArray("product_name_list_column_width=16777216")
+                                             << keys("product_name_list_column_width");
+        QTest::newRow("gender") << QByteArray("gender=0") << keys("gender");
+        QTest::newRow("activity") << QByteArray("activity_type=6") << keys("activity_type");
+        QTest::newRow("activity below none") << QByteArray("activity_type=-2") << keys("activity_type");
+        QTest::newRow("body beyond bounds")
+            << QByteArray("age_in_years=9.9\nheight_in_cm=250.5\nweight_in_kg=1e308")
+            << keys("age_in_years height_in_cm weight_in_kg");
+        QTest::newRow("need") << QByteArray("calories_per_day_to_maintain_your_weight=0")
+                              << keys("calories_per_day_to_maintain_your_weight");
+        QTest::newRow("no place") << QByteArray("window_placement=0,0,-5,500,0") << keys("window_placement");
+        // Unreadable values were never a number: their default, without a word, as before.
+        QTest::newRow("unreadable") << QByteArray("language=abc\nweight_in_kg=\nwindow_placement=")
+                                    << QStringList();
+    }
+    void outOfRangeValuesReadAsDefaults() {
+        QFETCH(QByteArray, line);
+        QFETCH(QStringList, reset);
+        WriteBytes(m_path, "[Calories]\n" + line + '\n');
+        SettingsFile file;
+        QVERIFY(file.read(m_path));
+        QCOMPARE(file.ResetKeys(), reset);
+        const Values defaults;
+        const Values& v = file.Values();
+        for (const Settings::Key& key : Settings::Keys) {
+            if (!reset.contains(QString::fromLatin1(key.Name)))
+                continue;
+            if (key.IntField)
+                QCOMPARE(v.*key.IntField, defaults.*key.IntField);
+            else
+                QCOMPARE(v.*key.FloatField, defaults.*key.FloatField);
+        }
+        if (reset.contains(QStringLiteral("window_placement")))
+            QVERIFY(v.WindowPlacement.isEmpty());
+
+        // The next save writes the defaults in their place, and the file then reads clean.
+        QVERIFY(file.write(m_path, v));
+        QVERIFY(file.read(m_path));
+        QVERIFY(file.ResetKeys().isEmpty());
+        QCOMPARE(file.Values().Language, v.Language);
+        QCOMPARE(file.Values().WeightInKg, v.WeightInKg);
+        QCOMPARE(file.Values().FirstRunOfProgram, v.FirstRunOfProgram);
+        QVERIFY(!Stored(m_path).contains(QStringLiteral("window_placement=0,0,-5")));
     }
 
     void keysOutsideTheSectionAreNotRead() {
@@ -290,10 +354,11 @@ private slots:
         QCOMPARE(Settings::Save(m_path, v), SaveResult::Saved);
         QCOMPARE(Stored(m_path),
                  QStringLiteral("[Calories]\ncalories_per_day_to_maintain_your_weight=2448\nlanguage=2\n"));
-        // The largest finite values are stored so that they read back finite.
+        // The largest finite values are stored so that they read back finite (the file's
+        // reader then resets a height out of range; the text itself is what is checked here).
         v.HeightInCm = std::numeric_limits<double>::max();
         QCOMPARE(Settings::Save(m_path, v), SaveResult::Saved);
-        QVERIFY(Loaded(m_path).HeightInCm > 1.79e308);
+        QVERIFY(Settings::Read(IniDocument(Stored(m_path).split(u'\n'))).HeightInCm > 1.79e308);
     }
 
     void unreadableFileIsNotOverwritten() {
