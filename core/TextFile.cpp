@@ -15,6 +15,10 @@
 #include <cstring>
 #include <new>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstdlib>
@@ -216,6 +220,76 @@ void SetFaultHook(FaultHook hook) {
     g_faultHook = hook;
 }
 
+namespace {
+
+constexpr char16_t Replacement = 0xFFFD;
+
+// Qt's UTF-32 decoder takes any 32-bit value, and beyond U+10FFFF makes surrogates (even
+// valid-looking pairs) of it; a value that is no character is replaced here instead.
+QString DecodeUtf32(QByteArrayView input, bool bigEndian, bool& clean) {
+    const qsizetype units = input.size() / 4;
+    // Spare room after the text, as Decode leaves it.
+    const qsizetype size = 2 * units + 1;
+    QString text(size + size / 64 + 1024, Qt::Uninitialized);
+    LargeMemory::PreferLargePages(text);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    const uchar* in = reinterpret_cast<const uchar*>(input.data());
+    clean = input.size() % 4 == 0;
+    for (qsizetype i = 0; i < units; ++i, in += 4) {
+        const char32_t c = bigEndian ? qFromBigEndian<quint32>(in) : qFromLittleEndian<quint32>(in);
+        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+            *out++ = Replacement;
+            clean = false;
+        } else if (c >= 0x10000) {
+            *out++ = QChar::highSurrogate(c);
+            *out++ = QChar::lowSurrogate(c);
+        } else {
+            *out++ = char16_t(c);
+        }
+    }
+    if (input.size() % 4 != 0)
+        *out++ = Replacement; // a cut-off last character
+    text.truncate(out - reinterpret_cast<const char16_t*>(text.constData()));
+    return text;
+}
+
+// Qt passes a lone UTF-16 surrogate through without an error; it is no character and
+// cannot be written back. Replaced in place; false when there was one.
+bool ReplaceLoneSurrogates(QString& text) {
+    char16_t* const begin = reinterpret_cast<char16_t*>(text.data());
+    const qsizetype size = text.size();
+    bool none = true;
+    qsizetype i = 0;
+    while (i < size) {
+#if defined(__SSE2__)
+        // Eight units at a time while none is a surrogate (the usual case throughout).
+        const __m128i mask = _mm_set1_epi16(short(0xF800));
+        const __m128i surrogate = _mm_set1_epi16(short(0xD800));
+        while (size - i >= 8) {
+            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(begin + i));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(units, mask), surrogate)) != 0)
+                break;
+            i += 8;
+        }
+        if (i == size)
+            break;
+#endif
+        const char16_t c = begin[i];
+        if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(begin[i + 1])) {
+            i += 2;
+            continue;
+        }
+        if (QChar::isSurrogate(c)) {
+            begin[i] = Replacement;
+            none = false;
+        }
+        ++i;
+    }
+    return none;
+}
+
+} // namespace
+
 QString Decode(const QByteArray& bytes, bool* clean) {
     QStringConverter::Encoding encoding = QStringConverter::Utf8;
     qsizetype skip = 0;
@@ -235,22 +309,27 @@ QString Decode(const QByteArray& bytes, bool* clean) {
         encoding = QStringConverter::Utf16BE;
         skip = 2;
     }
+    const QByteArrayView input = QByteArrayView(bytes).sliced(skip);
+    if (encoding == QStringConverter::Utf32LE || encoding == QStringConverter::Utf32BE) {
+        bool decodedCleanly = true;
+        QString text = DecodeUtf32(input, encoding == QStringConverter::Utf32BE, decodedCleanly);
+        if (clean)
+            *clean = decodedCleanly;
+        return text;
+    }
     QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
     // What decode() does, with the room made ready for a large text first.
-    const QByteArrayView input = QByteArrayView(bytes).sliced(skip);
     // Spare room after the text, never touched unless used: a table keeps its cells' text
     // in it, and an edit must not move all of it.
     const qsizetype room = decoder.requiredSpace(input.size());
     QString text(room + room / 64 + 1024, Qt::Uninitialized);
     LargeMemory::PreferLargePages(text);
     text.truncate(decoder.appendToBuffer(text.data(), input) - text.constData());
+    const bool noLoneSurrogate = ReplaceLoneSurrogates(text);
     // A cut-off last character gives a replacement without counting as an error.
-    const qsizetype unit = encoding == QStringConverter::Utf8 ? 1
-                           : encoding == QStringConverter::Utf16LE || encoding == QStringConverter::Utf16BE
-                               ? 2
-                               : 4;
+    const qsizetype unit = encoding == QStringConverter::Utf8 ? 1 : 2;
     if (clean)
-        *clean = !decoder.hasError() && (bytes.size() - skip) % unit == 0;
+        *clean = !decoder.hasError() && noLoneSurrogate && (bytes.size() - skip) % unit == 0;
     return text;
 }
 

@@ -76,6 +76,29 @@ private slots:
         QTest::newRow("Windows-1251")
             << QByteArray("\xDF\xE1\xEB\xEE\xEA\xEE;52;")
             << QString(6, QChar::ReplacementCharacter) + QStringLiteral(";52;") << false;
+        // Units that are no character: lone surrogates and UTF-32 beyond U+10FFFF. They
+        // could not be written back, so they read as bad bytes do.
+        QTest::newRow("UTF-16 lone high") << QByteArray("\xFF\xFE"
+                                                        "a\0\x00\xD8"
+                                                        "b\0",
+                                                        8)
+                                          << QStringLiteral("a\uFFFDb") << false;
+        QTest::newRow("UTF-16 lone low at the end")
+            << QByteArray("\xFE\xFF\0a\xDC\x00", 6) << QStringLiteral("a\uFFFD") << false;
+        QTest::newRow("UTF-16 pair reversed")
+            << QByteArray("\xFF\xFE\x00\xDC\x3D\xD8", 6) << QStringLiteral("\uFFFD\uFFFD") << false;
+        QTest::newRow("UTF-16 pair") << QByteArray("\xFF\xFE\x3C\xD8\x4E\xDF", 6)
+                                     << QStringLiteral("\U0001F34E") << true;
+        QTest::newRow("UTF-32 beyond U+10FFFF")
+            << QByteArray("\0\0\xFE\xFF\0\0\0a\0\x11\0\0\0\0\0b", 16) << QStringLiteral("a\uFFFDb") << false;
+        QTest::newRow("UTF-32 all ones")
+            << QByteArray("\xFF\xFE\0\0\xFF\xFF\xFF\xFF", 8) << QStringLiteral("\uFFFD") << false;
+        QTest::newRow("UTF-32 surrogate")
+            << QByteArray("\xFF\xFE\0\0\x00\xD8\0\0b\0\0\0", 12) << QStringLiteral("\uFFFDb") << false;
+        QTest::newRow("UTF-32 last character")
+            << QByteArray("\0\0\xFE\xFF\0\x10\xFF\xFF", 8) << QStringLiteral("\U0010FFFF") << true;
+        QTest::newRow("UTF-8 surrogate")
+            << QByteArray("a\xED\xA0\x80") << QStringLiteral("a\uFFFD\uFFFD\uFFFD") << false;
         // A BOM only counts at the very start.
         QTest::newRow("BOM later on") << QByteArray("a\xEF\xBB\xBF") << QStringLiteral("a\uFEFF") << true;
     }
