@@ -9,6 +9,7 @@
 #include "MealTexts.h"
 #include "StringGrid.h"
 #include "TextFile.h"
+#include "ValueTexts.h"
 
 #include <QDate>
 #include <QDir>
@@ -69,6 +70,9 @@ void TFendaroMainForm::LoadSelectedProductListTable() {
                           WorkingFilePath + u'\n' + file.errorString());
         else if (!file.ReadCleanly())
             TellNotReadCleanly(WorkingFilePath);
+        if (file.RefusedLines() > 0)
+            Dlg().Message(
+                ValueTexts::MealLinesRefusedMessage(Language(), WorkingFilePath, file.RefusedLines()));
     } else {
         Dlg().Message(QString::fromUtf8(MealTexts::UnableToFindFile) + u'\n' + WorkingFilePath);
     }

@@ -1,7 +1,14 @@
 #include "MealFile.h"
 
+#include "Bounds.h"
 #include "FileLimits.h"
+#include "MealList.h"
+#include "NumberText.h"
 #include "TextFile.h"
+
+#include <QtGlobal>
+
+#include <climits>
 
 MealFile::MealFile(int fieldCount) : m_fieldCount(fieldCount < 0 ? 0 : fieldCount) {}
 
@@ -9,12 +16,50 @@ bool MealFile::read(const QString& path) {
     m_rows.clear();
     m_error.clear();
     m_clean = true;
+    m_refused = 0;
     QString text;
     if (!TextFile::ReadText(path, text, &m_error, &m_clean, nullptr,
                             FileLimits::MaxSize(FileLimits::Kind::MealFile)))
         return false;
     m_rows = RowsOfText(text, m_fieldCount);
+    // Such a line would show as 1E308 and swamp the total; it cannot have come from a weighing.
+    const qsizetype before = m_rows.size();
+    m_rows.removeIf([](const QStringList& fields) { return HasNumberOutOfBounds(fields); });
+    m_refused = int(qMin<qsizetype>(before - m_rows.size(), INT_MAX));
     return true;
+}
+
+bool MealFile::HasNumberOutOfBounds(const QStringList& fields) {
+    using Bounds::Quantity;
+    const Bounds::Range grams = Bounds::Of(Quantity::Grams);
+    // A row holds at most the most grams of the most energetic or nutritious product.
+    const double mostKcal = Bounds::Of(Quantity::KcalPer100g).Max * grams.Max / 100;
+    const double mostNutrient = Bounds::Of(Quantity::NutrientPer100g).Max * grams.Max / 100;
+    for (qsizetype c = 0; c < fields.size(); ++c) {
+        Bounds::Range range;
+        switch (c) {
+        case MealList::KcalPer100g:
+            range = Bounds::Of(Quantity::KcalPer100g);
+            break;
+        case MealList::Grams:
+            range = grams;
+            break;
+        case MealList::Kcal:
+            range = {0, mostKcal};
+            break;
+        case MealList::Protein:
+        case MealList::Fat:
+        case MealList::Carbohydrate:
+            range = {0, mostNutrient};
+            break;
+        default:
+            continue;
+        }
+        double value = 0;
+        if (NumberText::TryTextToFloat(fields.at(c), value) && !range.Contains(value))
+            return true;
+    }
+    return false;
 }
 
 QList<QStringList> MealFile::RowsOfText(const QString& text, int fieldCount) {

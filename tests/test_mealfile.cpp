@@ -440,7 +440,7 @@ private slots:
         QTest::newRow("bad kcal")
             << QByteArray(
                    "a;;;;abc;\nb;;;;1e308;\nc;;;;1e308;\nd;;;;nan;\ne;;;;inf;\nf;;;;-0;\ng;;;;1e999;\n")
-            << 7;
+            << 5;
         QByteArray many;
         for (int i = 0; i < 100000; ++i)
             many += "P;100 g;52;100;52;\n";
@@ -459,7 +459,8 @@ private slots:
         // Bytes that are no text are said once, naming the file; clean text says nothing.
         bool clean = true;
         TextFile::Decode(bytes, &clean);
-        QCOMPARE(f.Dlg.Messages.size(), clean ? 0 : 1);
+        const bool refused = QTest::currentDataTag() == QByteArrayLiteral("bad kcal");
+        QCOMPARE(f.Dlg.Messages.size(), clean && !refused ? 0 : 1);
         if (!clean)
             QVERIFY(f.Dlg.Messages.first().contains(QDir::toNativeSeparators(path)));
         if (rows >= 0)
@@ -477,8 +478,13 @@ private slots:
         }
         if (QTest::currentDataTag() == QByteArrayLiteral("100000 lines"))
             QCOMPARE(form.Controls().TotalCaloriesEdit->text(), QStringLiteral("5200250"));
-        if (QTest::currentDataTag() == QByteArrayLiteral("bad kcal"))
-            QCOMPARE(form.State().TotalCalories, std::numeric_limits<double>::max()); // 1e308 twice saturates
+        if (QTest::currentDataTag() == QByteArrayLiteral("bad kcal")) {
+            // The two 1e308 lines are left out and said so; the rest count as 0.
+            QCOMPARE(form.State().TotalCalories, 250.0);
+            QCOMPARE(f.Dlg.Messages.size(), 1);
+            QVERIFY(f.Dlg.Messages.first().endsWith(u'\n' + QDir::toNativeSeparators(path) +
+                                                    QStringLiteral("\n2")));
+        }
     }
 };
 

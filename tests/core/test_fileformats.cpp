@@ -91,6 +91,35 @@ private slots:
         QCOMPARE(file.Rows(), rows);
     }
 
+    // A number beyond what a meal row can hold leaves its line out, counted; a field that
+    // is no number is no such number (it counts as 0 or unknown, as always).
+    void mealListValuesOutOfBounds_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("plain") << QByteArray("Tea;250 g;1;250;2.5;") << false;
+        QTest::newRow("the largest row") << QByteArray("Oil;100 kg;1000;100000;1000000;100000;") << false;
+        QTest::newRow("no numbers") << QByteArray("Tea;;abc;;;") << false;
+        QTest::newRow("beyond any number") << QByteArray("Tea;;1e999;;1e999;") << false;
+        QTest::newRow("kcal 1e308") << QByteArray("Tea;1 g;52;1;1e308;") << true;
+        QTest::newRow("kcal per 100 g") << QByteArray("Tea;1 g;99999999999999999999999;1;0.52;") << true;
+        QTest::newRow("negative kcal") << QByteArray("Tea;1 g;52;1;-0.52;") << true;
+        QTest::newRow("grams") << QByteArray("Tea;;52;100001;52;") << true;
+        QTest::newRow("negative grams") << QByteArray("Tea;;52;-1;;") << true;
+        QTest::newRow("nutrient of the diary") << QByteArray("Tea;1 g;52;1;0.52;0;1e308;0;") << true;
+    }
+    void mealListValuesOutOfBounds() {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, refused);
+        const QString path = m_dir.filePath(QStringLiteral("bounds.cal"));
+        WriteBytes(path, "Pie;100 g;250;100;250;\n" + line + "\nJam;;;;;\n");
+        MealFile file(MealList::ColumnCount);
+        QVERIFY(file.read(path));
+        QCOMPARE(file.RefusedLines(), refused ? 1 : 0);
+        QCOMPARE(file.Rows().size(), refused ? 2 : 3);
+        QCOMPARE(file.Rows().first().first(), QStringLiteral("Pie"));
+        QCOMPARE(file.Rows().last().first(), QStringLiteral("Jam"));
+    }
+
     void mealListErrors() {
         MealFile file(MealList::CalFileFields);
         QVERIFY(!file.read(m_dir.filePath(QStringLiteral("absent.cal"))));
