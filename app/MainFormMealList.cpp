@@ -14,6 +14,7 @@
 #include "SelectedRowDelegate.h"
 #include "SmallWidgets.h"
 #include "StringGrid.h"
+#include "ValueTexts.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -84,10 +85,15 @@ void TFendaroMainForm::AddProductButtonClick(QObject*) {
         FocusGrams();
         return;
     }
-    // A catalogue value such as 1e308 kcal would make the row infinite, and the total then miscounts it.
+    // A catalogue value such as 1e308 kcal is no product's energy: it would swamp the total.
+    const QString kcalPer100g = ProductStringGrid->Cell(ProductTable::Kcal, product);
+    if (ProductTable::IsOutOfBounds(ProductTable::Kcal, kcalPer100g)) {
+        Dlg().Message(ValueTexts::ProductEnergyOutOfRangeMessage(Language()));
+        FocusUnlessPhone(ProductGEdit);
+        return;
+    }
     const QString totalGrams = QString::number(weight.TotalGrams);
-    const double rowCalories =
-        MealList::RowCalories(ProductStringGrid->Cell(ProductTable::Kcal, product), totalGrams);
+    const double rowCalories = MealList::RowCalories(kcalPer100g, totalGrams);
     if (!std::isfinite(rowCalories)) {
         if (m_language->Known())
             Dlg().Message(MealTexts::EnergyTooLargeMessage(Language()));
@@ -99,7 +105,7 @@ void TFendaroMainForm::AddProductButtonClick(QObject*) {
 
     QStringList row(MealList::ColumnCount);
     row[MealList::Name] = ProductStringGrid->Cell(ProductTable::Name, product);
-    row[MealList::KcalPer100g] = ProductStringGrid->Cell(ProductTable::Kcal, product);
+    row[MealList::KcalPer100g] = kcalPer100g;
     // The unit words are those of the moment; a later language switch leaves them.
     if (m_language->Known())
         row[MealList::Weight] =
@@ -112,8 +118,12 @@ void TFendaroMainForm::AddProductButtonClick(QObject*) {
     const int nutrients[][2] = {{MealList::Protein, ProductTable::Protein},
                                 {MealList::Fat, ProductTable::Fat},
                                 {MealList::Carbohydrate, ProductTable::Carbohydrate}};
-    for (const auto& [mealColumn, productColumn] : nutrients)
-        row[mealColumn] = Diary::NutrientField(ProductStringGrid->Cell(productColumn, product), totalGrams);
+    for (const auto& [mealColumn, productColumn] : nutrients) {
+        const QString per100g = ProductStringGrid->Cell(productColumn, product);
+        // A value out of bounds is unknown, as one that is no number.
+        if (!ProductTable::IsOutOfBounds(productColumn, per100g))
+            row[mealColumn] = Diary::NutrientField(per100g, totalGrams);
+    }
     m_meals->AppendRow(row);
 
     CalculateTotalCalories();

@@ -12,6 +12,7 @@
 #include "ProductTableTexts.h"
 #include "StringGrid.h"
 #include "TextFile.h"
+#include "ValueTexts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -101,6 +102,9 @@ void TFendaroMainForm::LoadProductListTable() {
     case ProductCatalogue::Loaded::Read:
         break;
     }
+    if (m_products->OutOfBoundsLines() > 0)
+        Dlg().Message(ValueTexts::TableLinesUnknownMessage(Language(), WorkingFilePath,
+                                                           m_products->OutOfBoundsLines()));
     CalculateTableHowMuchPerDayYouCanEat();
 }
 

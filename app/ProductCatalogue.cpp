@@ -36,6 +36,7 @@ ProductCatalogue::Loaded ProductCatalogue::Load(const QString& path) {
     Loaded result = Loaded::Read;
     m_loadError.clear();
     m_loadedUnreadable = false;
+    m_outOfBoundsLines = 0;
     bool ended = false;
     try {
         ProductTableFile file;
@@ -45,6 +46,7 @@ ProductCatalogue::Loaded ProductCatalogue::Load(const QString& path) {
         } else if (!file.ReadCleanly()) {
             result = Loaded::NotClean;
         }
+        m_outOfBoundsLines = file.OutOfBoundsLines();
         ProductTable::CompactRows rows = file.TakeRows();
         // One model reset for the whole table; the decoded file becomes the cells' text.
         ended = true;

@@ -29,6 +29,8 @@ public:
     // no rows and its reason in LoadError(); so does a table too large for the memory there is.
     Loaded Load(const QString& path);
     QString LoadError() const { return m_loadError; }
+    // Lines of the last load with a number out of bounds: kept, their values unknown.
+    qsizetype OutOfBoundsLines() const { return m_outOfBoundsLines; }
     // Writes the rows to the file; the table is no longer changed after a write. A file
     // that is there but could not be loaded is never written over: its products would be lost.
     bool Save(const QString& path, QString* error);
@@ -55,6 +57,7 @@ private:
     StringGridModel* m_rows;
     SearchMatch::FoldedNames ProductNamesLowerCase;
     bool ProductListTableChanged = false;
+    qsizetype m_outOfBoundsLines = 0;
     QString m_loadError;
     QString m_loadedPath;
     QByteArray m_loadedStamp;        // size and modification time as read or written

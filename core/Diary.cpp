@@ -254,8 +254,11 @@ void TakeNutrientsFromProducts(QList<QStringList>& rows, const ProductTableView&
         if (group.Product < 0)
             continue;
         QString per100g[3];
-        for (int n = 0; n < 3; ++n)
+        for (int n = 0; n < 3; ++n) {
             per100g[n] = table.Cell(productColumn[n], group.Product);
+            if (ProductTable::IsOutOfBounds(productColumn[n], per100g[n]))
+                per100g[n].clear(); // unknown, as a value that is no number
+        }
         for (const qsizetype r : group.Rows) {
             QStringList& fields = rows[r];
             while (fields.size() < RowFields)

@@ -1,6 +1,7 @@
 #include "PersonalData.h"
 
 #include "NumberText.h"
+#include "ProductTable.h"
 
 #include <QHash>
 
@@ -59,6 +60,7 @@ QString PersonalData::PerDayText(double kcalPer100g, const Energy::PerDayWords& 
 }
 
 TextTable::Rule PersonalData::PerDayRule(const Energy::PerDayWords& words) const {
+    // A kcal cell that is no number or out of bounds counts as 0: no limit.
     // The text is made only when a cell is shown or read. A catalogue holds few distinct
     // kcal values: each is converted once and its text shared; bounded, so all-distinct
     // values cannot grow it.
@@ -70,7 +72,8 @@ TextTable::Rule PersonalData::PerDayRule(const Energy::PerDayWords& words) const
             const auto known = memo->constFind(key);
             if (known != memo->cend())
                 return *known;
-            QString text = Energy::HowMuchPerDayYouCanEatText(need, NumberText::TextToFloat(key, 0), words);
+            QString text = Energy::HowMuchPerDayYouCanEatText(
+                need, ProductTable::NumberOf(ProductTable::Kcal, key).value_or(0), words);
             if (memo->size() < MemoLimit)
                 memo->insert(key, text);
             return text;

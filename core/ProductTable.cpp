@@ -1,6 +1,8 @@
 #include "ProductTable.h"
 
+#include "Bounds.h"
 #include "LargeMemory.h"
+#include "NumberText.h"
 #include "SearchMatch.h"
 #include "TextFile.h"
 
@@ -18,6 +20,73 @@
 #include <utility>
 
 namespace ProductTable {
+
+namespace {
+
+std::optional<Bounds::Range> RangeOf(int column) {
+    switch (column) {
+    case Kcal:
+        return Bounds::Of(Bounds::Quantity::KcalPer100g);
+    case Protein:
+    case Fat:
+    case Carbohydrate:
+        return Bounds::Of(Bounds::Quantity::NutrientPer100g);
+    default:
+        return std::nullopt;
+    }
+}
+
+// Nearly every cell is a few digits with perhaps one decimal mark: judged here without
+// making a number of it, so that a table of a million lines is checked in a moment.
+// None when the text is of another form.
+std::optional<bool> PlainIsOutOfBounds(QStringView text, const Bounds::Range& range) {
+    constexpr qsizetype Longest = 9; // the whole part then fits an int
+    if (text.isEmpty() || text.size() > Longest || range.Min > 0)
+        return std::nullopt;
+    int whole = 0;
+    int digits = 0;
+    bool mark = false;
+    bool fraction = false; // a fraction digit other than 0
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= u'0' && u <= u'9') {
+            ++digits;
+            if (mark)
+                fraction = fraction || u != u'0';
+            else
+                whole = whole * 10 + (u - u'0');
+        } else if ((u == u'.' || u == u',') && !mark) {
+            mark = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+    return whole > range.Max || (whole == range.Max && fraction);
+}
+
+} // namespace
+
+bool IsOutOfBounds(int column, QStringView text) {
+    const std::optional<Bounds::Range> range = RangeOf(column);
+    if (!range)
+        return false;
+    if (const std::optional<bool> plain = PlainIsOutOfBounds(text, *range))
+        return *plain;
+    double value = 0;
+    return NumberText::TryTextToFloat(text.toString(), value) && !range->Contains(value);
+}
+
+std::optional<double> NumberOf(int column, QStringView text) {
+    double value = 0;
+    if (!NumberText::TryTextToFloat(text.toString(), value))
+        return std::nullopt;
+    const std::optional<Bounds::Range> range = RangeOf(column);
+    if (range && !range->Contains(value))
+        return std::nullopt;
+    return value;
+}
 
 QString FileName(int language) {
     switch (language) {

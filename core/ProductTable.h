@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 struct UCollator; // ICU's
@@ -18,6 +19,15 @@ namespace ProductTable {
 enum Column : int { Name, Kcal, Protein, Fat, Carbohydrate, PerDay, ColumnCount };
 
 inline constexpr int FieldCount = Carbohydrate + 1;
+
+// Whether a cell of a number column (kcal, protein, fat, carbohydrate) holds a number
+// outside its range (see Bounds), such as 1e308: such a line is kept as it is, but its
+// value is unknown. A cell that is no number is not judged here; other columns never are.
+bool IsOutOfBounds(int column, QStringView text);
+
+// The value of a cell of a number column; none when it is no number or out of bounds.
+// Every computation from the table's numbers takes them through here.
+std::optional<double> NumberOf(int column, QStringView text);
 
 // "Fendaro_en.txt", "Fendaro_ru.txt", "Fendaro_lt.txt" for languages 1 to 3; empty otherwise.
 QString FileName(int language);

@@ -15,11 +15,37 @@
 #include <emmintrin.h>
 #endif
 
+namespace {
+
+// The lines are kept as they are; only their number is told.
+qsizetype CountOutOfBounds(const ProductTable::CompactRows& rows, int columnsPerRow) {
+    const int fields = std::min(columnsPerRow, int(ProductTable::FieldCount));
+    if (fields <= ProductTable::Kcal)
+        return 0;
+    const char16_t* const text = reinterpret_cast<const char16_t*>(rows.Text.constData());
+    const size_t records = rows.Cells.size() / size_t(columnsPerRow);
+    qsizetype count = 0;
+    for (size_t r = 0; r < records; ++r) {
+        const TextTable::Span* cells = &rows.Cells[r * size_t(columnsPerRow)];
+        for (int c = ProductTable::Kcal; c < fields; ++c) {
+            if (cells[c].Length != TextTable::ComputedLength &&
+                ProductTable::IsOutOfBounds(c, QStringView(text + cells[c].Offset, cells[c].Length))) {
+                ++count;
+                break;
+            }
+        }
+    }
+    return count;
+}
+
+} // namespace
+
 bool ProductTableFile::read(const QString& path, int columnsPerRow, const QLocale& locale,
                             int keepOrderFromRows) {
     m_rows = ProductTable::CompactRows();
     m_error.clear();
     m_clean = true;
+    m_outOfBoundsLines = 0;
     m_usedKeptOrder = false;
     m_sortedBy.clear();
     // The read itself says why it failed: no such file, a folder, a pipe, a link loop.
@@ -39,6 +65,7 @@ bool ProductTableFile::read(const QString& path, int columnsPerRow, const QLocal
         m_rows = ProductTable::CompactRows();
         return false;
     }
+    m_outOfBoundsLines = CountOutOfBounds(m_rows, columnsPerRow);
     m_usedKeptOrder = m_rows.TookKnownOrder;
     if (m_rows.Sorted || m_rows.TookKnownOrder)
         m_sortedBy = key.Collation.isEmpty() ? ProductTable::CollationIdentity(locale) : key.Collation;

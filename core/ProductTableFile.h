@@ -24,6 +24,8 @@ public:
     bool UsedKeptOrder() const { return m_usedKeptOrder; }
     // The rows of the last read, for TextTable::Assign; taken, not copied.
     ProductTable::CompactRows TakeRows() { return std::move(m_rows); }
+    // How many lines of the last read hold a number out of bounds (ProductTable::IsOutOfBounds).
+    qsizetype OutOfBoundsLines() const { return m_outOfBoundsLines; }
     // Whether the last read found valid text (see TextFile::Decode).
     bool ReadCleanly() const { return m_clean; }
     // The collation the rows of the last read are sorted by, for TextTable::Assign;
@@ -46,6 +48,7 @@ private:
     ProductTable::CompactRows m_rows;
     QString m_error;
     bool m_clean = true;
+    qsizetype m_outOfBoundsLines = 0;
     bool m_usedKeptOrder = false;
     QByteArray m_sortedBy;
 };

@@ -32,16 +32,6 @@ TFendaroMainForm& StartWithProducts(FormFixture& f, int deviceKind = DeviceDeskt
     return f.StartShown(deviceKind);
 }
 
-// A language no list item stands for comes only from a hand-edited settings file. No table
-// belongs to it, so the products are added through the panel.
-TFendaroMainForm& StartInUnknownLanguage(FormFixture& f, int language) {
-    f.WriteIni("[Calories]\nfirst_run_of_program=0\nlanguage=" + QByteArray::number(language) + "\n");
-    f.WriteTables(Products);
-    TFendaroMainForm& form = f.StartShown();
-    AddNewProduct(form, QStringLiteral("Apple"), QStringLiteral("52"));
-    return form;
-}
-
 // UTF-8 literals to a list of texts.
 QStringList Cells(std::initializer_list<const char*> texts) {
     QStringList list;
@@ -187,16 +177,6 @@ private slots:
                  QStringLiteral("1 кг 5 г"));
         QCOMPARE(form.Controls().SelectedProductstListStringGrid->Cell(MealList::Weight, 1),
                  QStringLiteral("1 kg 5 g"));
-
-        // An unknown language writes no weight text, but the row and its numbers are there.
-        FormFixture g;
-        auto& unknown = StartInUnknownLanguage(g, 7);
-        AddProduct(unknown, 0, QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("1"));
-        StringGrid* meal = unknown.Controls().SelectedProductstListStringGrid;
-        QCOMPARE(meal->RowCount(), 1);
-        QCOMPARE(meal->Cell(MealList::Name, 0), QStringLiteral("Apple"));
-        QCOMPARE(meal->Cell(MealList::Weight, 0), QString());
-        QCOMPARE(meal->Cell(MealList::Grams, 0), QStringLiteral("1005"));
     }
 
     void addRefusals_data() {
@@ -250,30 +230,41 @@ private slots:
                                       << "2"
                                       << "Bendra produkto masė negali viršyti 2147483647 gramų."
                                       << "ProductGEdit";
-        QTest::newRow("unknown language: no box") << 0 << true << "0"
-                                                  << "0"
-                                                  << "1"
-                                                  << ""
-                                                  << "ProductGEdit";
     }
-    // A hand-edited catalogue value so large that the row's energy is no number.
-    void addRefusesEnergyBeyondCounting() {
+    // Hand-edited catalogue values beyond their range: the lines stay as they are, told once
+    // at the load; their values count as unknown, never as a number in a row or the total.
+    void valuesOutOfBoundsCountAsUnknown() {
         FormFixture f;
         f.WriteIni("[Calories]\nfirst_run_of_program=0\n");
-        f.WriteTable(QStringLiteral("Fendaro_en.txt"), {QStringLiteral("Apple;1e308;0.3;0.2;13.8;")});
+        f.WriteTable(QStringLiteral("Fendaro_en.txt"),
+                     {QStringLiteral("Apple;1e308;0.3;0.2;13.8;"), QStringLiteral("Bread;250;8;1e308;49;")});
         auto& form = f.StartShown();
-        QCOMPARE(form.Controls().ProductStringGrid->Cell(ProductTable::Kcal, 0), QStringLiteral("1e308"));
-        AddProduct(form, 0, QStringLiteral("0"), QStringLiteral("200"), QStringLiteral("1"));
-        QCOMPARE(f.Dlg.Messages, QStringList{QStringLiteral(
-                                     "The energy of this amount of the product is too large to count.")});
-        QCOMPARE(form.Controls().SelectedProductstListStringGrid->RowCount(), 0);
-        // A full grams field takes no further digit, even over a selection: empty it first.
-        TypeInto(form.Controls().ProductGEdit, QString());
-        AddProduct(form, 0, QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1"));
+        StringGrid* products = form.Controls().ProductStringGrid;
+        QCOMPARE(products->RowCount(), 2);
         QCOMPARE(f.Dlg.Messages.size(), 1);
-        QCOMPARE(form.Controls().SelectedProductstListStringGrid->RowCount(), 1);
-        QCOMPARE(form.Controls().SelectedProductstListStringGrid->Cell(MealList::Kcal, 0),
-                 QStringLiteral("1E306"));
+        QVERIFY2(f.Dlg.Messages.first().endsWith(QStringLiteral("Fendaro_en.txt\n2")),
+                 qPrintable(f.Dlg.Messages.first()));
+        QCOMPARE(products->Cell(ProductTable::Kcal, 0), QStringLiteral("1e308"));
+        // As a kcal cell that is no number: no limit.
+        QCOMPARE(products->Cell(ProductTable::PerDay, 0), QStringLiteral("unlimited"));
+
+        for (const char* grams : {"200", "1"}) {
+            AddProduct(form, 0, QStringLiteral("0"), QString::fromLatin1(grams), QStringLiteral("1"));
+            QCOMPARE(f.Dlg.Messages.last(),
+                     QStringLiteral("The energy of this product in the table is outside "
+                                    "its valid range. Correct it in the table first."));
+            QCOMPARE(form.Controls().SelectedProductstListStringGrid->RowCount(), 0);
+            TypeInto(form.Controls().ProductGEdit, QString());
+        }
+        QCOMPARE(f.Dlg.Messages.size(), 3);
+
+        AddProduct(form, 1, QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("1"));
+        QCOMPARE(MealRow(form, 0), Cells({"Bread", "100 g", "250", "100", "250"}));
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->Cell(MealList::Protein, 0),
+                 QStringLiteral("8"));
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->Cell(MealList::Fat, 0), QString());
+        QCOMPARE(form.Controls().TotalCaloriesEdit->text(), QStringLiteral("250"));
+        QCOMPARE(f.Dlg.Messages.size(), 3);
     }
 
     void addRefusals() {
@@ -285,8 +276,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, focus);
         FormFixture f;
-        auto& form =
-            language >= 1 && language <= 3 ? StartWithProducts(f) : StartInUnknownLanguage(f, language);
+        auto& form = StartWithProducts(f);
         if (language > 1)
             QVERIFY(ChooseLanguage(form, language - 1));
         if (chooseProduct)
@@ -373,7 +363,7 @@ private slots:
         QFETCH(bool, clear);
         QFETCH(int, row);
         FormFixture f;
-        auto& form = StartInUnknownLanguage(f, 0);
+        auto& form = StartWithProducts(f);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("meals.cal"));
         QFile file(path);
@@ -393,7 +383,7 @@ private slots:
         QCOMPARE(meal->RowCount(), row);
         AddProduct(form, 0, QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("1"));
         QCOMPARE(meal->RowCount(), row + 1);
-        QCOMPARE(MealRow(form, row), Cells({"Apple", "", "52", "10", "5.2"}));
+        QCOMPARE(MealRow(form, row), Cells({"Apple", "10 g", "52", "10", "5.2"}));
         QVERIFY(f.Dlg.Messages.isEmpty());
     }
 

@@ -331,6 +331,73 @@ private slots:
     // collation: the next read takes it and shows what a read that sorts shows.
     // A table with one very long line is written in a buffer the size of the table, not of
     // a piece of thousands of lines as long as the average one.
+    // A number column's cell beyond its range: the plain digits judged quickly must agree
+    // with the number the cell reads as.
+    void valuesOutOfBounds_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("out");
+        QTest::newRow("kcal") << int(ProductTable::Kcal) << "52" << false;
+        QTest::newRow("kcal decimal comma") << int(ProductTable::Kcal) << "402,5" << false;
+        QTest::newRow("kcal at the top") << int(ProductTable::Kcal) << "1000.000" << false;
+        QTest::newRow("kcal just above") << int(ProductTable::Kcal) << "1000.01" << true;
+        QTest::newRow("kcal 1001") << int(ProductTable::Kcal) << "1001" << true;
+        QTest::newRow("kcal 23 digits") << int(ProductTable::Kcal) << "99999999999999999999999" << true;
+        QTest::newRow("kcal 1e308") << int(ProductTable::Kcal) << "1e308" << true;
+        QTest::newRow("kcal 1e3") << int(ProductTable::Kcal) << "1e3" << false;
+        QTest::newRow("kcal negative") << int(ProductTable::Kcal) << "-1" << true;
+        QTest::newRow("kcal minus zero") << int(ProductTable::Kcal) << "-0" << false;
+        QTest::newRow("kcal with blanks") << int(ProductTable::Kcal) << " 2000 " << true;
+        QTest::newRow("kcal leading zeros") << int(ProductTable::Kcal) << "000000999" << false;
+        QTest::newRow("kcal no number") << int(ProductTable::Kcal) << "lots" << false;
+        QTest::newRow("kcal beyond any number") << int(ProductTable::Kcal) << "1e999" << false;
+        QTest::newRow("kcal empty") << int(ProductTable::Kcal) << "" << false;
+        QTest::newRow("kcal only a mark") << int(ProductTable::Kcal) << "." << false;
+        QTest::newRow("fat 100") << int(ProductTable::Fat) << "100" << false;
+        QTest::newRow("fat 100.5") << int(ProductTable::Fat) << "100.5" << true;
+        QTest::newRow("protein .5") << int(ProductTable::Protein) << ".5" << false;
+        QTest::newRow("carbohydrate 1e308") << int(ProductTable::Carbohydrate) << "1e308" << true;
+        QTest::newRow("name is no number") << int(ProductTable::Name) << "1e308" << false;
+        QTest::newRow("per day is computed") << int(ProductTable::PerDay) << "1e308" << false;
+    }
+    void valuesOutOfBounds() {
+        QFETCH(int, column);
+        QFETCH(QString, text);
+        QFETCH(bool, out);
+        QCOMPARE(ProductTable::IsOutOfBounds(column, text), out);
+        // What is out of bounds has no value; what has one is the number it reads as.
+        const std::optional<double> value = ProductTable::NumberOf(column, text);
+        if (out)
+            QVERIFY(!value);
+        else if (value)
+            QCOMPARE(*value, text.trimmed().replace(u',', u'.').toDouble());
+    }
+
+    // Lines with such numbers are kept, counted, and written back as they were.
+    void linesOutOfBoundsAreKeptAndCounted() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Fendaro_en.txt"));
+        const QByteArray bytes("\xEF\xBB\xBF"
+                               "Apple;52;0.3;0.2;13.8;\n"
+                               "Bread;99999999999999999999999;8;3;49;\n"
+                               "Cheese;402.5;25;1e308;1.3;\n"
+                               "Dust;abc;;;;\n"
+                               "Egg;143;12.6;9.9;-0.7;extra\n");
+        QVERIFY(WriteFile(path, bytes));
+        ProductTableFile file;
+        QVERIFY(file.read(path, ProductTable::ColumnCount));
+        QCOMPARE(file.OutOfBoundsLines(), qsizetype(3));
+        TextTable table;
+        const QStringList shown = ShownRows(file, file.SortedBy(), &table);
+        QCOMPARE(shown.size(), 5);
+        QCOMPARE(shown.at(1), QStringLiteral("Bread|99999999999999999999999|8|3|49|"));
+        // Written again, every line is the line read (the text after the fifth ";" aside).
+        QVERIFY(file.write(path, table));
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), QByteArray(bytes).replace("extra", ""));
+    }
+
     void longLineInASmallTableIsWritten_data() {
         QTest::addColumn<int>("rows");
         QTest::newRow("two rows") << 2;
