@@ -1,4 +1,5 @@
 // Editing the product table: the add-new-product panel, in-place edit, delete.
+#include "BoundsTexts.h"
 #include "Catalogue.h"
 #include "CatalogueTexts.h"
 #include "Dialogs.h"
@@ -20,6 +21,8 @@
 #include <QMenu>
 #include <QScrollBar>
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -36,17 +39,29 @@ void TFendaroMainForm::SetUpCatalogueEditing() {
     // every edit, committed or not, which is the table's end-of-edit event.
     auto* delegate = new ProductCellDelegate(ProductStringGrid);
     ProductStringGrid->setItemDelegate(delegate);
-    connect(delegate, &ProductCellDelegate::Refused, this, [this] { m_editRefused = true; });
+    // Which refusal the message is to tell: a number column's range, or the characters.
+    auto outOfBounds = std::make_shared<std::optional<Bounds::Quantity>>();
+    connect(delegate, &ProductCellDelegate::Refused, this, [this, outOfBounds] {
+        m_editRefused = true;
+        outOfBounds->reset();
+    });
+    connect(delegate, &ProductCellDelegate::OutOfBounds, this, [this, outOfBounds](int column, int) {
+        m_editRefused = true;
+        *outOfBounds =
+            column == ProductTable::Kcal ? Bounds::Quantity::KcalPer100g : Bounds::Quantity::NutrientPer100g;
+    });
     connect(ProductStringGrid, &StringGrid::EditingDone, this,
             [this](int column, int row) { ProductStringGridEditingDone(ProductStringGrid, column, row); });
-    connect(ProductStringGrid, &StringGrid::EditorClosed, this, [this] {
+    connect(ProductStringGrid, &StringGrid::EditorClosed, this, [this, outOfBounds] {
         // Shown only now: a modal box while the editor is still open would pull the focus
         // from under it.
         if (!m_editRefused)
             return;
         m_editRefused = false;
-        if (m_language->Known())
-            Dlg().Message(CatalogueTexts::ForbiddenCharactersMessage(Language()));
+        if (!m_language->Known())
+            return;
+        Dlg().Message(*outOfBounds ? BoundsTexts::OutOfRangeMessage(**outOfBounds, Language())
+                                   : CatalogueTexts::ForbiddenCharactersMessage(Language()));
     });
 }
 
@@ -79,6 +94,16 @@ void TFendaroMainForm::AddNewProductButtonClick(QObject*) {
             badField->setFocus();
         return;
     }
+    // A nutrient is read as the table reads it: a number beyond its range would count as unknown.
+    Edit* const nutrientFields[] = {ProteinEdit, FatEdit, CarbohydrateEdit};
+    for (int n = 0; n < 3; ++n) {
+        if (ProductTable::IsOutOfBounds(ProductTable::Protein + n, nutrients[n])) {
+            Dlg().Message(BoundsTexts::OutOfRangeMessage(Bounds::Quantity::NutrientPer100g, Language()));
+            if (DeviceKind != DevicePhone)
+                nutrientFields[n]->setFocus();
+            return;
+        }
+    }
     const Catalogue::KcalPer100g kcal =
         Catalogue::KcalPer100gOf(AddNewProductkcalEdit->text(), AddNewProductGramsEdit->text());
     if (kcal.Status != Catalogue::KcalStatus::Ok) {
@@ -88,6 +113,12 @@ void TFendaroMainForm::AddNewProductButtonClick(QObject*) {
                               : CatalogueTexts::KcalOutOfRangeMessage(Language()));
         if (DeviceKind != DevicePhone)
             AddNewProductGramsEdit->setFocus();
+        return;
+    }
+    if (!Bounds::Contains(Bounds::Quantity::KcalPer100g, kcal.Value)) {
+        Dlg().Message(BoundsTexts::OutOfRangeMessage(Bounds::Quantity::KcalPer100g, Language()));
+        if (DeviceKind != DevicePhone)
+            AddNewProductkcalEdit->setFocus();
         return;
     }
 

@@ -1,5 +1,7 @@
 // The meal list: choosing, adding, deleting, clearing, the total and the row colouring.
 #include "AnchorLayout.h"
+#include "Bounds.h"
+#include "BoundsTexts.h"
 #include "Dialogs.h"
 #include "Diary.h"
 #include "Edit.h"
@@ -98,6 +100,12 @@ void TFendaroMainForm::AddProductButtonClick(QObject*) {
         if (m_language->Known())
             Dlg().Message(MealTexts::EnergyTooLargeMessage(Language()));
         FocusUnlessPhone(ProductGEdit);
+        return;
+    }
+    // No one weighs more than this for a meal; a slip of the keys is not a row.
+    if (!Bounds::Contains(Bounds::Quantity::Grams, weight.TotalGrams)) {
+        Dlg().Message(BoundsTexts::OutOfRangeMessage(Bounds::Quantity::Grams, Language()));
+        FocusGrams();
         return;
     }
     ProductKilograms = weight.Kilograms;

@@ -1,6 +1,7 @@
 #include "ProductCellDelegate.h"
 
 #include "Catalogue.h"
+#include "ProductTable.h"
 #include "StringGrid.h"
 
 #include <QLineEdit>
@@ -12,6 +13,10 @@ void ProductCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* mode
     const auto* line = qobject_cast<const QLineEdit*>(editor);
     if (line && !Catalogue::IsStorableCellText(line->text())) {
         emit Refused(index.column(), index.row());
+        return;
+    }
+    if (line && ProductTable::IsOutOfBounds(index.column(), line->text())) {
+        emit OutOfBounds(index.column(), index.row());
         return;
     }
     SelectedRowDelegate::setModelData(editor, model, index);

@@ -268,6 +268,11 @@ private slots:
             << 3 << ";"
             << "100" << QString::fromUtf8("Produkte negali būti „;“ arba eilutės lūžio.")
             << "AddNewProductNameEdit";
+        // 30 kcal in 1 g is 3000 kcal per 100 g: no food has that much.
+        QTest::newRow("energy beyond its range")
+            << 1 << "Tea"
+            << "1" << QStringLiteral("The energy per 100 g must be between 0 and 1000 kcal.")
+            << "AddNewProductkcalEdit";
     }
     void refusedAdds() {
         QFETCH(int, language);
@@ -529,16 +534,24 @@ private slots:
     void inPlaceEditRefused_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
-        QTest::newRow("name, English") << 1 << 0 << "The product cannot contain \";\" or a line break.";
+        QTest::newRow("name, English") << 1 << 0 << ";1;2"
+                                       << "The product cannot contain \";\" or a line break.";
         QTest::newRow("kcal, Russian")
-            << 2 << 1 << QString::fromUtf8("Продукт не может содержать «;» или перенос строки.");
+            << 2 << 1 << ";1;2" << QString::fromUtf8("Продукт не может содержать «;» или перенос строки.");
         QTest::newRow("fat, Lithuanian")
-            << 3 << 3 << QString::fromUtf8("Produkte negali būti „;“ arba eilutės lūžio.");
+            << 3 << 3 << ";1;2" << QString::fromUtf8("Produkte negali būti „;“ arba eilutės lūžio.");
+        // A number beyond the column's range would count as unknown from then on.
+        QTest::newRow("kcal 1e308, English") << 1 << 1 << "1e308"
+                                             << "The energy per 100 g must be between 0 and 1000 kcal.";
+        QTest::newRow("carbohydrate, Russian")
+            << 2 << 4 << "100.5" << QString::fromUtf8("Нутриент на 100 г: допустимо от 0 до 100 г.");
     }
     void inPlaceEditRefused() {
         QFETCH(int, language);
         QFETCH(int, column);
+        QFETCH(QString, typed);
         QFETCH(QString, message);
         FormFixture f;
         TFendaroMainForm& form = StartWithProducts(f, language);
@@ -550,7 +563,8 @@ private slots:
         DoubleClickCell(grid, column, 2);
         QLineEdit* editor = OpenEditor(grid);
         QVERIFY(editor);
-        QTest::keyClicks(editor, QStringLiteral(";1;2"));
+        editor->selectAll();
+        QTest::keyClicks(editor, typed);
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_COMPARE(f.Dlg.Messages, QStringList{message});
         QCOMPARE(Row(grid, 2), before);

@@ -225,6 +225,11 @@ private slots:
             << "1000"
             << "Общая масса продукта не должна превышать 2147483647 грамм."
             << "ProductGEdit";
+        QTest::newRow("heavier than a meal") << 1 << true << "100"
+                                             << "1"
+                                             << "1"
+                                             << "The weight must be between 0 and 100000 g."
+                                             << "ProductGEdit";
         QTest::newRow("too heavy lt") << 3 << true << "2000000"
                                       << "0"
                                       << "2"

@@ -18,7 +18,7 @@ namespace {
 
 // 100 g of each gives its kcal exactly.
 const QStringList Products = {
-    QStringLiteral("Big;1025.5;0;0;0;"),
+    QStringLiteral("Big;512.75;0;0;0;"),
     QStringLiteral("Small;450;0;0;0;"),
     QStringLiteral("Ten;10;0;0;0;"),
 };
@@ -78,7 +78,7 @@ private slots:
         auto& form = StartWithProducts(f);
         QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), 2000.0);
         AddGrams(form, 1, QStringLiteral("0"), QStringLiteral("100")); // 450
-        AddGrams(form, 0, QStringLiteral("0"), QStringLiteral("100")); // 1025.5
+        AddGrams(form, 0, QStringLiteral("0"), QStringLiteral("200")); // 1025.5
         QCOMPARE(form.State().TotalCalories, 1475.5);
         QCOMPARE(form.Controls().TotalCaloriesEdit->text(), QStringLiteral("1476"));
         QCOMPARE(form.Controls().TotalCaloriesPercentLabel->text(), QStringLiteral("74 %"));
