@@ -15,8 +15,9 @@ namespace {
 void ReadWriteRead(const QString& path, int fieldCount, qsizetype lines) {
     MealFile file(fieldCount);
     FUZZ_CHECK(file.read(path));
-    // A line is a row of exactly the reader's fields, none lost.
-    FUZZ_CHECK(file.Rows().size() == lines);
+    // A line is a row of exactly the reader's fields; only a line with a number out of
+    // bounds is left out, and counted.
+    FUZZ_CHECK(file.Rows().size() + file.RefusedLines() == lines);
     for (const QStringList& row : file.Rows()) {
         FUZZ_CHECK(row.size() == fieldCount);
         for (const QString& field : row)

@@ -33,9 +33,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(Geometry::PlacementFromText(Geometry::PlacementToText(*place)).has_value());
     }
 
-    // Storing what was read changes nothing in the file.
+    // Storing what was read changes nothing in the file, unless a value was out of range:
+    // then its default is written, and the file reads without a reset from then on.
+    const bool reset = !file.ResetKeys().isEmpty();
     FUZZ_CHECK(file.write(path, read));
-    FUZZ_CHECK(!file.Changed());
+    FUZZ_CHECK(file.Changed() == reset);
+    if (reset) {
+        SettingsFile repaired;
+        FUZZ_CHECK(repaired.read(path) && repaired.ResetKeys().isEmpty() && Same(repaired.Values(), read));
+    }
 
     // A changed value is stored and read back; the others stay as they were read.
     Settings::Values changed = read;
