@@ -16,8 +16,16 @@ namespace Settings {
 
 namespace {
 
+// Blanks around, and a U+FEFF an editor left at the line's start (a second byte-order
+// mark is text to the decoder, not to a reader of settings).
+QStringView Trimmed(QStringView line) {
+    while (line.startsWith(u'\uFEFF'))
+        line = line.sliced(1);
+    return line.trimmed();
+}
+
 bool IsSectionHeader(QStringView line, QStringView& name) {
-    const QStringView t = line.trimmed();
+    const QStringView t = Trimmed(line);
     if (t.size() < 2 || t.front() != u'[' || t.back() != u']')
         return false;
     name = t.sliced(1, t.size() - 2).trimmed();
@@ -30,13 +38,13 @@ bool IsComment(QStringView trimmed) {
 
 // A "key=value" line; eq is the position of the first "=".
 bool IsEntry(QStringView line, QStringView& key, qsizetype& eq) {
-    const QStringView t = line.trimmed();
+    const QStringView t = Trimmed(line);
     if (t.isEmpty() || IsComment(t))
         return false;
     eq = line.indexOf(u'=');
     if (eq < 0)
         return false;
-    key = line.first(eq).trimmed();
+    key = Trimmed(line.first(eq));
     return !key.isEmpty();
 }
 

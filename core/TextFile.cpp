@@ -317,7 +317,9 @@ QString Decode(const QByteArray& bytes, bool* clean) {
             *clean = decodedCleanly;
         return text;
     }
-    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    // The mark was skipped above: a U+FEFF after it is the text's own and stays.
+    QStringDecoder decoder(encoding,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     // What decode() does, with the room made ready for a large text first.
     // Spare room after the text, never touched unless used: a table keeps its cells' text
     // in it, and an edit must not move all of it.

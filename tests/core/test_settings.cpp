@@ -111,6 +111,19 @@ private slots:
         QCOMPARE(v.WeightInKg, weight);
     }
 
+    // An editor that saved the file twice with a mark leaves a U+FEFF before the section:
+    // the section is still found, and a save keeps to it.
+    void sectionAfterASecondMark() {
+        WriteBytes(m_path, "\xEF\xBB\xBF\xEF\xBB\xBF[Calories]\n\xEF\xBB\xBFlanguage=2\n");
+        QCOMPARE(Loaded(m_path).Language, 2);
+        SettingsFile file;
+        QVERIFY(file.read(m_path));
+        Values changed = file.Values();
+        changed.Language = 3;
+        QVERIFY(file.write(m_path, changed));
+        QCOMPARE(Loaded(m_path).Language, 3);
+    }
+
     void outOfRangeValuesReadAsDefaults_data() {
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<QStringList>("reset");

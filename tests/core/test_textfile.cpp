@@ -101,6 +101,14 @@ private slots:
             << QByteArray("a\xED\xA0\x80") << QStringLiteral("a\uFFFD\uFFFD\uFFFD") << false;
         // A BOM only counts at the very start.
         QTest::newRow("BOM later on") << QByteArray("a\xEF\xBB\xBF") << QStringLiteral("a\uFEFF") << true;
+        // A U+FEFF right after the mark is the text's own, as a written file holds it.
+        QTest::newRow("UTF-8 BOM twice") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                       "a")
+                                         << QStringLiteral("\uFEFFa") << true;
+        QTest::newRow("UTF-16 BOM twice") << QByteArray("\xFF\xFE\xFF\xFE"
+                                                        "a\0",
+                                                        6)
+                                          << QStringLiteral("\uFEFFa") << true;
     }
     void decode() {
         QFETCH(QByteArray, bytes);
