@@ -48,6 +48,13 @@ printf '\x00name,kcal,protein\n"Apple, raw",52,0.3\n"Say ""cheese""",402,25\r\n\
 { printf '\x07'; sed -n '1,5p' ../data/Fendaro_sources.tsv; } >"$corpus/fuzz_delimited/sources.tsv"
 { printf '\x03'; sed -n '1,5p' ../data/Fendaro_sources.tsv | gzip -9n; } >"$corpus/fuzz_delimited/sources.tsv.gz"
 
+# Found by fuzz_mealfile, fuzz_textfile and fuzz_settings: a U+FEFF right after the mark was
+# dropped by the decoder, so a file changed at every save.
+printf '\xEF\xBB\xBF raw;07;1040;;1040;;;;\n\xEF\xBB\xBFApple, raw;150 g;52;150;78;\n' \
+    >"$corpus/fuzz_mealfile/bom-inside.cal"
+printf '\xFF\xFE\x00\x00\xFF\xFE\x00\x00\x0c\x00\x00\x00' >"$corpus/fuzz_textfile/utf32-bom-twice.txt"
+printf '\xEF\xBB\xBF\xEF\xBB\xBF[Calories]\nlanguage=2\n' >"$corpus/fuzz_settings/bom-twice.ini"
+
 # Product-line tails: as the shipped tables carry them, and what is kept though not understood.
 printf 'fx1;fibre=2.4;sugar=10.4;satfat=0.03;salt=0;portion=штука (средняя):182;portion=штука (маленькая):149;' \
     >"$corpus/fuzz_productextras/shipped.tail"
