@@ -421,23 +421,29 @@ Hit FindBest(const FoldedNames& names, int rowCount, const QString& foldedText, 
     Hit hit;
     Fit bestFit = Fit::None;
     float bestUse = 0;
+    qsizetype bestLength = 0;
     const qsizetype length = foldedText.size();
     const auto useOf = [usage](int row) {
         return usage && size_t(row) < usage->size() ? (*usage)[size_t(row)] : 0.0f;
     };
     names.Scan(0, Usable(names, rowCount), foldedText, [&](int row, int position) {
-        const Fit fit = FitAt(names.View(row), position - 1, length);
+        const QStringView name = names.View(row);
+        const Fit fit = FitAt(name, position - 1, length);
         const float use = useOf(row);
-        // Rows come in table order, so only a strictly better one replaces the best.
-        if (use > bestUse || (use == bestUse && fit > bestFit)) {
+        // Of equal fits the shorter name, the plainer food: "Apple, raw" before "Apple,
+        // baked". Rows come in table order, so only a strictly better one replaces the best.
+        if (use > bestUse ||
+            (use == bestUse && (fit > bestFit || (fit == bestFit && name.size() < bestLength)))) {
             bestUse = use;
             bestFit = fit;
+            bestLength = name.size();
             hit.Row = row;
             hit.Position = position;
         }
-        if (fit == Fit::NameClosedWord)
-            return !usage ? Next::Stop : Next::Row; // no occurrence fits this row better
-        return Next::Occurrence;
+        // The name that is the text itself cannot be beaten but by what the user eats.
+        if (fit == Fit::NameClosedWord && name.size() == length && !usage)
+            return Next::Stop;
+        return fit == Fit::NameClosedWord ? Next::Row : Next::Occurrence;
     });
     return hit;
 }

@@ -94,7 +94,8 @@ private:
 using Usage = std::vector<float>;
 
 // The best match for the type-ahead: among the rows whose name contains the text, the
-// one eaten most, then the best fit (see Fit), then the first in table order.
+// one eaten most, then the best fit (see Fit), then the shortest name, then the first in
+// table order.
 Hit FindBest(const FoldedNames& names, int rowCount, const QString& foldedText, const Usage* usage = nullptr);
 
 // The rows after selectedRow to the end, then once every row from the top: the

@@ -59,7 +59,11 @@ void CheckSearches(const SearchMatch::FoldedNames& names, const std::vector<QStr
         const SearchMatch::Fit fit = BestFit(names.View(best.Row), text);
         for (int r = 0; r < rows; ++r) {
             const SearchMatch::Fit other = BestFit(names.View(r), text);
-            FUZZ_CHECK(other <= fit && (r >= best.Row || other < fit));
+            // Of equal fits the shorter name, then the earlier row.
+            const qsizetype length = names.View(r).size();
+            const qsizetype bestLength = names.View(best.Row).size();
+            FUZZ_CHECK(other < fit ||
+                       (other == fit && (length > bestLength || (length == bestLength && r >= best.Row))));
         }
         CheckHit(names, best, best.Row, text);
     }

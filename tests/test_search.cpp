@@ -103,7 +103,10 @@ private slots:
         FormFixture f;
         TFendaroMainForm& form = StartWith(f, Fruit);
         QTest::keyClicks(form.Controls().SearchEdit, QStringLiteral("a")); // in every row
+        QCOMPARE(form.Controls().ProductStringGrid->Row(), 1); // the shorter of two names it starts
+        QTest::mouseClick(form.Controls().FindPreviousButton, Qt::LeftButton);
         QCOMPARE(form.Controls().ProductStringGrid->Row(), 0);
+        QCOMPARE(form.State().SearchWrapCount, 0);
         QTest::mouseClick(form.Controls().FindPreviousButton, Qt::LeftButton);
         QCOMPARE(form.Controls().ProductStringGrid->Row(), 2);
         QCOMPARE(form.Controls().CurrentProductText->text(), QStringLiteral("Grapes"));

@@ -56,7 +56,8 @@ struct PlainSearch {
         for (int r = 0; r < std::min(count, int(Names.size())); ++r) {
             int position = 0;
             const SearchMatch::Fit fit = FitOf(Names.at(r), text, position);
-            if (fit > best) {
+            if (fit > best || (fit == best && fit != SearchMatch::Fit::None &&
+                               Names.at(r).size() < Names.at(hit.Row).size())) {
                 best = fit;
                 hit.Row = r;
                 hit.Position = position;
@@ -245,7 +246,7 @@ private slots:
         QTest::newRow("en: any case") << en << U("MiLK") << 5;
         QTest::newRow("en: word start before inside") << en << U("made") << 4;
         QTest::newRow("en: word start") << en << U("shake") << 6;
-        QTest::newRow("en: only inside, first in order") << en << U("ilk") << 0;
+        QTest::newRow("en: only inside, the shortest first") << en << U("ilk") << 2;
         QTest::newRow("en: accents skipped") << en << U("creme brulee") << 3;
         QTest::newRow("en: accents typed") << en << U("BRÛLÉE") << 3;
         QTest::newRow("en: after a space, digits") << en << U("2.5") << 5;
@@ -261,7 +262,7 @@ private slots:
         QTest::newRow("ru: ye finds yo") << ru << U("мед") << 2;
         QTest::newRow("ru: yo finds ye") << ru << U("мёдо") << 3;
         QTest::newRow("ru: word start") << ru << U("индейк") << 0;
-        QTest::newRow("ru: only inside") << ru << U("ыр") << 0;
+        QTest::newRow("ru: only inside, the shortest first") << ru << U("ыр") << 4;
         QTest::newRow("ru: short i is not i") << ru << U("иогурт") << -1;
         QTest::newRow("ru: no match") << ru << U("тофу") << -1;
         const QStringList lt = {
