@@ -429,8 +429,10 @@ public:
     // Takes the data folder for a new window: optionFolder when given, else the one
     // remembered, else the default. When another running program holds it, or the user
     // leaves it to another machine that has it open, returns null: no window may be built then.
-    static std::shared_ptr<DataFolderLock> LockDataFolder(Dialogs& dialogs,
-                                                          const QString& optionFolder = QString());
+    // The questions speak the folder's stored language, else the first of systemLanguages
+    // that is one of ours.
+    static std::shared_ptr<DataFolderLock> LockDataFolder(Dialogs& dialogs, const QString& optionFolder,
+                                                          const QStringList& systemLanguages);
 
 private:
     // Tells once per file that it did not read cleanly and where its original is kept.

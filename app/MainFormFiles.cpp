@@ -1,4 +1,5 @@
 // The data folder's lock and host note, and what the window tells about its files.
+#include "CommandLine.h"
 #include "DataFolderChoice.h"
 #include "DataFolderLock.h"
 #include "DataFolderTexts.h"
@@ -6,7 +7,6 @@
 #include "FendaroMainForm.h"
 #include "FileTexts.h"
 #include "HostNote.h"
-#include "SettingsFile.h"
 #include "TextFile.h"
 
 #include <QDir>
@@ -14,26 +14,28 @@
 
 namespace {
 
-// The language of the folder's settings, read only: the folder may belong to another window.
-int StoredLanguage(const QString& folder) {
-    SettingsFile settings;
-    if (!folder.isEmpty())
-        settings.read(QDir(folder).filePath(QStringLiteral("Fendaro.ini")));
-    return settings.Values().Language;
+// The language of the folder's settings, read only (the folder may belong to another
+// window); without one, the system's, as a first start speaks.
+int StoredLanguage(const QString& folder, const QStringList& systemLanguages) {
+    return CommandLine::TextLanguage(
+        folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("Fendaro.ini")), systemLanguages);
 }
 
 } // namespace
 
 std::shared_ptr<DataFolderLock> TFendaroMainForm::LockDataFolder(Dialogs& dialogs,
-                                                                 const QString& optionFolder) {
+                                                                 const QString& optionFolder,
+                                                                 const QStringList& systemLanguages) {
     const DataFolderChoice::Found chosen = DataFolderChoice::Find(optionFolder);
     if (!chosen.Gone.isEmpty())
         dialogs.Message(
-            FileTexts::Text(DataFolderTexts::RememberedFolderGone, StoredLanguage(chosen.Folder))
+            FileTexts::Text(DataFolderTexts::RememberedFolderGone,
+                            StoredLanguage(chosen.Folder, systemLanguages))
                 .arg(QDir::toNativeSeparators(chosen.Gone), QDir::toNativeSeparators(chosen.Folder)));
     auto lock = std::make_shared<DataFolderLock>(chosen.Folder);
     if (lock->Result() == DataFolderLock::State::HeldByOther) {
-        dialogs.Message(FileTexts::Text(FileTexts::AlreadyRunningMessage, StoredLanguage(lock->Folder())) +
+        dialogs.Message(FileTexts::Text(FileTexts::AlreadyRunningMessage,
+                                        StoredLanguage(lock->Folder(), systemLanguages)) +
                         u'\n' + QDir::toNativeSeparators(lock->Folder()));
         return nullptr;
     }
@@ -45,10 +47,10 @@ std::shared_ptr<DataFolderLock> TFendaroMainForm::LockDataFolder(Dialogs& dialog
     auto note = std::make_unique<HostNote>(lock->Folder());
     const HostNote::Seen seen = note->Look();
     if (seen.Kind == HostNote::Finding::OtherHost &&
-        !dialogs.Confirm(
-            FileTexts::Text(DataFolderTexts::OpenOnOtherHostQuestion, StoredLanguage(lock->Folder()))
-                .arg(seen.Host, seen.Time.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
-                     QDir::toNativeSeparators(lock->Folder()))))
+        !dialogs.Confirm(FileTexts::Text(DataFolderTexts::OpenOnOtherHostQuestion,
+                                         StoredLanguage(lock->Folder(), systemLanguages))
+                             .arg(seen.Host, seen.Time.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                                  QDir::toNativeSeparators(lock->Folder()))))
         return nullptr;
     // A note that cannot be written only leaves other machines unwarned; the start goes on.
     note->Start();

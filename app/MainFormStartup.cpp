@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QLocale>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -335,7 +336,8 @@ int FMXmain(int argc, char** argv) {
         FormOptions options;
         {
             QtDialogs startDialogs(nullptr);
-            options.Lock = TFendaroMainForm::LockDataFolder(startDialogs, environment.DataFolder);
+            options.Lock = TFendaroMainForm::LockDataFolder(startDialogs, environment.DataFolder,
+                                                            QLocale::system().uiLanguages());
         }
         if (!options.Lock)
             return 0;

@@ -91,7 +91,7 @@ TFendaroMainForm* FormFixture::TryStart(int deviceKind) {
     options.DeviceKind = deviceKind;
     options.DialogsOverride = &Dlg;
     options.BundleFolder = SourceDataFolder();
-    options.Lock = TFendaroMainForm::LockDataFolder(Dlg);
+    options.Lock = TFendaroMainForm::LockDataFolder(Dlg, QString(), SystemLanguages);
     if (!options.Lock)
         return nullptr;
     options.Clock = Clock;

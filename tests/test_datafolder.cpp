@@ -110,13 +110,19 @@ private slots:
     // gone once it has closed.
     void folderOpenOnAnotherHostAsks_data() {
         QTest::addColumn<bool>("takeOver");
-        QTest::newRow("quit") << false;
-        QTest::newRow("take over") << true;
+        QTest::addColumn<bool>("stored"); // false: no settings yet, the system's language
+        QTest::newRow("quit") << false << true;
+        QTest::newRow("take over") << true << true;
+        QTest::newRow("first start") << false << false;
     }
     void folderOpenOnAnotherHostAsks() {
         QFETCH(bool, takeOver);
+        QFETCH(bool, stored);
         FormFixture f;
-        f.WriteIni("[Calories]\nfirst_run_of_program=0\nlanguage=2\n");
+        if (stored)
+            f.WriteIni("[Calories]\nfirst_run_of_program=0\nlanguage=2\n");
+        else
+            f.SystemLanguages = {QStringLiteral("ru-RU")};
         const QString laptop = QStringLiteral("laptop-") + HostNote::CurrentHost();
         const QDateTime written = QDateTime::currentDateTimeUtc().addSecs(-60);
         const QByteArray theirs = HostNote::Text(laptop, written).toUtf8();
