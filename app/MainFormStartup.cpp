@@ -27,8 +27,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
-#include <QLocale>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
