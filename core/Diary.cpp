@@ -273,6 +273,11 @@ void TakeNutrientsFromProducts(QList<QStringList>& rows, const ProductTableView&
 }
 
 // The text decoded once by the caller; unclean or holding NULs is a damaged encoding.
+// More than a row ever holds (the most energy per 100 g times the most grams a row can
+// have): a day with such a row (1e308 kcal) is damaged, not a total of 1E308.
+static const double MostRowKcal =
+    Bounds::Of(Bounds::Quantity::KcalPer100g).Max * MealList::MaxTotalGrams / 100;
+
 static int DamagedLineOfText(const QString& text, bool clean) {
     if (!clean || text.contains(QChar(0)))
         return -1;
@@ -283,7 +288,7 @@ static int DamagedLineOfText(const QString& text, bool clean) {
         double kcal = 0;
         const Row row = SplitLine(line);
         if (line.count(u';') < MealFields || !NumberText::TryTextToInt(row[Grams], grams) ||
-            !NumberText::TryTextToFloat(row[Kcal], kcal))
+            !NumberText::TryTextToFloat(row[Kcal], kcal) || std::abs(kcal) > MostRowKcal)
             return int(qMin<qsizetype>(i + 1, INT_MAX));
     }
     return 0;

@@ -175,6 +175,11 @@ private slots:
         QTest::newRow("four fields") << QByteArray("Apple;200 g;52;200;104;\nBread;50 g;250;50\n") << 2;
         QTest::newRow("grams not whole") << QByteArray("Apple;200 g;52;2.5;104;\n") << 1;
         QTest::newRow("kcal not a number") << QByteArray("Apple;200 g;52;200;lots;\n") << 1;
+        // No row holds more than 1000 kcal per 100 g of the most grams a row can have.
+        QTest::newRow("kcal no row holds")
+            << QByteArray("Apple;200 g;52;200;104;\nOil;1 g;1;1;1e308;\n") << 2;
+        QTest::newRow("the most a row holds")
+            << QByteArray("Oil;2147483 kg 647 g;1000;2147483647;21474836470;\n") << 0;
         QTest::newRow("empty line") << QByteArray("Apple;200 g;52;200;104;\n\nBread;50 g;250;50;125;\n") << 2;
         QTest::newRow("NUL bytes") << QByteArray("Apple;200 g;52;200;104;\n\0\0\0", 27) << -1;
         QTest::newRow("invalid UTF-8") << QByteArray("Appl\xC3(;200 g;52;200;104;\n") << -1;
