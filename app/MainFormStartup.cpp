@@ -18,6 +18,7 @@
 #include "ProductCatalogue.h"
 #include "ProductTable.h"
 #include "ProductTableTexts.h"
+#include "QtTranslations.h"
 #include "SmallWidgets.h"
 #include "StringGrid.h"
 #include "TemporaryFiles.h"
@@ -335,6 +336,8 @@ int FMXmain(int argc, char** argv) {
         // One window per data folder; a second start says so and builds none.
         FormOptions options;
         {
+            // The buttons of the questions asked before the window speak their text's language.
+            QtTranslations::Apply(environment.Language);
             QtDialogs startDialogs(nullptr);
             options.Lock = TFendaroMainForm::LockDataFolder(startDialogs, environment.DataFolder,
                                                             QLocale::system().uiLanguages());
