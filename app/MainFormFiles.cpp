@@ -27,16 +27,15 @@ std::shared_ptr<DataFolderLock> TFendaroMainForm::LockDataFolder(Dialogs& dialog
                                                                  const QString& optionFolder,
                                                                  const QStringList& systemLanguages) {
     const DataFolderChoice::Found chosen = DataFolderChoice::Find(optionFolder);
+    const int language = StoredLanguage(chosen.Folder, systemLanguages);
     if (!chosen.Gone.isEmpty())
         dialogs.Message(
-            FileTexts::Text(DataFolderTexts::RememberedFolderGone,
-                            StoredLanguage(chosen.Folder, systemLanguages))
+            FileTexts::Text(DataFolderTexts::RememberedFolderGone, language)
                 .arg(QDir::toNativeSeparators(chosen.Gone), QDir::toNativeSeparators(chosen.Folder)));
     auto lock = std::make_shared<DataFolderLock>(chosen.Folder);
     if (lock->Result() == DataFolderLock::State::HeldByOther) {
-        dialogs.Message(FileTexts::Text(FileTexts::AlreadyRunningMessage,
-                                        StoredLanguage(lock->Folder(), systemLanguages)) +
-                        u'\n' + QDir::toNativeSeparators(lock->Folder()));
+        dialogs.Message(FileTexts::Text(FileTexts::AlreadyRunningMessage, language) + u'\n' +
+                        QDir::toNativeSeparators(lock->Folder()));
         return nullptr;
     }
     // Without a folder the window still runs and reports what it cannot store.
@@ -47,8 +46,7 @@ std::shared_ptr<DataFolderLock> TFendaroMainForm::LockDataFolder(Dialogs& dialog
     auto note = std::make_unique<HostNote>(lock->Folder());
     const HostNote::Seen seen = note->Look();
     if (seen.Kind == HostNote::Finding::OtherHost &&
-        !dialogs.Confirm(FileTexts::Text(DataFolderTexts::OpenOnOtherHostQuestion,
-                                         StoredLanguage(lock->Folder(), systemLanguages))
+        !dialogs.Confirm(FileTexts::Text(DataFolderTexts::OpenOnOtherHostQuestion, language)
                              .arg(seen.Host, seen.Time.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
                                   QDir::toNativeSeparators(lock->Folder()))))
         return nullptr;

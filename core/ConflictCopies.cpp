@@ -101,11 +101,7 @@ std::optional<double> DayTotal(const QString& path) {
     int damaged = 0;
     if (!Diary::ReadDay(path, rows, &damaged) || damaged != 0)
         return std::nullopt;
-    QStringList kcal;
-    kcal.reserve(rows.size());
-    for (const Diary::Row& row : std::as_const(rows))
-        kcal.append(row[Diary::Kcal]);
-    return MealList::SumCalories(kcal);
+    return Diary::DayTotal(rows);
 }
 
 std::optional<LineDifference> CompareTables(const QString& originalPath, const QString& copyPath) {

@@ -105,6 +105,14 @@ QString NutrientField(const QString& per100g, const QString& totalGrams) {
     return std::isfinite(value) ? NumberText::FloatToText(value) : QString();
 }
 
+double DayTotal(const QList<Row>& rows) {
+    QStringList kcal;
+    kcal.reserve(rows.size());
+    for (const Row& row : rows)
+        kcal.append(row[Kcal]);
+    return MealList::SumCalories(kcal);
+}
+
 Nutrients SumNutrients(const QList<Row>& rows) {
     constexpr double largest = std::numeric_limits<double>::max();
     Nutrients sums;
@@ -372,11 +380,7 @@ QList<Day> LoadHistory(const QString& folder, double fallbackNeed) {
             if (rows.isEmpty())
                 continue; // a cleared day records nothing
             day.Rows = int(qMin<qsizetype>(rows.size(), INT_MAX));
-            QStringList kcal;
-            kcal.reserve(rows.size());
-            for (const Row& row : std::as_const(rows))
-                kcal.append(row[Kcal]);
-            day.Total = MealList::SumCalories(kcal);
+            day.Total = DayTotal(rows);
             day.Sums = SumNutrients(rows);
         }
         const std::optional<double> need = ReadNeed(dir.filePath(NeedFileName(*date)));

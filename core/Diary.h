@@ -65,6 +65,8 @@ struct Nutrients {
 };
 // Sums of the nutrient fields, counting the fields that are unknown.
 Nutrients SumNutrients(const QList<Row>& rows);
+// The day's kcal: the rows' kcal fields added as the meal list adds them.
+double DayTotal(const QList<Row>& rows);
 
 // The product table as rows of files are matched against it: row i's name folded
 // for the search, and its cells (ProductTable::Column).

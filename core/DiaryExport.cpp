@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -47,11 +48,12 @@ bool Write(const QString& diaryFolder, const Diary::DateRange& range, double fal
                   history.end());
     QHash<QDate, double> weights;
     QList<Diary::Day> weighedOnly; // a day with a weight and no food logged has its line too
+    QSet<QDate> loggedDays;
+    for (const Diary::Day& day : std::as_const(history))
+        loggedDays.insert(day.Date);
     for (const WeightLog::Entry& entry : WeightLog::Load(diaryFolder, range.First, range.Last)) {
         weights.insert(entry.Date, entry.Kilograms);
-        const bool logged = std::any_of(history.cbegin(), history.cend(),
-                                        [&](const Diary::Day& day) { return day.Date == entry.Date; });
-        if (!logged) {
+        if (!loggedDays.contains(entry.Date)) {
             Diary::Day day;
             day.Date = entry.Date;
             day.Need = fallbackNeed;

@@ -53,9 +53,16 @@ SearchMatch::Usage ForRows(const QHash<QString, float>& scores, int rowCount,
     if (scores.isEmpty())
         return usage;
     usage.assign(size_t(std::max(rowCount, 0)), 0.0f);
+    // A key is made only for a row whose name was eaten at all: a few among many.
+    QSet<QString> names;
+    for (auto score = scores.cbegin(); score != scores.cend(); ++score)
+        names.insert(score.key().section(u'\x1f', 0, 0));
     QSet<QString> taken; // the first row of a repeated product stands for it
     for (int row = 0; row < rowCount; ++row) {
-        const QString key = Key(cell(ProductTable::Name, row), cell(ProductTable::Kcal, row));
+        const QString name = cell(ProductTable::Name, row);
+        if (!names.contains(name))
+            continue;
+        const QString key = Key(name, cell(ProductTable::Kcal, row));
         const auto score = scores.constFind(key);
         if (score != scores.constEnd() && !taken.contains(key)) {
             taken.insert(key);
