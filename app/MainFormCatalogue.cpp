@@ -123,7 +123,7 @@ void TFendaroMainForm::AddNewProductButtonClick(QObject*) {
     }
 
     DisconnectProductStringGridSelectCell();
-    const int row = ProductStringGrid->RowCount();
+    const int row = m_products->RowCount();
     QStringList cells(ProductTable::ColumnCount);
     cells[ProductTable::Name] = name;
     cells[ProductTable::Kcal] = NumberText::FloatToText(kcal.Value);
@@ -178,13 +178,12 @@ void TFendaroMainForm::ProductStringGridEditingDone(QObject*, int column, int ro
     // A refused text never reached the table: it stays as it was.
     if (m_editRefused)
         return;
-    const bool inTable = column >= 0 && column < ProductStringGrid->ColumnCount() && row >= 0 &&
-                         row < ProductStringGrid->RowCount();
-    m_products->CellEdited(inTable ? column : -1, inTable ? row : -1);
-    // The details line must name the chosen product as "Add product" will append it.
+    // The catalogue saw the change itself; the details line must name the chosen product as
+    // "Add product" will append it.
+    const bool inTable = column >= 0 && row >= 0 && row < m_products->RowCount();
     if (inTable && column == ProductTable::Name && row == ProductStringGrid->Row() &&
         ProductStringGridSelectCellConnected())
-        CurrentProductText->setText(ProductStringGrid->Cell(column, row));
+        CurrentProductText->setText(m_products->Cell(column, row));
 }
 
 void TFendaroMainForm::MenuItemDeleteSelectedProductClick(QObject*) {
@@ -194,8 +193,7 @@ void TFendaroMainForm::MenuItemDeleteSelectedProductClick(QObject*) {
     const int chosen = menuRow ? m_rowChosenBeforeMenu : -1;
     const int selected = ProductStringGrid->Row();
     if (m_language->Known()) {
-        const QString name =
-            selected >= 0 ? ProductStringGrid->Cell(ProductTable::Name, selected) : QString();
+        const QString name = selected >= 0 ? m_products->Cell(ProductTable::Name, selected) : QString();
         if (!Dlg().Confirm(CatalogueTexts::DeleteQuestionFirstPart(Language()) + name +
                            QString::fromUtf8(CatalogueTexts::DeleteQuestionEnd))) {
             if (menuRow)
@@ -205,7 +203,7 @@ void TFendaroMainForm::MenuItemDeleteSelectedProductClick(QObject*) {
     }
     // Removing the row would drop an open editor with what was typed in it.
     ProductStringGrid->CommitEdit();
-    const int rows = ProductStringGrid->RowCount();
+    const int rows = m_products->RowCount();
     if (rows == 0)
         return;
     if (selected < 0) {
@@ -227,7 +225,7 @@ void TFendaroMainForm::MenuItemDeleteSelectedProductClick(QObject*) {
     if (menuRow) {
         SelectProductRowQuietly(chosen > DeleteRowIndex ? chosen - 1 : chosen);
     } else {
-        const int next = qMin(DeleteRowIndex, ProductStringGrid->RowCount() - 1);
+        const int next = qMin(DeleteRowIndex, m_products->RowCount() - 1);
         SelectProductRowQuietly(next);
         // While the quick search is searching, its selection stays silent until confirmed.
         if (selectCellConnected)

@@ -93,7 +93,8 @@ private:
 } // namespace
 
 void TFendaroMainForm::SetUpDiary() {
-    m_meals = new MealDay(SelectedProductstListStringGrid->Model(), this);
+    m_meals = new MealDay(this);
+    SelectedProductstListStringGrid->SetGridModel(m_meals->Model());
     m_meals->SetNeedSource([this] { return m_personal->CaloriesPerDayToMaintainYourWeight(); });
     connect(m_meals, &MealDay::RowsReplaced, this, [this] {
         SelectedProductstListStringGrid->SetRow(-1);

@@ -9,6 +9,7 @@
 #include "MealDay.h"
 #include "NumberText.h"
 #include "PersonalData.h"
+#include "ProductCatalogue.h"
 #include "ProductTable.h"
 #include "SmallWidgets.h"
 #include "StringGrid.h"
@@ -155,11 +156,10 @@ void TFendaroMainForm::CalculateTableHowMuchPerDayYouCanEat() {
     const auto words = EnergyTexts::PerDayWordsFor(Language());
     if (!words)
         return; // an unknown language keeps the column as it is
-    StringGridModel* model = ProductStringGrid->Model();
-    if (model->RowCount() == 0 || model->ColumnCount() < ProductTable::ColumnCount)
+    if (m_products->RowCount() == 0)
         return;
     // Every row's cell follows from its kcal cell; texts are made only for what is shown or read.
-    model->SetComputedColumn(ProductTable::PerDay, ProductTable::Kcal, m_personal->PerDayRule(*words));
+    m_products->SetPerDayRule(m_personal->PerDayRule(*words));
 }
 
 void TFendaroMainForm::KgKcalSwitchSwitch(QObject*) {

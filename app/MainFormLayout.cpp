@@ -251,9 +251,6 @@ void TFendaroMainForm::BuildLayout() {
 
     // The scroll box only carries the controls; Tab goes straight to them.
     FendaroScrollBox->setFocusPolicy(Qt::NoFocus);
-    // Both grids start with 100 rows and no columns; start-up sets the real shape.
-    ProductStringGrid->SetRowCount(100);
-    SelectedProductstListStringGrid->SetRowCount(100);
     for (StringGrid* grid : {ProductStringGrid, SelectedProductstListStringGrid})
         grid->verticalHeader()->setDefaultSectionSize(qRound(21 * m_anchors->Scale()));
 

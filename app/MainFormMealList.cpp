@@ -12,6 +12,7 @@
 #include "MealTexts.h"
 #include "NumberText.h"
 #include "PersonalData.h"
+#include "ProductCatalogue.h"
 #include "ProductTable.h"
 #include "SelectedRowDelegate.h"
 #include "SmallWidgets.h"
@@ -46,7 +47,7 @@ void TFendaroMainForm::FocusGrams() {
 // The details line always names what "Add product" would append; a weight typed for
 // another product does not carry over to this one.
 void TFendaroMainForm::ShowChosenProduct(int row) {
-    CurrentProductText->setText(row >= 0 ? ProductStringGrid->Cell(ProductTable::Name, row) : QString());
+    CurrentProductText->setText(row >= 0 ? m_products->Cell(ProductTable::Name, row) : QString());
     ResetWeightFields();
 }
 
@@ -88,7 +89,7 @@ void TFendaroMainForm::AddProductButtonClick(QObject*) {
         return;
     }
     // A catalogue value such as 1e308 kcal is no product's energy: it would swamp the total.
-    const QString kcalPer100g = ProductStringGrid->Cell(ProductTable::Kcal, product);
+    const QString kcalPer100g = m_products->Cell(ProductTable::Kcal, product);
     if (ProductTable::IsOutOfBounds(ProductTable::Kcal, kcalPer100g)) {
         Dlg().Message(ValueTexts::ProductEnergyOutOfRangeMessage(Language()));
         FocusUnlessPhone(ProductGEdit);
@@ -112,7 +113,7 @@ void TFendaroMainForm::AddProductButtonClick(QObject*) {
     ProductGrams = weight.Grams;
 
     QStringList row(MealList::ColumnCount);
-    row[MealList::Name] = ProductStringGrid->Cell(ProductTable::Name, product);
+    row[MealList::Name] = m_products->Cell(ProductTable::Name, product);
     row[MealList::KcalPer100g] = kcalPer100g;
     // The unit words are those of the moment; a later language switch leaves them.
     if (m_language->Known())
@@ -127,7 +128,7 @@ void TFendaroMainForm::AddProductButtonClick(QObject*) {
                                 {MealList::Fat, ProductTable::Fat},
                                 {MealList::Carbohydrate, ProductTable::Carbohydrate}};
     for (const auto& [mealColumn, productColumn] : nutrients) {
-        const QString per100g = ProductStringGrid->Cell(productColumn, product);
+        const QString per100g = m_products->Cell(productColumn, product);
         // A value out of bounds is unknown, as one that is no number.
         if (!ProductTable::IsOutOfBounds(productColumn, per100g))
             row[mealColumn] = Diary::NutrientField(per100g, totalGrams);
@@ -143,7 +144,7 @@ void TFendaroMainForm::AddProductButtonClick(QObject*) {
 void TFendaroMainForm::DeleteProductButtonClick(QObject*) {
     const MealDay::Change change(*m_meals);
     StringGrid* meal = SelectedProductstListStringGrid;
-    const int rows = meal->RowCount();
+    const int rows = m_meals->RowCount();
     if (rows == 0)
         return;
     if (meal->Row() < 0) {

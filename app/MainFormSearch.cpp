@@ -10,7 +10,7 @@
 #include <QLabel>
 
 void TFendaroMainForm::ConfirmSearchedProduct() {
-    CurrentProductText->setText(ProductStringGrid->Cell(ProductTable::Name, ProductStringGrid->Row()));
+    CurrentProductText->setText(m_products->Cell(ProductTable::Name, ProductStringGrid->Row()));
     ProductKgEdit->setText(QStringLiteral("0"));
     ProductGEdit->setText(QStringLiteral("0"));
     QuantityEdit->setText(QStringLiteral("1"));
@@ -48,7 +48,7 @@ void TFendaroMainForm::SearchEditKeyDown(QObject*, quint16& key, QChar&, Qt::Key
 void TFendaroMainForm::SearchEditExit(QObject*) {
     ConnectProductStringGridSelectCell();
     if (ProductStringGrid->Row() >= 0)
-        CurrentProductText->setText(ProductStringGrid->Cell(ProductTable::Name, ProductStringGrid->Row()));
+        CurrentProductText->setText(m_products->Cell(ProductTable::Name, ProductStringGrid->Row()));
     ProductKgEdit->setText(QStringLiteral("0"));
     ProductGEdit->setText(QStringLiteral("0"));
     QuantityEdit->setText(QStringLiteral("1"));

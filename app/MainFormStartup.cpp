@@ -79,7 +79,8 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
     BuildLayout();
     WireEvents();
     SetUpGridColouring();
-    m_products = new ProductCatalogue(ProductStringGrid->Model(), this);
+    m_products = new ProductCatalogue(this);
+    ProductStringGrid->SetGridModel(m_products->Model());
     SetUpCatalogueEditing();
     SetUpDiary();
     SetUpMainMenu();
@@ -116,8 +117,6 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
     // 11.
     AddNewProductPanel->hide();
     // 12.
-    SelectedProductstListStringGrid->SetRowCount(0);
-    TotalCalories = 0;
     // 13.
     TotalCaloriesPercentLabel->setText(QStringLiteral("0 %"));
     TotalCaloriesEdit->setText(QStringLiteral("0"));
@@ -184,14 +183,8 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
     // 25.
     CalculateCaloriesOfMaintainYourWeight();
     // 26.
-    ProductStringGrid->SetRowCount(1);
-    for (int c = 0; c < ProductTable::ColumnCount; ++c)
-        ProductStringGrid->Model()->AddColumn();
     ShowDetailsOfProducts(0);
-    SelectedProductstListStringGrid->SetRowCount(0);
-    // Three hidden columns more than the five shown: the row's protein, fat and carbohydrate grams.
-    for (int c = 0; c < MealList::ColumnCount; ++c)
-        SelectedProductstListStringGrid->Model()->AddColumn();
+    // The meal grid shows the five fields of a ".cal" row; the row's nutrients stay hidden.
     SelectedProductstListStringGrid->setColumnHidden(MealList::Grams, true);
     for (int c = MealList::Protein; c <= MealList::Carbohydrate; ++c)
         SelectedProductstListStringGrid->setColumnHidden(c, true);

@@ -4,7 +4,7 @@
 #include "MealFile.h"
 #include "MealList.h"
 #include "NumberText.h"
-#include "StringGrid.h"
+#include "StringGridModel.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,10 +40,13 @@ private:
 
 } // namespace
 
-MealDay::MealDay(StringGridModel* rows, QObject* parent)
-    : QObject(parent), m_rows(rows), m_undo(new QUndoStack(this)),
+MealDay::MealDay(QObject* parent)
+    : QObject(parent), m_rows(new StringGridModel(this)), m_undo(new QUndoStack(this)),
       m_writer(std::make_unique<DiaryWriter>(
-          [this] { QMetaObject::invokeMethod(this, &MealDay::TakeWriteResults, Qt::QueuedConnection); })) {}
+          [this] { QMetaObject::invokeMethod(this, &MealDay::TakeWriteResults, Qt::QueuedConnection); })) {
+    for (int c = 0; c < MealList::ColumnCount; ++c)
+        m_rows->AddColumn();
+}
 
 MealDay::~MealDay() {
     m_writer.reset();

@@ -21,8 +21,9 @@ class StringGridModel;
 class MealDay : public QObject {
     Q_OBJECT
 public:
-    // The rows live in this model, shown by the meal grid; it has the meal list's columns.
-    MealDay(StringGridModel* rows, QObject* parent = nullptr);
+    explicit MealDay(QObject* parent = nullptr);
+    // The rows, with the meal list's columns, for the meal grid to show.
+    StringGridModel* Model() const { return m_rows; }
     // Writes still waiting are done first.
     ~MealDay() override;
 

@@ -3,7 +3,7 @@
 #include "LargeMemory.h"
 #include "ProductTable.h"
 #include "ProductTableFile.h"
-#include "StringGrid.h"
+#include "StringGridModel.h"
 #include "TextFile.h"
 
 #include <QFileInfo>
@@ -11,7 +11,58 @@
 #include <cerrno>
 #include <new>
 
-ProductCatalogue::ProductCatalogue(StringGridModel* rows, QObject* parent) : QObject(parent), m_rows(rows) {}
+ProductCatalogue::ProductCatalogue(QObject* parent) : QObject(parent), m_rows(new StringGridModel(this)) {
+    for (int c = 0; c < ProductTable::ColumnCount; ++c)
+        m_rows->AddColumn();
+    FollowModel();
+}
+
+void ProductCatalogue::FollowModel() {
+    // Entry i of the names belongs to row i, whatever changed the rows.
+    connect(m_rows, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        if (first != ProductNamesLowerCase.size()) {
+            RebuildNames();
+        } else {
+            for (int r = first; r <= last; ++r)
+                ProductNamesLowerCase.AppendName(m_rows->CellView(ProductTable::Name, r));
+        }
+        ProductListTableChanged = true;
+    });
+    connect(m_rows, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first, int last) {
+        for (int r = last; r >= first; --r)
+            if (r < ProductNamesLowerCase.size())
+                ProductNamesLowerCase.removeAt(r);
+        ProductListTableChanged = true;
+    });
+    connect(m_rows, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                // The per-day column is computed from the kcal: showing it again changes no product.
+                if (topLeft.column() >= ProductTable::FieldCount)
+                    return;
+                if (topLeft.column() == ProductTable::Name)
+                    for (int r = topLeft.row(); r <= bottomRight.row() && r < ProductNamesLowerCase.size();
+                         ++r)
+                        ProductNamesLowerCase.SetName(r, m_rows->CellView(ProductTable::Name, r));
+                ProductListTableChanged = true;
+            });
+}
+
+void ProductCatalogue::RebuildNames() {
+    const int count = m_rows->RowCount();
+    const TextTable& table = m_rows->Table();
+    ProductNamesLowerCase = SearchMatch::FoldedNames();
+    // The names are part of the table's text: room for all of them and the first added
+    // products, without a pass to measure them. Only the room that is used takes memory.
+    ProductNamesLowerCase.reserve(count + 1024, table.TextSize() + 1024 * 64);
+    for (int r = 0; r < count; ++r) {
+        table.PrefetchAhead(r, ProductTable::Name);
+        ProductNamesLowerCase.AppendName(table.View(ProductTable::Name, r));
+    }
+}
+
+void ProductCatalogue::SetPerDayRule(TextTable::Rule rule) {
+    m_rows->SetComputedColumn(ProductTable::PerDay, ProductTable::Kcal, std::move(rule));
+}
 
 int ProductCatalogue::RowCount() const {
     return m_rows->RowCount();
@@ -37,6 +88,7 @@ ProductCatalogue::Loaded ProductCatalogue::Load(const QString& path) {
     m_loadError.clear();
     m_loadedUnreadable = false;
     m_outOfBoundsLines = 0;
+    ProductListTableChanged = false;
     bool ended = false;
     try {
         ProductTableFile file;
@@ -51,15 +103,7 @@ ProductCatalogue::Loaded ProductCatalogue::Load(const QString& path) {
         // One model reset for the whole table; the decoded file becomes the cells' text.
         ended = true;
         m_rows->EndTable(std::move(rows.Text), std::move(rows.Cells), std::move(rows.Order), file.SortedBy());
-        const int count = m_rows->RowCount();
-        const TextTable& table = m_rows->Table();
-        // The names are part of the table's text: room for all of them and the first added
-        // products, without a pass to measure them. Only the room that is used takes memory.
-        ProductNamesLowerCase.reserve(count + 1024, table.TextSize() + 1024 * 64);
-        for (int r = 0; r < count; ++r) {
-            table.PrefetchAhead(r, ProductTable::Name);
-            ProductNamesLowerCase.AppendName(table.View(ProductTable::Name, r));
-        }
+        RebuildNames();
     } catch (const std::bad_alloc&) {
         // A table larger than the memory there is: no rows, the reason, and the file kept.
         ProductNamesLowerCase = SearchMatch::FoldedNames();
@@ -102,26 +146,12 @@ bool ProductCatalogue::ChangedOnDisk(const QString& path) const {
 int ProductCatalogue::Append(const QStringList& cells) {
     const int row = m_rows->RowCount();
     m_rows->AppendRow(cells);
-    // Entry i belongs to row i, whatever happened before.
-    ProductNamesLowerCase.resize(row);
-    ProductNamesLowerCase.AppendName(m_rows->CellView(ProductTable::Name, row));
-    ProductListTableChanged = true;
     return row;
 }
 
 void ProductCatalogue::Remove(int row) {
-    if (row < ProductNamesLowerCase.size())
-        ProductNamesLowerCase.removeAt(row);
     // The rows below move up by one.
     m_rows->RemoveRow(row);
-    ProductListTableChanged = true;
-}
-
-void ProductCatalogue::CellEdited(int column, int row) {
-    // The search must find the product under its new name.
-    if (column == ProductTable::Name && row >= 0 && row < ProductNamesLowerCase.size())
-        ProductNamesLowerCase.SetName(row, m_rows->CellView(ProductTable::Name, row));
-    ProductListTableChanged = true;
 }
 
 SearchMatch::Hit ProductCatalogue::FindBest(const QString& typed) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SearchMatch.h"
+#include "TextTable.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -9,14 +10,18 @@
 
 class StringGridModel;
 
-// The product table while the program runs: its rows (the product grid's model), the
-// folded names the quick search scans, kept in step with every edit, and the table file
-// it was read from. It knows no window; the window shows its rows and says what happened.
+// The product table while the program runs. It owns the rows (the model the product
+// grid shows, with the product table's columns), the folded names the quick search
+// scans, which follow the model's own change signals whoever changes a row, whether
+// the table changed since it was read, and the table file it was read from. It knows
+// no window; the window shows its rows and says what happened.
 class ProductCatalogue : public QObject {
     Q_OBJECT
 public:
-    // The rows live in this model, shown by the product grid; it has the product table's columns.
-    explicit ProductCatalogue(StringGridModel* rows, QObject* parent = nullptr);
+    explicit ProductCatalogue(QObject* parent = nullptr);
+
+    // The rows, for the product grid to show and edit in place.
+    StringGridModel* Model() const { return m_rows; }
 
     int RowCount() const;
     QString Cell(int column, int row) const;
@@ -37,11 +42,12 @@ public:
     // Another program changed the loaded file since it was read or written here.
     bool ChangedOnDisk(const QString& path) const;
 
-    // Edits of the user, each keeping the search names in step and marking the table changed.
+    // Edits of the user; any change of a product's fields, these or an edit in place,
+    // marks the table changed.
     int Append(const QStringList& cells);
     void Remove(int row);
-    // A cell's text was edited in place.
-    void CellEdited(int column, int row);
+    // The per-day column shows rule(kcal) for every row (a computed column, no change of the table).
+    void SetPerDayRule(TextTable::Rule rule);
     // Changed since the last load or write.
     bool Changed() const { return ProductListTableChanged; }
     // Edits that cannot be stored anywhere are given up.
@@ -53,6 +59,9 @@ public:
 
 private:
     void Remember(const QString& path);
+    // The search names follow the model.
+    void FollowModel();
+    void RebuildNames();
 
     StringGridModel* m_rows;
     SearchMatch::FoldedNames ProductNamesLowerCase;

@@ -32,182 +32,13 @@ QAccessibleInterface* StringGridFactory(const QString& key, QObject* object) {
 
 } // namespace
 
-int StringGridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_table.Rows();
-}
-
-int StringGridModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_table.Columns();
-}
-
-QVariant StringGridModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || !Valid(index.column(), index.row()))
-        return QVariant();
-    if (role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::AccessibleTextRole)
-        return Cell(index.column(), index.row());
-    return QVariant();
-}
-
-QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal && section >= 0 && section < ColumnCount()) {
-        // A caption wider than its column keeps its start in view, and the whole text is in the tooltip.
-        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == Qt::ToolTipRole)
-            return m_headers[size_t(section)];
-        if (role == Qt::TextAlignmentRole)
-            return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
-        return QVariant();
-    }
-    if (orientation == Qt::Vertical && role == Qt::DisplayRole)
-        return section + 1;
-    return QVariant();
-}
-
-Qt::ItemFlags StringGridModel::flags(const QModelIndex& index) const {
-    if (!index.isValid())
-        return Qt::NoItemFlags;
-    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (m_editable)
-        f |= Qt::ItemIsEditable;
-    return f;
-}
-
-bool StringGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || role != Qt::EditRole || !m_editable || !Valid(index.column(), index.row()))
-        return false;
-    SetCell(index.column(), index.row(), value.toString());
-    emit CellEdited(index.column(), index.row());
-    return true;
-}
-
-void StringGridModel::SetRowCount(int rows) {
-    rows = qMax(0, rows);
-    const int present = RowCount();
-    if (rows == present)
-        return;
-    if (rows > present) {
-        beginInsertRows(QModelIndex(), present, rows - 1);
-        m_table.InsertRows(present, rows - present);
-        endInsertRows();
-    } else {
-        beginRemoveRows(QModelIndex(), rows, present - 1);
-        m_table.RemoveRows(rows, present - rows);
-        endRemoveRows();
-    }
-}
-
-void StringGridModel::AppendRow(const QStringList& cells) {
-    AppendRows({cells});
-}
-
-void StringGridModel::AppendRows(const QList<QStringList>& rows) {
-    const int first = RowCount();
-    // The grid counts rows in an int; rows beyond that cannot be shown.
-    const int count = int(qMin<qsizetype>(rows.size(), qsizetype(INT_MAX) - first));
-    if (count <= 0)
-        return;
-    beginInsertRows(QModelIndex(), first, first + count - 1);
-    m_table.InsertRows(first, count);
-    for (int r = 0; r < count; ++r) {
-        const QStringList& cells = rows.at(r);
-        const int columns = int(qMin<qsizetype>(cells.size(), ColumnCount()));
-        for (int c = 0; c < columns; ++c)
-            m_table.SetText(c, first + r, cells.at(c));
-    }
-    endInsertRows();
-}
-
-void StringGridModel::RemoveRow(int row) {
-    if (row < 0 || row >= RowCount())
-        return;
-    beginRemoveRows(QModelIndex(), row, row);
-    m_table.RemoveRows(row, 1);
-    endRemoveRows();
-}
-
-void StringGridModel::AddColumn(const QString& header) {
-    const int column = ColumnCount();
-    beginInsertColumns(QModelIndex(), column, column);
-    m_table.AddColumn();
-    m_headers.push_back(header);
-    endInsertColumns();
-}
-
-QString StringGridModel::Cell(int column, int row) const {
-    return m_table.Text(column, row);
-}
-
-void StringGridModel::SetCell(int column, int row, const QString& text) {
-    if (!Valid(column, row))
-        return;
-    if (!m_table.IsComputed(column, row) && m_table.View(column, row) == text)
-        return;
-    m_table.SetText(column, row, text);
-    const QModelIndex i = index(row, column);
-    emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
-}
-
-void StringGridModel::SetAllCells(std::vector<QString> cells) {
-    const size_t columns = size_t(qMax(1, ColumnCount()));
-    const size_t rows = cells.size() / columns;
-    QString text;
-    std::vector<TextTable::Span> spans;
-    spans.reserve(rows * size_t(ColumnCount()));
-    for (size_t r = 0; r < rows; ++r)
-        for (size_t c = 0; c < size_t(ColumnCount()); ++c) {
-            const QString& cell = cells[r * columns + c];
-            spans.push_back({quint32(text.size()), quint32(cell.size())});
-            text += cell;
-        }
-    std::vector<quint32> order(rows);
-    for (size_t r = 0; r < rows; ++r)
-        order[r] = quint32(r);
-    SetTable(std::move(text), std::move(spans), std::move(order));
-}
-
-void StringGridModel::SetTable(QString text, std::vector<TextTable::Span> cells, std::vector<quint32> order) {
-    BeginTable();
-    EndTable(std::move(text), std::move(cells), std::move(order));
-}
-
-void StringGridModel::BeginTable() {
-    beginResetModel();
-    m_table.Assign(QString(), {}, {});
-}
-
-void StringGridModel::EndTable(QString text, std::vector<TextTable::Span> cells, std::vector<quint32> order,
-                               QByteArray sortedBy) {
-    m_table.Assign(std::move(text), std::move(cells), std::move(order), std::move(sortedBy));
-    endResetModel();
-}
-
-void StringGridModel::SetComputedColumn(int column, int sourceColumn, TextTable::Rule rule) {
-    m_table.SetComputed(column, sourceColumn, std::move(rule));
-    if (RowCount() > 0 && column >= 0 && column < ColumnCount())
-        emit dataChanged(index(0, column), index(RowCount() - 1, column), {Qt::DisplayRole, Qt::EditRole});
-}
-
-QString StringGridModel::Header(int column) const {
-    return column >= 0 && column < ColumnCount() ? m_headers[size_t(column)] : QString();
-}
-
-void StringGridModel::SetHeader(int column, const QString& text) {
-    if (column < 0 || column >= ColumnCount())
-        return;
-    m_headers[size_t(column)] = text;
-    emit headerDataChanged(Qt::Horizontal, column, column);
-}
-
-bool StringGridModel::Valid(int column, int row) const {
-    return column >= 0 && column < ColumnCount() && row >= 0 && row < RowCount();
-}
-
 StringGrid::StringGrid(QWidget* parent) : QTableView(parent), m_model(new StringGridModel(this)) {
     static const bool installed = [] {
         QAccessible::installFactory(StringGridFactory);
         return true;
     }();
     Q_UNUSED(installed);
-    setModel(m_model);
+    SetGridModel(m_model);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -220,14 +51,6 @@ StringGrid::StringGrid(QWidget* parent) : QTableView(parent), m_model(new String
     horizontalHeader()->setHighlightSections(false);
     // Room beyond the columns' widths goes to the last one shown, not to a blank strip.
     horizontalHeader()->setStretchLastSection(true);
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                if (current.isValid())
-                    emit SelectCell(current.column(), current.row());
-            });
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { emit SelChanged(); });
-    // A model reset drops the selection without a selectionChanged signal.
-    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { emit SelChanged(); });
     // Hiding or showing a column changes the table a screen reader sees.
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int, int oldSize, int newSize) {
         if (QAccessible::isActive() && (oldSize == 0) != (newSize == 0)) {
@@ -235,6 +58,34 @@ StringGrid::StringGrid(QWidget* parent) : QTableView(parent), m_model(new String
             QAccessible::updateAccessibility(&event);
         }
     });
+}
+
+void StringGrid::SetGridModel(StringGridModel* model) {
+    if (!model)
+        return;
+    StringGridModel* const placeholder = m_model->parent() == this && model != m_model ? m_model : nullptr;
+    disconnect(m_resetConnection);
+    m_model = model;
+    // setModel leaves the old selection model to its caller.
+    QItemSelectionModel* const oldSelection = selectionModel();
+    setModel(model);
+    if (oldSelection)
+        oldSelection->deleteLater();
+    // A model reset drops the selection without a selectionChanged signal.
+    m_resetConnection = connect(model, &QAbstractItemModel::modelReset, this, [this] { emit SelChanged(); });
+    if (placeholder)
+        placeholder->deleteLater();
+    ConnectSelection();
+}
+
+void StringGrid::ConnectSelection() {
+    // setModel makes a new selection model each time.
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid())
+                    emit SelectCell(current.column(), current.row());
+            });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { emit SelChanged(); });
 }
 
 void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

@@ -1,92 +1,24 @@
 #pragma once
 
-#include "TextTable.h"
+#include "StringGridModel.h"
 
-#include <QAbstractTableModel>
-#include <QStringList>
 #include <QTableView>
 
-#include <vector>
-
-// Rows of text cells in one compact table; the view asks only for what it
-// paints, so a million rows cost no more to show than a hundred.
-class StringGridModel : public QAbstractTableModel {
-    Q_OBJECT
-public:
-    using QAbstractTableModel::QAbstractTableModel;
-
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
-
-    int RowCount() const { return m_table.Rows(); }
-    // New rows start with empty cells; rows beyond the new count are dropped.
-    void SetRowCount(int rows);
-    int ColumnCount() const { return m_table.Columns(); }
-    void AddColumn(const QString& header = QString());
-
-    QString Cell(int column, int row) const;
-    // The stored text of a cell without a copy, valid until the next change.
-    QStringView CellView(int column, int row) const { return m_table.View(column, row); }
-    void SetCell(int column, int row, const QString& text);
-    // Replaces every row at once: cells is row-major with ColumnCount() cells per row.
-    void SetAllCells(std::vector<QString> cells);
-    // Replaces every row at once with a table of ColumnCount() columns, without copying it.
-    void SetTable(QString text, std::vector<TextTable::Span> cells, std::vector<quint32> order);
-    // The same in two halves around a long read, still one reset: the old rows are
-    // dropped at the start, so they never take room beside the new ones.
-    void BeginTable();
-    // sortedBy: see TextTable::Assign.
-    void EndTable(QString text, std::vector<TextTable::Span> cells, std::vector<quint32> order,
-                  QByteArray sortedBy = {});
-    // Appends a row with these cells (missing ones empty, extra ones dropped), announced as one insertion.
-    void AppendRow(const QStringList& cells);
-    // Appends the rows at once, announced as one insertion.
-    void AppendRows(const QList<QStringList>& rows);
-    // Removes one row; the rows below move up, announced as one removal.
-    void RemoveRow(int row);
-    // Fills the column: it shows rule(source cell) in every present row until it is
-    // set again (see TextTable::SetComputed), announced as one change of the column;
-    // texts are made only for what is shown.
-    void SetComputedColumn(int column, int sourceColumn, TextTable::Rule rule);
-    qsizetype MemoryBytes() const { return m_table.MemoryBytes(); }
-    // The cells as stored, for writing them to a file.
-    const TextTable& Table() const { return m_table; }
-
-    QString Header(int column) const;
-    void SetHeader(int column, const QString& text);
-
-    bool Editable() const { return m_editable; }
-    void SetEditable(bool editable) { m_editable = editable; }
-
-signals:
-    // A cell was changed through the view's in-place editor.
-    void CellEdited(int column, int row);
-
-private:
-    bool Valid(int column, int row) const;
-
-    bool m_editable = false;
-    TextTable m_table;
-    std::vector<QString> m_headers;
-};
-
 // The grid control: a table view over a StringGridModel with one selected row
-// (-1 when none), like a string grid of a form designer.
+// (-1 when none), like a string grid of a form designer. The rows belong to a part
+// (the catalogue, the meal day) that hands its model over; until then the grid is empty.
 class StringGrid : public QTableView {
     Q_OBJECT
 public:
     explicit StringGrid(QWidget* parent = nullptr);
 
     StringGridModel* Model() const { return m_model; }
+    // Shows the rows of a part's model; the part keeps owning it.
+    void SetGridModel(StringGridModel* model);
+    // What the grid shows, read only: changes go through the part that owns the rows.
     int RowCount() const { return m_model->RowCount(); }
-    void SetRowCount(int rows) { m_model->SetRowCount(rows); }
     int ColumnCount() const { return m_model->ColumnCount(); }
     QString Cell(int column, int row) const { return m_model->Cell(column, row); }
-    void SetCell(int column, int row, const QString& text) { m_model->SetCell(column, row, text); }
 
     // The selected row, -1 when none.
     int Row() const;
@@ -139,7 +71,10 @@ signals:
     void EditorClosed();
 
 private:
+    void ConnectSelection();
+
     StringGridModel* m_model;
+    QMetaObject::Connection m_resetConnection;
     bool m_menuAtPointer = false; // the last context menu came from the mouse
     bool m_movingByKeyboard = false;
     QPersistentModelIndex m_editCell; // the cell under the open editor

@@ -238,9 +238,11 @@ private slots:
 
     // A cell is told as editable only while the grid lets the user edit it.
     void gridCellsEditableOnlyWhileEditingIsOn() {
+        StringGridModel rows;
+        rows.AddColumn(QStringLiteral("Name"));
+        rows.SetRowCount(1);
         StringGrid grid;
-        grid.Model()->AddColumn(QStringLiteral("Name"));
-        grid.SetRowCount(1);
+        grid.SetGridModel(&rows);
         QAccessibleInterface* cell =
             QAccessible::queryAccessibleInterface(&grid)->tableInterface()->cellAt(0, 0);
         QVERIFY(cell);

@@ -1,6 +1,6 @@
 // The grid model on its own: its contract as views rely on it, and the row and
 // column operations announced as the one change they are.
-#include "StringGrid.h"
+#include "StringGridModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QPersistentModelIndex>

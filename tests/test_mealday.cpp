@@ -1,7 +1,7 @@
 // The day's meal list without a window: its steps, today's diary file and the day change.
 #include "MealDay.h"
 #include "MealFile.h"
-#include "StringGrid.h"
+#include "StringGridModel.h"
 #include "TextFile.h"
 
 #include <QDir>
@@ -30,13 +30,11 @@ const QStringList Bread = L("Bread;50 g;250;50;125;4;1.5;24");
 // The meal grid's model with its eight columns, and the day kept in a temporary folder.
 struct Fixture {
     QTemporaryDir Folder;
-    StringGridModel Model;
     QDate Date{2026, 12, 13};
-    MealDay Day{&Model};
+    MealDay Day;
+    StringGridModel& Model = *Day.Model();
 
     Fixture() {
-        for (int c = 0; c < MealList::ColumnCount; ++c)
-            Model.AddColumn();
         Day.SetDiaryFolder(Folder.path());
         Day.SetClock([this] { return Date; });
         Day.SetNeedSource([] { return 2000.0; });

@@ -4,7 +4,7 @@
 #include "ProductCatalogue.h"
 #include "ProductTable.h"
 #include "ProductTableFile.h"
-#include "StringGrid.h"
+#include "StringGridModel.h"
 #include "TextFile.h"
 
 #include <QDir>
@@ -23,13 +23,8 @@ QStringList L(const char* fields) {
 
 struct Fixture {
     QTemporaryDir Folder;
-    StringGridModel Model;
-    ProductCatalogue Products{&Model};
-
-    Fixture() {
-        for (int c = 0; c < ProductTable::ColumnCount; ++c)
-            Model.AddColumn();
-    }
+    ProductCatalogue Products;
+    StringGridModel& Model = *Products.Model();
     QString Path(const char* name = "Fendaro_en.txt") const {
         return Folder.filePath(QString::fromUtf8(name));
     }
@@ -99,7 +94,8 @@ private slots:
         QVERIFY(!f.Products.Changed());
     }
 
-    // Adding, renaming and deleting keep the names in step and mark the table changed; a
+    // Adding, renaming (in the model, as the grid's editor does) and deleting keep the names
+    // in step and mark the table changed; the computed per-day column changes no product; a
     // write stores the rows as they are and the table is no longer changed.
     void editsAndSave() {
         Fixture f;
@@ -109,7 +105,6 @@ private slots:
         QVERIFY(f.Products.Changed());
         f.CheckNamesInStep();
         f.Model.SetCell(ProductTable::Name, 0, QStringLiteral("Grüne Äpfel"));
-        f.Products.CellEdited(ProductTable::Name, 0);
         f.CheckNamesInStep();
         f.Products.Remove(1);
         QCOMPARE(f.Names(), L("Grüne Äpfel;Cherry;Kiwi"));
@@ -118,6 +113,9 @@ private slots:
 
         QString error;
         QVERIFY(f.Products.Save(f.Path(), &error));
+        QVERIFY(!f.Products.Changed());
+        f.Products.SetPerDayRule([](QStringView kcal) { return kcal.toString() + QStringLiteral(" g"); });
+        QCOMPARE(f.Model.Cell(ProductTable::PerDay, 0), QStringLiteral("52 g"));
         QVERIFY(!f.Products.Changed());
         QFile written(f.Path());
         QVERIFY(written.open(QIODevice::ReadOnly));
@@ -142,7 +140,6 @@ private slots:
         f.Products.Load(f.Path());
         f.Products.Append(L("Apple;52;0.3;0.2;14;"));
         f.Model.SetCell(ProductTable::Name, 5, QStringLiteral("Zucchini"));
-        f.Products.CellEdited(ProductTable::Name, 5);
         f.Products.Remove(7);
         QString error;
         QVERIFY2(f.Products.Save(f.Path(), &error), qPrintable(error));

@@ -47,12 +47,14 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(bool, refused);
 
-        StringGrid grid;
+        StringGridModel rows;
         for (int c = 0; c < 2; ++c)
-            grid.Model()->AddColumn();
-        grid.SetRowCount(2);
-        grid.SetCell(0, 1, QStringLiteral("Bread"));
-        grid.SetCell(1, 1, QStringLiteral("250"));
+            rows.AddColumn();
+        rows.SetRowCount(2);
+        rows.SetCell(0, 1, QStringLiteral("Bread"));
+        rows.SetCell(1, 1, QStringLiteral("250"));
+        StringGrid grid;
+        grid.SetGridModel(&rows);
         auto* delegate = new ProductCellDelegate(&grid);
         grid.setItemDelegate(delegate);
         grid.show();
@@ -109,9 +111,11 @@ private slots:
 
     // A grid that is not being edited has nothing to commit.
     void commitWithoutEditorDoesNothing() {
+        StringGridModel rows;
+        rows.AddColumn();
+        rows.SetRowCount(1);
         StringGrid grid;
-        grid.Model()->AddColumn();
-        grid.SetRowCount(1);
+        grid.SetGridModel(&rows);
         QSignalSpy ends(&grid, &StringGrid::EditingDone);
         grid.CommitEdit();
         QCOMPARE(ends.size(), 0);
