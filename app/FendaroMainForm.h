@@ -168,7 +168,6 @@ struct MainFormState {
     QString BundleFolderPath;
     int ProductKilograms = 0;
     int ProductGrams = 0;
-    double TotalCalories = 0;
     bool ProductStringGridEditing = false;
     bool AboutTextShown = false;
     double KilogramsPart = 0;
@@ -199,6 +198,8 @@ public:
     int Language() const;
     // The product table, its search names and its file.
     const ProductCatalogue& Products() const { return *m_products; }
+    // The day's meal list, its total and its diary file.
+    const MealDay& Meals() const { return *m_meals; }
 
     // ---- Start-up and lifecycle (MainFormStartup.cpp) ----
     void FormShow(QObject* sender);

@@ -96,19 +96,14 @@ void TFendaroMainForm::SetUpDiary() {
     m_meals = new MealDay(this);
     SelectedProductstListStringGrid->SetGridModel(m_meals->Model());
     m_meals->SetNeedSource([this] { return m_personal->CaloriesPerDayToMaintainYourWeight(); });
-    connect(m_meals, &MealDay::RowsReplaced, this, [this] {
-        SelectedProductstListStringGrid->SetRow(-1);
-        CalculateTotalCalories();
-    });
+    // The one drawing of the day, whatever changed the list.
+    connect(m_meals, &MealDay::Changed, this, &TFendaroMainForm::CalculateTotalCalories);
+    connect(m_meals, &MealDay::RowsReplaced, this, [this] { SelectedProductstListStringGrid->SetRow(-1); });
     connect(m_meals, &MealDay::NewDayStarted, this,
             [this] { Dlg().Message(DiaryTexts::NewDayMessage(m_language->OrEnglish())); });
     connect(m_meals, &MealDay::ClockWentBack, this, [this](const QDate& listDay, const QDate& clockDate) {
         Dlg().Message(ClockTexts::ClockWentBackMessage(m_language->OrEnglish())
                           .arg(ClockTexts::DateText(listDay), ClockTexts::DateText(clockDate)));
-    });
-    connect(m_meals, &MealDay::Stored, this, [this] {
-        if (m_history && m_history->isVisible())
-            m_history->Reload();
     });
     // A computed need's sentence is said again in each new language (ChangeLanguage).
     connect(m_personal, &PersonalData::Calculated, this, [this] { m_needComputed = true; });
@@ -209,7 +204,6 @@ void TFendaroMainForm::LoadTodaysDiary() {
         Dlg().Message(DiaryTexts::DamagedLeftMessage(language) + u'\n' + path);
         break;
     }
-    CalculateTotalCalories();
 }
 
 bool TFendaroMainForm::IsInsideDataFolder(const QString& path) const {
@@ -225,7 +219,6 @@ void TFendaroMainForm::AppendMealRowsFromHistory(const QStringList& lines) {
     // Days kept before the rows had nutrients get them as a file's rows do.
     const Diary::ProductTableView products = ProductsToMatch();
     m_meals->AppendLines(lines, &products);
-    CalculateTotalCalories();
     SelectedProductstListStringGrid->SetRow(-1);
 }
 

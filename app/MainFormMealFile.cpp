@@ -79,7 +79,6 @@ void TFendaroMainForm::LoadSelectedProductListTable() {
     // Nutrients are not in a user's file: the product table has them for rows it knows.
     const Diary::ProductTableView products = ProductsToMatch();
     m_meals->AppendRows(file.Rows(), &products);
-    CalculateTotalCalories();
 }
 
 namespace {

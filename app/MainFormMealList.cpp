@@ -6,6 +6,7 @@
 #include "Diary.h"
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "HistoryView.h"
 #include "InterfaceLanguage.h"
 #include "MealDay.h"
 #include "MealList.h"
@@ -134,8 +135,6 @@ void TFendaroMainForm::AddProductButtonClick(QObject*) {
             row[mealColumn] = Diary::NutrientField(per100g, totalGrams);
     }
     m_meals->AppendRow(row);
-
-    CalculateTotalCalories();
     ResetWeightFields();
     SearchEdit->setText(QString());
     FocusUnlessPhone(SearchEdit);
@@ -154,7 +153,6 @@ void TFendaroMainForm::DeleteProductButtonClick(QObject*) {
     }
     DeleteRowIndex = meal->Row();
     m_meals->RemoveRow(DeleteRowIndex);
-    CalculateTotalCalories();
     meal->SetRow(-1);
     SearchEdit->setText(QString());
     FocusUnlessPhone(SearchEdit);
@@ -166,8 +164,6 @@ void TFendaroMainForm::ClearButtonClick(QObject*) {
     ResetWeightFields();
     ProductKilograms = 0;
     ProductGrams = 0;
-    // An empty list is drawn as any change draws it, so it looks the same however it became empty.
-    CalculateTotalCalories();
     SelectedProductstListStringGrid->SetRow(-1);
     SearchEdit->setText(QString());
     FocusUnlessPhone(SearchEdit);
@@ -201,16 +197,19 @@ int TFendaroMainForm::DesignColumnWidth(const StringGrid* grid, int column, int 
     return qMax(qRound(designWidth * scale), grid->horizontalHeader()->sectionSizeHint(column));
 }
 
-// The one drawing of the day's state: total, percentage, colour, bar, forecast and nutrients, from
-// the meal list and the need. Run after every change of the list, of the need and of the language.
+// The one drawing of the day's state: total, percentage, colour, bar, forecast, nutrients and an
+// open history, from the meal list and the need. Run after every change of the list (MealDay's
+// Changed), of the need and of the language; an empty list looks the same however it became empty.
 void TFendaroMainForm::CalculateTotalCalories() {
     const int rows = m_meals->RowCount();
-    TotalCalories = m_meals->TotalCalories();
+    const double total = m_meals->TotalCalories();
     UpdateDayNutrients();
+    if (m_history && m_history->isVisible())
+        m_history->Reload();
 
     const double need = m_personal->CaloriesPerDayToMaintainYourWeight();
-    TotalCaloriesEdit->setText(NumberText::FloatToText(NumberText::RoundHalfEven(TotalCalories)));
-    const double percentage = MealList::Percentage(TotalCalories, need);
+    TotalCaloriesEdit->setText(NumberText::FloatToText(NumberText::RoundHalfEven(total)));
+    const double percentage = MealList::Percentage(total, need);
     // Nothing eaten yet is no warning: an empty list is green, as at start-up.
     TotalCaloriesColorBox->SetColor(
         QColor::fromRgba(rows == 0 ? MealList::Green : MealList::TotalColour(percentage, need)));
@@ -219,7 +218,7 @@ void TFendaroMainForm::CalculateTotalCalories() {
     TotalCaloriesProgressBar->setValue(MealList::ProgressValue(static_cast<float>(percentage)));
     UpdateTotalAccessibleNames();
 
-    const MealList::Forecast forecast = MealList::WeeklyForecast(TotalCalories, need);
+    const MealList::Forecast forecast = MealList::WeeklyForecast(total, need);
     KilogramsPart = forecast.Kilograms;
     GramsPart = forecast.Grams;
     if (!m_language->Known())

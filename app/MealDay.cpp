@@ -46,6 +46,24 @@ MealDay::MealDay(QObject* parent)
           [this] { QMetaObject::invokeMethod(this, &MealDay::TakeWriteResults, Qt::QueuedConnection); })) {
     for (int c = 0; c < MealList::ColumnCount; ++c)
         m_rows->AddColumn();
+    connect(m_rows, &QAbstractItemModel::rowsInserted, this, &MealDay::RowsChanged);
+    connect(m_rows, &QAbstractItemModel::rowsRemoved, this, &MealDay::RowsChanged);
+    connect(m_rows, &QAbstractItemModel::modelReset, this, &MealDay::RowsChanged);
+    connect(m_rows, &QAbstractItemModel::dataChanged, this, &MealDay::RowsChanged);
+}
+
+void MealDay::RowsChanged() {
+    if (m_batchDepth > 0)
+        m_changedInBatch = true;
+    else
+        emit Changed();
+}
+
+void MealDay::EndBatch() {
+    if (--m_batchDepth > 0 || !m_changedInBatch)
+        return;
+    m_changedInBatch = false;
+    emit Changed();
 }
 
 MealDay::~MealDay() {
@@ -116,8 +134,8 @@ void MealDay::RemoveRow(int row) {
 }
 
 void MealDay::Clear() {
-    // Dropping the rows drops their cells too, so rows added later start empty.
-    m_rows->SetRowCount(0);
+    // One reset, even of an empty list: "Clear all" always draws the day afresh.
+    m_rows->SetAllCells({});
 }
 
 double MealDay::TotalCalories() const {
@@ -152,20 +170,24 @@ MealFile MealDay::CalFile() const {
 MealDay::Change::Change(MealDay& day) : m_day(day) {
     m_day.StartNewDayIfDue();
     m_before = m_day.Rows();
+    m_day.BeginBatch();
 }
 
 MealDay::Change::~Change() {
     QList<Diary::Row> after = m_day.Rows();
-    if (after == m_before)
-        return;
-    MealDay* day = &m_day;
-    auto apply = [day](const QList<Diary::Row>& rows) {
-        day->SetRows(rows);
-        emit day->RowsReplaced();
-        day->Store();
-    };
-    m_day.m_undo->push(new MealListCommand(apply, std::move(m_before), std::move(after)));
-    m_day.Store();
+    if (after != m_before) {
+        MealDay* day = &m_day;
+        auto apply = [day](const QList<Diary::Row>& rows) {
+            day->BeginBatch();
+            day->SetRows(rows);
+            emit day->RowsReplaced();
+            day->Store();
+            day->EndBatch();
+        };
+        m_day.m_undo->push(new MealListCommand(apply, std::move(m_before), std::move(after)));
+        m_day.Store();
+    }
+    m_day.EndBatch();
 }
 
 void MealDay::Undo() {
@@ -250,7 +272,6 @@ bool MealDay::StartNewDayIfDue() {
 void MealDay::Store() {
     if (!m_blocked && !m_folder.isEmpty() && m_day.isValid())
         m_writer->Submit({m_folder, m_day, Rows(), m_need ? m_need() : 0, false});
-    emit Stored();
 }
 
 void MealDay::StoreNeed() {

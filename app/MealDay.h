@@ -107,18 +107,23 @@ public:
     bool IsTodaysFile(const QString& path);
 
 signals:
-    // The rows were replaced as a whole (undo, redo, a new day): the totals are to be shown again.
+    // The rows changed, whatever changed them; once per change, after it is stored, so
+    // that whatever shows the day (totals, an open history of the files) reads it whole.
+    void Changed();
+    // The rows were replaced as a whole (undo, redo, a new day): no row is chosen any more.
     void RowsReplaced();
     // A new day began and emptied the list.
     void NewDayStarted();
     // The clock shows a date before the list's day; said once per day of the list.
     void ClockWentBack(const QDate& listDay, const QDate& clockDate);
-    // Storing was started after a change (whether or not it can be written).
-    void Stored();
     // Today's file could not be written; said once per run of failures, when the write is over.
     void StoreFailed(const QString& path, const QString& error);
 
 private:
+    // Model changes inside a batch are told as one Changed when the batch ends.
+    void BeginBatch() { ++m_batchDepth; }
+    void EndBatch();
+    void RowsChanged();
     void SetRows(const QList<Diary::Row>& rows);
     QString TodaysFilePath() const;
     void TakeWriteResults();
@@ -133,4 +138,6 @@ private:
     bool m_failureReported = false;   // one message per run of failed writes
     bool m_clockBackReported = false; // one message per day of the list
     std::unique_ptr<DiaryWriter> m_writer;
+    int m_batchDepth = 0;
+    bool m_changedInBatch = false;
 };

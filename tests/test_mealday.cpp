@@ -106,6 +106,37 @@ private slots:
         QCOMPARE(f.Stored(), f.Day.Rows());
     }
 
+    // Whatever changes the list is told once per change, when the day's file has it: what
+    // draws the day (total, an open history of the files) reads it whole.
+    void changeToldOnceWhenStored() {
+        Fixture f;
+        QCOMPARE(f.Day.LoadToday().Outcome, MealDay::Loaded::NoFile);
+        QList<QList<Diary::Row>> storedWhenTold;
+        connect(&f.Day, &MealDay::Changed, &f.Day,
+                [&f, &storedWhenTold] { storedWhenTold.append(f.Stored()); });
+        {
+            const MealDay::Change change(f.Day);
+            f.Day.AppendRow(Apple);
+            f.Day.AppendRow(Bread);
+            f.Day.RemoveRow(0);
+        }
+        QCOMPARE(storedWhenTold.size(), 1);
+        QCOMPARE(storedWhenTold.last(), f.Day.Rows());
+        f.Day.Undo();
+        QCOMPARE(storedWhenTold.size(), 2);
+        QVERIFY(storedWhenTold.last().isEmpty());
+        {
+            const MealDay::Change change(f.Day); // nothing changed: nothing told
+        }
+        QCOMPARE(storedWhenTold.size(), 2);
+        {
+            const MealDay::Change change(f.Day);
+            f.Day.Clear(); // an empty list cleared is drawn afresh, with no step to undo
+        }
+        QCOMPARE(storedWhenTold.size(), 3);
+        QCOMPARE(f.Day.UndoStack()->count(), 1);
+    }
+
     // After midnight the first change starts an empty list for the new day, once, and
     // yesterday's steps cannot bring yesterday's rows back.
     void newDayStartsEmpty() {

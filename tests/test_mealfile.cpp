@@ -469,7 +469,7 @@ private slots:
             QVERIFY(form.Controls().SelectedProductstListStringGrid->RowCount() > 1);
         QCOMPARE(form.Controls().SelectedProductstListStringGrid->Cell(MealList::Name, 0),
                  QStringLiteral("Bread"));
-        QVERIFY(std::isfinite(form.State().TotalCalories));
+        QVERIFY(std::isfinite(form.Meals().TotalCalories()));
         for (const QString& text :
              {form.Controls().TotalCaloriesEdit->text(), form.Controls().TotalCaloriesPercentLabel->text(),
               form.Controls().OutputText->text()}) {
@@ -480,7 +480,7 @@ private slots:
             QCOMPARE(form.Controls().TotalCaloriesEdit->text(), QStringLiteral("5200250"));
         if (QTest::currentDataTag() == QByteArrayLiteral("bad kcal")) {
             // The two 1e308 lines are left out and said so; the rest count as 0.
-            QCOMPARE(form.State().TotalCalories, 250.0);
+            QCOMPARE(form.Meals().TotalCalories(), 250.0);
             QCOMPARE(f.Dlg.Messages.size(), 1);
             QVERIFY(f.Dlg.Messages.first().endsWith(u'\n' + QDir::toNativeSeparators(path) +
                                                     QStringLiteral("\n2")));

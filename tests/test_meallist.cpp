@@ -2,6 +2,7 @@
 // and the yellow selected row of both grids.
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "MealDay.h"
 #include "MealList.h"
 #include "NumberText.h"
 #include "ProductTable.h"
@@ -448,7 +449,7 @@ private slots:
         QTest::mouseClick(form.Controls().ClearButton, Qt::LeftButton);
         QCOMPARE(form.Controls().SelectedProductstListStringGrid->RowCount(), 0);
         QCOMPARE(form.Controls().SelectedProductstListStringGrid->Row(), -1);
-        QCOMPARE(form.State().TotalCalories, 0.0);
+        QCOMPARE(form.Meals().TotalCalories(), 0.0);
         QCOMPARE(form.Controls().TotalCaloriesEdit->text(), QStringLiteral("0"));
         QCOMPARE(form.Controls().TotalCaloriesPercentLabel->text(), QStringLiteral("0 %"));
         QCOMPARE(form.Controls().TotalCaloriesProgressBar->value(), 0);

@@ -1,6 +1,7 @@
 // The daily total of the meal list against the daily need, and the weekly forecast.
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "MealDay.h"
 #include "MealList.h"
 #include "PersonalData.h"
 #include "SmallWidgets.h"
@@ -79,7 +80,7 @@ private slots:
         QCOMPARE(form.Personal().CaloriesPerDayToMaintainYourWeight(), 2000.0);
         AddGrams(form, 1, QStringLiteral("0"), QStringLiteral("100")); // 450
         AddGrams(form, 0, QStringLiteral("0"), QStringLiteral("200")); // 1025.5
-        QCOMPARE(form.State().TotalCalories, 1475.5);
+        QCOMPARE(form.Meals().TotalCalories(), 1475.5);
         QCOMPARE(form.Controls().TotalCaloriesEdit->text(), QStringLiteral("1476"));
         QCOMPARE(form.Controls().TotalCaloriesPercentLabel->text(), QStringLiteral("74 %"));
         QCOMPARE(form.Controls().TotalCaloriesColorBox->Color(), QColor::fromRgba(0xFFFFFF00));

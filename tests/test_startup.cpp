@@ -2,6 +2,7 @@
 // tables, failures that must not stop the program, and closing.
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "MealDay.h"
 #include "MealList.h"
 #include "PersonalData.h"
 #include "ProductCatalogue.h"
@@ -245,7 +246,7 @@ private slots:
         QCOMPARE(form.Controls().AddNewProductNameEdit->text(), QString());
         QCOMPARE(form.Controls().AddNewProductkcalEdit->text(), QString());
         QCOMPARE(form.Controls().CurrentProductText->text(), QString()); // the loading text is gone
-        QCOMPARE(form.State().TotalCalories, 0.0);
+        QCOMPARE(form.Meals().TotalCalories(), 0.0);
         QCOMPARE(form.State().ProductKilograms, 0);
         QCOMPARE(form.State().ProductGrams, 0);
 
