@@ -153,12 +153,6 @@ struct MainFormState {
     bool PanelDragging = false;
     float PanelDragStartX = 0;
     float PanelDragStartY = 0;
-    // The loader's line, cell and separator of a hand-written parser; the file modules parse
-    // whole tables now, so these stay unused.
-    QString WorkingLine;
-    QString WorkingCell;
-    int SeparatorPosition = 0;
-    QString WorkingFilePath;
     QString EnglishProductListFilePath;
     QString RussianProductListFilePath;
     QString LithuanianProductListFilePath;

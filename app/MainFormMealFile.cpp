@@ -53,28 +53,26 @@ void TFendaroMainForm::LoadSelectedProductListTable() {
         Dlg().OpenFile(MealTexts::Always(MealTexts::FileFilter, Language()), MealFileDialogFolder());
     if (chosen.isEmpty())
         return;
-    WorkingFilePath = chosen;
     RememberMealFileFolder(chosen);
     // Today's own file is already in the list; twice is rarely meant.
-    if (m_meals->IsTodaysFile(WorkingFilePath) &&
+    if (m_meals->IsTodaysFile(chosen) &&
         !Dlg().Confirm(MealTexts::Always(DiaryTexts::AppendTodayQuestion, Language())))
         return;
     const MealDay::Change change(*m_meals);
 
     // A list of the user's has five fields a line; one kept by the diary eight.
     MealFile file(MealList::ColumnCount);
-    if (TextFile::fexists(WorkingFilePath)) {
+    if (TextFile::fexists(chosen)) {
         // Opening worked but reading may not (a folder, a device error): keep the list as it is.
-        if (!file.read(WorkingFilePath))
-            Dlg().Message(MealTexts::Always(MealTexts::CannotReadMessage, Language()) + u'\n' +
-                          WorkingFilePath + u'\n' + file.errorString());
+        if (!file.read(chosen))
+            Dlg().Message(MealTexts::Always(MealTexts::CannotReadMessage, Language()) + u'\n' + chosen +
+                          u'\n' + file.errorString());
         else if (!file.ReadCleanly())
-            TellNotReadCleanly(WorkingFilePath);
+            TellNotReadCleanly(chosen);
         if (file.RefusedLines() > 0)
-            Dlg().Message(
-                ValueTexts::MealLinesRefusedMessage(Language(), WorkingFilePath, file.RefusedLines()));
+            Dlg().Message(ValueTexts::MealLinesRefusedMessage(Language(), chosen, file.RefusedLines()));
     } else {
-        Dlg().Message(QString::fromUtf8(MealTexts::UnableToFindFile) + u'\n' + WorkingFilePath);
+        Dlg().Message(QString::fromUtf8(MealTexts::UnableToFindFile) + u'\n' + chosen);
     }
     // Nutrients are not in a user's file: the product table has them for rows it knows.
     const Diary::ProductTableView products = ProductsToMatch();

@@ -46,7 +46,7 @@ void TFendaroMainForm::SetUpDataFolder() {
                                LithuanianProductListFilePath};
     for (int language = 1; language <= 3; ++language) {
         const QString& target = targets[language - 1];
-        WorkingFilePath = QDir(BundleFolderPath).filePath(ProductTable::FileName(language));
+        const QString source = QDir(BundleFolderPath).filePath(ProductTable::FileName(language));
         // Never overwrite: the user's edits live in the data folder copy. Whatever stands
         // at the name (a dangling link, a pipe) is left to the loader to report.
         const QFileInfo existing(target);
@@ -55,7 +55,7 @@ void TFendaroMainForm::SetUpDataFolder() {
         // A table missing from the bundle is not fatal: the loader reports it in DebugText.
         // The copy is the user's, writable and private, whatever the bundle's modes.
         QByteArray bytes;
-        if (TextFile::ReadBytes(WorkingFilePath, bytes))
+        if (TextFile::ReadBytes(source, bytes))
             TextFile::WriteBytes(target, bytes);
     }
 }
@@ -74,37 +74,34 @@ QString TFendaroMainForm::ProductListFilePath() const {
 }
 
 void TFendaroMainForm::LoadProductListTable() {
-    // Whatever path was last in use is not the new language's.
-    WorkingFilePath = ProductListFilePath();
+    const QString path = ProductListFilePath();
     if (m_language->Known())
         CurrentProductText->setText(LoadingProductListMessage(Language()));
     // Let the loading text be drawn before a long read.
     QCoreApplication::processEvents();
-    switch (m_products->Load(WorkingFilePath)) {
+    switch (m_products->Load(path)) {
     case ProductCatalogue::Loaded::Missing: {
         DebugText->show();
         // Nothing there, or a link to nothing: the file is missing.
-        if (WorkingFilePath.isEmpty() || m_products->LoadError() == qt_error_string(ENOENT)) {
-            DebugText->setText(QStringLiteral("Error: Unable to find product list file file\n") +
-                               WorkingFilePath);
+        if (path.isEmpty() || m_products->LoadError() == qt_error_string(ENOENT)) {
+            DebugText->setText(QStringLiteral("Error: Unable to find product list file file\n") + path);
             break;
         }
         // Something stands at the name that cannot be read: say what, not that it is missing.
         const int language = m_language->OrEnglish();
         DebugText->setText(FileReasonTexts::CannotReadTableMessage(language) + u'\n' +
-                           QDir::toNativeSeparators(WorkingFilePath) + u'\n' +
+                           QDir::toNativeSeparators(path) + u'\n' +
                            FileReasonTexts::Reason(m_products->LoadError(), language));
         break;
     }
     case ProductCatalogue::Loaded::NotClean:
-        TellNotReadCleanly(WorkingFilePath);
+        TellNotReadCleanly(path);
         break;
     case ProductCatalogue::Loaded::Read:
         break;
     }
     if (m_products->OutOfBoundsLines() > 0)
-        Dlg().Message(ValueTexts::TableLinesUnknownMessage(Language(), WorkingFilePath,
-                                                           m_products->OutOfBoundsLines()));
+        Dlg().Message(ValueTexts::TableLinesUnknownMessage(Language(), path, m_products->OutOfBoundsLines()));
     CalculateTableHowMuchPerDayYouCanEat();
 }
 

@@ -54,8 +54,8 @@ void TFendaroMainForm::SaveIniFile() {
         return;
     }
 
-    m_personal->SetLanguage(Language());
     Settings::Values v = m_personal->Values();
+    v.Language = m_language->Current();
     v.WindowPlacement = WindowPlacementText();
     SettingsFile file;
     if (!file.write(IniFilePath, v))

@@ -9,10 +9,11 @@
 
 #include <optional>
 
-// The values kept in the settings file (personal data, activity, language, the name
-// column's width, the first-run flag) and the daily need computed from them: the one
-// place they live while the program runs. The window shows them and reports the
-// user's changes here; the settings file is read into and written from this part.
+// The values kept in the settings file (personal data, activity, the name column's
+// width, the first-run flag) and the daily need computed from them: the one place they
+// live while the program runs. The interface language is not one of them: the window's
+// language part owns it, and the settings record only carries it to and from the file. The window shows them
+// and reports the user's changes here; the settings file is read into and written from this part.
 class PersonalData : public QObject {
     Q_OBJECT
 public:
@@ -23,7 +24,6 @@ public:
     void SetValues(const Settings::Values& values) { m_values = values; }
 
     int FirstRunOfProgram() const { return m_values.FirstRunOfProgram; }
-    int Language() const { return m_values.Language; }
     int Gender() const { return m_values.Gender; }
     int ActivityType() const { return m_values.ActivityType; }
     double AgeInYears() const { return m_values.AgeInYears; }
@@ -34,7 +34,6 @@ public:
     double CaloriesPerDayToMaintainYourWeight() const { return m_values.CaloriesPerDayToMaintainYourWeight; }
 
     void SetFirstRunOfProgram(int value) { m_values.FirstRunOfProgram = value; }
-    void SetLanguage(int language) { m_values.Language = language; }
     void SetGender(int gender) { m_values.Gender = gender; }
     void SetActivityType(int activity) { m_values.ActivityType = activity; }
     void SetProductNameListColumnWidth(int width) { m_values.ProductNameListColumnWidth = width; }

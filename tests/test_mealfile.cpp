@@ -116,7 +116,6 @@ private slots:
         QCOMPARE(form.Controls().TotalCaloriesEdit->text(), QStringLiteral("1660"));
         QCOMPARE(form.Controls().TotalCaloriesPercentLabel->text(), QStringLiteral("83 %"));
         QCOMPARE(form.Controls().OutputText->text(), QStringLiteral("You will lose 340 g per week"));
-        QCOMPARE(form.State().WorkingFilePath, path);
     }
 
     void loadAppendsAfterExistingRows() {

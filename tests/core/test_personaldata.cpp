@@ -178,14 +178,12 @@ private slots:
 
     void valuesAsRead() {
         Settings::Values stored;
-        stored.Language = 3;
         stored.Gender = 1;
         stored.CaloriesPerDayToMaintainYourWeight = 1500;
         PersonalData data;
         QSignalSpy calculated(&data, &PersonalData::Calculated);
         data.SetValues(stored);
         QCOMPARE(calculated.size(), 0);
-        QCOMPARE(data.Language(), 3);
         QCOMPARE(data.Gender(), 1);
         QCOMPARE(data.CaloriesPerDayToMaintainYourWeight(), 1500.0);
         QCOMPARE(data.PerDayText(300, PerDayWords), QStringLiteral("500 g"));
