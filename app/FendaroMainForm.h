@@ -344,7 +344,8 @@ private:
     void ResetWeightFields();  // "0" kg, "0" g, quantity "1"
     // The details line for the row (-1: none) and fresh weight fields.
     void ShowChosenProduct(int row);
-    void FocusUnlessPhone(QWidget* target);
+    // On a phone no handler moves the keyboard focus; true when it was moved.
+    bool FocusUnlessPhone(QWidget* target);
     void FocusGrams(); // the grams field, its text selected, after a product is chosen
     // The meal list file dialogs open in the documents folder, then in the folder
     // used last, unless that lies in the data folder.

@@ -69,8 +69,7 @@ void TFendaroMainForm::MenuItemAddNewProductClick(QObject*) {
     AddNewProductPanel->show();
     AddNewProductPanel->raise();
     AddNewProductGramsEdit->setText(QStringLiteral("100"));
-    if (DeviceKind != DevicePhone)
-        AddNewProductNameEdit->setFocus();
+    FocusUnlessPhone(AddNewProductNameEdit);
 }
 
 void TFendaroMainForm::AddNewProductButtonClick(QObject*) {
@@ -90,8 +89,7 @@ void TFendaroMainForm::AddNewProductButtonClick(QObject*) {
     if (badField) {
         if (m_language->Known())
             Dlg().Message(CatalogueTexts::ForbiddenCharactersMessage(Language()));
-        if (DeviceKind != DevicePhone)
-            badField->setFocus();
+        FocusUnlessPhone(badField);
         return;
     }
     // A nutrient is read as the table reads it: a number beyond its range would count as unknown.
@@ -99,8 +97,7 @@ void TFendaroMainForm::AddNewProductButtonClick(QObject*) {
     for (int n = 0; n < 3; ++n) {
         if (ProductTable::IsOutOfBounds(ProductTable::Protein + n, nutrients[n])) {
             Dlg().Message(BoundsTexts::OutOfRangeMessage(Bounds::Quantity::NutrientPer100g, Language()));
-            if (DeviceKind != DevicePhone)
-                nutrientFields[n]->setFocus();
+            FocusUnlessPhone(nutrientFields[n]);
             return;
         }
     }
@@ -111,14 +108,12 @@ void TFendaroMainForm::AddNewProductButtonClick(QObject*) {
             Dlg().Message(kcal.Status == Catalogue::KcalStatus::ZeroGrams
                               ? CatalogueTexts::ZeroGramsMessage(Language())
                               : CatalogueTexts::KcalOutOfRangeMessage(Language()));
-        if (DeviceKind != DevicePhone)
-            AddNewProductGramsEdit->setFocus();
+        FocusUnlessPhone(AddNewProductGramsEdit);
         return;
     }
     if (!Bounds::Contains(Bounds::Quantity::KcalPer100g, kcal.Value)) {
         Dlg().Message(BoundsTexts::OutOfRangeMessage(Bounds::Quantity::KcalPer100g, Language()));
-        if (DeviceKind != DevicePhone)
-            AddNewProductkcalEdit->setFocus();
+        FocusUnlessPhone(AddNewProductkcalEdit);
         return;
     }
 
@@ -139,8 +134,8 @@ void TFendaroMainForm::AddNewProductButtonClick(QObject*) {
     AddNewProductkcalEdit->setText(QString());
     AddNewProductGramsEdit->setText(QStringLiteral("100"));
     // The focus would otherwise wander off with the hidden panel; the new row is where the user looks.
-    if (DeviceKind != DevicePhone && FocusIsInside(AddNewProductPanel))
-        ProductStringGrid->setFocus();
+    if (FocusIsInside(AddNewProductPanel))
+        FocusUnlessPhone(ProductStringGrid);
     AddNewProductPanel->hide();
     ConnectProductStringGridSelectCell();
     // The new product is chosen as a click on it would choose it, so the details line,
@@ -150,8 +145,8 @@ void TFendaroMainForm::AddNewProductButtonClick(QObject*) {
 }
 
 void TFendaroMainForm::CancelAddProductButtonClick(QObject*) {
-    if (DeviceKind != DevicePhone && FocusIsInside(AddNewProductPanel))
-        ProductStringGrid->setFocus();
+    if (FocusIsInside(AddNewProductPanel))
+        FocusUnlessPhone(ProductStringGrid);
     AddNewProductPanel->hide();
 }
 
@@ -233,8 +228,7 @@ void TFendaroMainForm::MenuItemDeleteSelectedProductClick(QObject*) {
     }
     ProductStringGrid->verticalScrollBar()->setValue(scrolledTo);
 
-    if (DeviceKind != DevicePhone)
-        ProductStringGrid->setFocus();
+    FocusUnlessPhone(ProductStringGrid);
 }
 
 void TFendaroMainForm::SelectProductRowQuietly(int row) {

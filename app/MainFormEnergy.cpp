@@ -74,8 +74,7 @@ void TFendaroMainForm::PersonalDataEnter(Edit* field) {
     QWidget* next = field == AgeEdit      ? static_cast<QWidget*>(HeightEdit)
                     : field == HeightEdit ? static_cast<QWidget*>(WeightEdit)
                                           : static_cast<QWidget*>(ActivityComboBox);
-    FocusUnlessPhone(next);
-    if (auto* edit = qobject_cast<Edit*>(next); edit && DeviceKind != DevicePhone)
+    if (auto* edit = qobject_cast<Edit*>(next); FocusUnlessPhone(next) && edit)
         edit->selectAll();
 }
 
@@ -96,10 +95,8 @@ void TFendaroMainForm::CalculateCaloriesButtonClick(QObject*) {
     CalculateBMRPanel->raise();
     // The panel stands in front of the window: the keyboard goes to its first field, not to
     // the button left behind it.
-    if (DeviceKind != DevicePhone) {
-        AgeEdit->setFocus(Qt::OtherFocusReason);
+    if (FocusUnlessPhone(AgeEdit))
         AgeEdit->selectAll();
-    }
 }
 
 void TFendaroMainForm::CloseBMRButtonClick(QObject*) {
@@ -109,8 +106,7 @@ void TFendaroMainForm::CloseBMRButtonClick(QObject*) {
         ShowPersonalDataFields();
     m_personal->SetFirstRunOfProgram(0); // also when no gender was chosen and nothing was computed
     CalculateBMRPanel->hide();
-    if (DeviceKind != DevicePhone)
-        SearchEdit->setFocus();
+    FocusUnlessPhone(SearchEdit);
 }
 
 void TFendaroMainForm::ActivityComboBoxChange(QObject*) {

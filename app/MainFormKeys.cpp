@@ -60,16 +60,12 @@ void TFendaroMainForm::AddNewProductNameEditKeyDown(QObject*, quint16& key, QCha
     if (key != Edit::KeyEnter)
         return;
     AddNewProductkcalEdit->setText(QStringLiteral("0"));
-    if (DeviceKind != DevicePhone)
-        AddNewProductkcalEdit->setFocus();
+    FocusUnlessPhone(AddNewProductkcalEdit);
 }
 
 void TFendaroMainForm::AddNewProductkcalEditKeyDown(QObject*, quint16& key, QChar& keyChar,
                                                     Qt::KeyboardModifiers) {
-    DecimalKeyDown(AddNewProductkcalEdit, key, keyChar, [this] {
-        if (DeviceKind != DevicePhone)
-            AddNewProductGramsEdit->setFocus();
-    });
+    DecimalKeyDown(AddNewProductkcalEdit, key, keyChar, [this] { FocusUnlessPhone(AddNewProductGramsEdit); });
 }
 
 void TFendaroMainForm::AddNewProductGramsEditKeyDown(QObject*, quint16& key, QChar& keyChar,

@@ -32,17 +32,17 @@ void TFendaroMainForm::ResetWeightFields() {
     QuantityEdit->setText(QStringLiteral("1"));
 }
 
-void TFendaroMainForm::FocusUnlessPhone(QWidget* target) {
-    if (DeviceKind != DevicePhone)
-        target->setFocus();
+bool TFendaroMainForm::FocusUnlessPhone(QWidget* target) {
+    if (DeviceKind == DevicePhone)
+        return false;
+    target->setFocus();
+    return true;
 }
 
 void TFendaroMainForm::FocusGrams() {
-    if (DeviceKind == DevicePhone)
-        return;
-    ProductGEdit->setFocus();
     // Also when the field had the focus already (a second F3): typing replaces the "0".
-    ProductGEdit->selectAll();
+    if (FocusUnlessPhone(ProductGEdit))
+        ProductGEdit->selectAll();
 }
 
 // The details line always names what "Add product" would append; a weight typed for

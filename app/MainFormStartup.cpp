@@ -134,12 +134,10 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
     // 17.
     if (m_personal->FirstRunOfProgram() == 1) {
         CalculateBMRPanel->show();
-        if (DeviceKind != DevicePhone)
-            AgeEdit->setFocus();
+        FocusUnlessPhone(AgeEdit);
     } else {
         CalculateBMRPanel->hide();
-        if (DeviceKind != DevicePhone)
-            SearchEdit->setFocus();
+        FocusUnlessPhone(SearchEdit);
     }
     // 18.
     ShowPersonalDataFields();
