@@ -1,8 +1,7 @@
 #include "OrderCache.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "DataPaths.h"
+
 #include <QtEndian>
 
 #include <cstring>
@@ -65,8 +64,7 @@ QByteArray Header(const Key& key, quint32 rows) {
 } // namespace
 
 QString PathFor(const QString& tablePath) {
-    const QFileInfo table(tablePath);
-    return table.dir().filePath(u'.' + table.fileName() + QStringLiteral(".order"));
+    return DataPaths::OrderCacheFor(tablePath);
 }
 
 bool Load(const QString& tablePath, const Key& key, std::vector<quint32>& order) {

@@ -17,7 +17,7 @@ namespace OrderCache {
 // Tables with fewer rows sort in a moment: no order is kept for them.
 inline constexpr int MinRows = 10000;
 
-// ".<table name>.order" in the table's folder.
+// DataPaths::OrderCacheFor(): ".<table name>.order" in the table's folder.
 QString PathFor(const QString& tablePath);
 
 struct Key {
