@@ -1,5 +1,6 @@
 #include "ConflictCopies.h"
 
+#include "DataPaths.h"
 #include "Diary.h"
 #include "FileLimits.h"
 #include "MealList.h"
@@ -70,8 +71,6 @@ bool IsProductTable(const QString& name) {
     return false;
 }
 
-const QString ReportedFileName = QStringLiteral("Fendaro-conflicts-shown.txt");
-
 } // namespace
 
 QString OriginalName(const QString& fileName) {
@@ -131,13 +130,9 @@ std::optional<LineDifference> CompareTables(const QString& originalPath, const Q
     return difference;
 }
 
-QString ReportedFilePath(const QString& dataFolder) {
-    return QDir(dataFolder).filePath(ReportedFileName);
-}
-
 QStringList ReadReported(const QString& dataFolder) {
     QByteArray bytes;
-    if (!TextFile::ReadBytes(ReportedFilePath(dataFolder), bytes, nullptr, nullptr,
+    if (!TextFile::ReadBytes(DataPaths(dataFolder).ConflictsShownFile(), bytes, nullptr, nullptr,
                              FileLimits::MaxSize(FileLimits::Kind::Settings)))
         return {};
     QStringList names = TextFile::SplitLines(TextFile::Decode(bytes));
@@ -149,7 +144,7 @@ bool WriteReported(const QString& dataFolder, const QStringList& relativePaths, 
     QByteArray bytes;
     for (const QString& path : relativePaths)
         bytes += path.toUtf8() + '\n';
-    return TextFile::WriteBytes(ReportedFilePath(dataFolder), bytes, error);
+    return TextFile::WriteBytes(DataPaths(dataFolder).ConflictsShownFile(), bytes, error);
 }
 
 } // namespace ConflictCopies

@@ -40,7 +40,6 @@ std::optional<LineDifference> CompareTables(const QString& originalPath, const Q
 
 // The copies already told about, as paths relative to the data folder ("diary/…"), kept
 // in a small file of the data folder so a copy is told about once.
-QString ReportedFilePath(const QString& dataFolder);
 QStringList ReadReported(const QString& dataFolder);
 bool WriteReported(const QString& dataFolder, const QStringList& relativePaths, QString* error = nullptr);
 

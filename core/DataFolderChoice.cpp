@@ -1,12 +1,11 @@
 #include "DataFolderChoice.h"
 
-#include "DataFolderLock.h"
+#include "DataPaths.h"
 #include "TextFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace DataFolderChoice {
 
@@ -18,8 +17,7 @@ constexpr qint64 MaxFileSize = 64 * 1024;
 } // namespace
 
 QString RememberedFile() {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return base.isEmpty() ? QString() : QDir(base).filePath(QStringLiteral("Quorvent/Fendaro/data-folder"));
+    return DataPaths(QString(), DataPaths::ConfigFolder()).RememberedChoiceFile();
 }
 
 QString FromOption(const QString& value, const QString& currentFolder) {
@@ -47,11 +45,11 @@ Found Find(const QString& optionFolder) {
         return {optionFolder, QString()};
     const QString remembered = Remembered();
     if (remembered.isEmpty())
-        return {DataFolderLock::DefaultFolder(), QString()};
+        return {DataPaths::DefaultDataFolder(), QString()};
     if (QFileInfo(remembered).isDir())
         return {remembered, QString()};
     // A drive not mounted, a folder moved away: the default this time, and the user is told.
-    return {DataFolderLock::DefaultFolder(), remembered};
+    return {DataPaths::DefaultDataFolder(), remembered};
 }
 
 bool Remember(const QString& folder, QString* error) {

@@ -7,7 +7,8 @@
 // any data folder, in the user's configuration folder, so it is this machine's own.
 namespace DataFolderChoice {
 
-// <generic config location>/Quorvent/Fendaro/data-folder; empty when the system names none.
+// DataPaths::RememberedChoiceFile() in DataPaths::ConfigFolder(); empty when the system
+// names no configuration folder.
 QString RememberedFile();
 
 // The folder a command-line value names: a relative one is taken from the current folder.

@@ -1,9 +1,9 @@
 #include "DataFolderLock.h"
 
+#include "DataPaths.h"
 #include "HostNote.h"
 #include "TextFile.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,14 +18,11 @@
 
 namespace {
 
-// Where versions before the lock moved to the runtime folder kept it.
-constexpr QLatin1StringView OldLockName("Fendaro.lock");
-
 // An older program on this machine may still hold its lock in the folder; a lock of ours
 // left by a process that has ended is removed. One written on another machine (synced
 // along with the folder) cannot be judged from here and is left alone.
 bool OldLockHeldHere(const QString& folder) {
-    const QString path = QDir(folder).filePath(OldLockName);
+    const QString path = DataPaths(folder).OldLockFile();
     if (!QFileInfo(path).isFile())
         return false;
     QLockFile old(path);
@@ -50,7 +47,7 @@ DataFolderLock::DataFolderLock(const QString& folder, const QString& locks) : m_
     const QString lockFolder = locks.isEmpty() ? RuntimeFolder() : locks;
     if (lockFolder.isEmpty())
         return;
-    m_lockPath = QDir(lockFolder).filePath(LockName(folder));
+    m_lockPath = DataPaths(folder, QString(), lockFolder).LockFile();
     m_lock = std::make_unique<QLockFile>(m_lockPath);
     // A lock whose process has ended counts as stale at once; a live holder never times out.
     m_lock->setStaleLockTime(0);
@@ -79,8 +76,7 @@ void DataFolderLock::KeepNote(std::unique_ptr<HostNote> note) {
 }
 
 QString DataFolderLock::DefaultFolder() {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return base.isEmpty() ? QString() : QDir(base).filePath(QStringLiteral("Quorvent/Fendaro"));
+    return DataPaths::DefaultDataFolder();
 }
 
 QString DataFolderLock::RuntimeFolder() {
@@ -103,11 +99,5 @@ QString DataFolderLock::RuntimeFolder() {
 }
 
 QString DataFolderLock::LockName(const QString& folder) {
-    const QFileInfo info(folder);
-    QString resolved = info.canonicalFilePath();
-    if (resolved.isEmpty())
-        resolved = QDir::cleanPath(info.absoluteFilePath());
-    const QByteArray hash =
-        QCryptographicHash::hash(QFile::encodeName(resolved), QCryptographicHash::Sha256).left(16);
-    return QStringLiteral("fendaro-") + QString::fromLatin1(hash.toHex()) + QStringLiteral(".lock");
+    return DataPaths::LockName(folder);
 }

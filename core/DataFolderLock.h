@@ -36,13 +36,12 @@ public:
     void KeepNote(std::unique_ptr<HostNote> note);
     HostNote* Note() const { return m_note.get(); }
 
-    // <generic data location>/Quorvent/Fendaro; empty when the system names none.
+    // DataPaths::DefaultDataFolder().
     static QString DefaultFolder();
     // The user's runtime folder, else a private folder of ours in the temporary folder;
     // empty when neither can be had.
     static QString RuntimeFolder();
-    // The lock file's name for a data folder: a hash of its resolved path, so every
-    // spelling of one folder (a link, "..", a trailing slash) meets the same lock.
+    // DataPaths::LockName(): the lock's name for a data folder.
     static QString LockName(const QString& folder);
 
 private:

@@ -1,8 +1,8 @@
 #include "HostNote.h"
 
+#include "DataPaths.h"
 #include "TextFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
@@ -59,7 +59,7 @@ HostNote::~HostNote() {
 }
 
 QString HostNote::Path() const {
-    return QDir(m_folder).filePath(FileName);
+    return DataPaths(m_folder).HostNoteFile();
 }
 
 QDateTime HostNote::Now() const {

@@ -14,7 +14,6 @@
 // Written atomically now and then while the program runs, removed when it closes.
 class HostNote : public QObject {
 public:
-    static constexpr QLatin1StringView FileName{"Fendaro.host"};
     // How often a running program writes its note again.
     static constexpr std::chrono::minutes RefreshInterval{5};
     // Three refreshes missed: the program that wrote the note has ended without removing

@@ -1,20 +1,10 @@
 #include "OrderCache.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "DataPaths.h"
+
 #include <QtEndian>
 
 #include <cstring>
-
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#else
-#include <QSaveFile>
-#endif
 
 namespace OrderCache {
 
@@ -71,57 +61,10 @@ QByteArray Header(const Key& key, quint32 rows) {
     return out;
 }
 
-#ifdef Q_OS_UNIX
-// Only a kept order may be replaced: nothing at the name, or a regular file of this
-// user's. A link, pipe, device or folder standing there, or another user's file, is
-// someone's and stays.
-bool MayReplace(const QByteArray& native) {
-    struct stat st {};
-    if (::lstat(native.constData(), &st) != 0)
-        return errno == ENOENT;
-    return S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
-}
-#endif
-
-bool Replace(const QString& path, const QByteArray& bytes) {
-#ifdef Q_OS_UNIX
-    const QByteArray native = QFile::encodeName(path);
-    if (!MayReplace(native))
-        return false;
-    // A new file renamed over the name: a link standing there is replaced, never followed.
-    QByteArray temporary = native + QByteArray(".XXXXXX");
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, size_t(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        data += n;
-        left -= n;
-    }
-    const bool written = ::close(fd) == 0 && left == 0;
-    // Asked again just before the rename: something may have come to stand at the name.
-    if (!written || !MayReplace(native) || ::rename(temporary.constData(), native.constData()) != 0) {
-        ::unlink(temporary.constData());
-        return false;
-    }
-    return true;
-#else
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-#endif
-}
-
 } // namespace
 
 QString PathFor(const QString& tablePath) {
-    const QFileInfo table(tablePath);
-    return table.dir().filePath(u'.' + table.fileName() + QStringLiteral(".order"));
+    return DataPaths::OrderCacheFor(tablePath);
 }
 
 bool Load(const QString& tablePath, const Key& key, std::vector<quint32>& order) {
@@ -177,7 +120,10 @@ bool Store(const QString& tablePath, const Key& key, const std::vector<quint32>&
     const quint64 hash =
         qToLittleEndian(TextFile::ContentHash(QByteArrayView(entries, bytes.size() - entriesAt)));
     std::memcpy(bytes.data() + hashAt, &hash, sizeof hash);
-    return Replace(PathFor(tablePath), bytes);
+    // A lost order is only sorted again, so no sync; and only a kept order of ours is
+    // replaced, never what a link at its name leads to.
+    return TextFile::WriteBytes(PathFor(tablePath), bytes, nullptr,
+                                TextFile::WriteOptions{.Durable = false, .FollowLink = false});
 }
 
 } // namespace OrderCache

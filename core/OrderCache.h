@@ -17,7 +17,7 @@ namespace OrderCache {
 // Tables with fewer rows sort in a moment: no order is kept for them.
 inline constexpr int MinRows = 10000;
 
-// ".<table name>.order" in the table's folder.
+// DataPaths::OrderCacheFor(): ".<table name>.order" in the table's folder.
 QString PathFor(const QString& tablePath);
 
 struct Key {
@@ -30,7 +30,8 @@ struct Key {
 bool Load(const QString& tablePath, const Key& key, std::vector<quint32>& order);
 
 // Keeps the first rows entries of order for the table as key describes it. Replaces
-// the old one atomically; not synced (a damaged one is only ever ignored).
+// the old one atomically but unsynced (a damaged one is only ever ignored); whatever
+// else stands at its name (a link, a folder, another user's file) stays.
 bool Store(const QString& tablePath, const Key& key, const std::vector<quint32>& order, size_t rows);
 
 } // namespace OrderCache

@@ -111,13 +111,37 @@ bool WriteAll(int fd, const QByteArray& bytes, const QString& path, QString* err
     return true;
 }
 
+// Without following links, only nothing or a regular file of this user's may be
+// replaced: a link, pipe, device or folder standing there, or another user's file, stays.
+bool MayReplaceOwn(const QByteArray& native, QString* error) {
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0) {
+        if (errno == ENOENT)
+            return true;
+        SetError(error, SystemReason(errno));
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        SetError(error, NotRegularFileReason());
+        return false;
+    }
+    if (st.st_uid != ::geteuid()) {
+        SetError(error, SystemReason(EPERM));
+        return false;
+    }
+    return true;
+}
+
 // The file a write to path replaces: path itself, or what a link at path leads to.
 // Fails for anything but a regular file or a name that does not exist yet.
-bool WriteTarget(const QString& path, QByteArray& target, bool& exists, mode_t& mode, QString* error) {
+bool WriteTarget(const QString& path, bool followLink, QByteArray& target, bool& exists, mode_t& mode,
+                 QString* error) {
     const QByteArray native = QFile::encodeName(path);
     target = native;
     exists = false;
     mode = 0600;
+    if (!followLink && !MayReplaceOwn(native, error))
+        return false;
     struct stat st {};
     if (::lstat(native.constData(), &st) != 0) {
         if (errno == ENOENT)
@@ -149,11 +173,13 @@ bool WriteTarget(const QString& path, QByteArray& target, bool& exists, mode_t& 
 }
 
 bool WriteReplacing(const QString& path, const QByteArray& target, mode_t mode, const Pieces& next,
-                    QString* error) {
+                    const WriteOptions& options, QString* error) {
     const qsizetype slash = target.lastIndexOf('/');
     const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
-    QByteArray temporary = (slash < 0 ? QByteArray("./") : target.left(slash + 1)) + '.' +
-                           target.mid(slash + 1) + QByteArray(".XXXXXX");
+    // Hidden either way, and a name the start-up's leftover sweep knows as ours.
+    const QByteArray name = target.mid(slash + 1);
+    QByteArray temporary = (slash < 0 ? QByteArray("./") : target.left(slash + 1)) +
+                           (name.startsWith('.') ? name : '.' + name) + QByteArray(".XXXXXX");
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC); // owner-only until told otherwise
     if (fd < 0) {
         SetError(error, SystemReason(errno));
@@ -183,16 +209,23 @@ bool WriteReplacing(const QString& path, const QByteArray& target, mode_t mode, 
     } catch (const std::bad_alloc&) {
         return fail(ENOMEM);
     }
-    if (const int injected = InjectedFault(Step::Sync, path))
-        return fail(injected);
-    if (::fsync(fd) != 0)
-        return fail(errno);
-    InjectedFault(Step::Synced, path);
+    if (options.Durable) {
+        if (const int injected = InjectedFault(Step::Sync, path))
+            return fail(injected);
+        if (::fsync(fd) != 0)
+            return fail(errno);
+        InjectedFault(Step::Synced, path);
+    }
     const int closed = ::close(fd);
     if (closed != 0) {
         const int err = errno;
         ::unlink(temporary.constData());
         SetError(error, SystemReason(err));
+        return false;
+    }
+    // Asked again just before the rename: something may have come to stand at the name.
+    if (!options.FollowLink && !MayReplaceOwn(target, error)) {
+        ::unlink(temporary.constData());
         return false;
     }
     const int injected = InjectedFault(Step::Rename, path);
@@ -202,6 +235,8 @@ bool WriteReplacing(const QString& path, const QByteArray& target, mode_t mode, 
         SetError(error, SystemReason(err));
         return false;
     }
+    if (!options.Durable)
+        return true;
     // The new name must survive a crash as well; not every file system syncs folders.
     const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
@@ -609,17 +644,17 @@ QString ForeignBackupPath(const QString& path) {
     return it != ForeignFiles().constEnd() ? *it : FreeBackupPath(resolved);
 }
 
-bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error) {
+bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error, const WriteOptions& options) {
     return WritePieces(
         path,
         [&bytes](QByteArray& piece) {
             piece = bytes;
             return false;
         },
-        error);
+        error, options);
 }
 
-bool WritePieces(const QString& path, const Pieces& next, QString* error) {
+bool WritePieces(const QString& path, const Pieces& next, QString* error, const WriteOptions& options) {
     if (path.isEmpty()) {
         SetError(error, QStringLiteral("No file name"));
         return false;
@@ -644,10 +679,12 @@ bool WritePieces(const QString& path, const Pieces& next, QString* error) {
     QByteArray target;
     bool exists = false;
     mode_t mode = 0600;
-    if (!WriteTarget(path, target, exists, mode, error) || !WriteReplacing(path, target, mode, next, error))
+    if (!WriteTarget(path, options.FollowLink, target, exists, mode, error) ||
+        !WriteReplacing(path, target, mode, next, options, error))
         return false;
 #else
-    if (QFileInfo(path).exists() && !QFileInfo(path).isFile()) {
+    if ((QFileInfo(path).exists() && !QFileInfo(path).isFile()) ||
+        (!options.FollowLink && QFileInfo(path).isSymLink())) {
         SetError(error, NotRegularFileReason());
         return false;
     }

@@ -69,18 +69,31 @@ bool ReadText(const QString& path, QString& text, QString* error = nullptr, bool
 // first overwritten: beside it, "<name>.bak" or the first free "<name>.bakN".
 QString ForeignBackupPath(const QString& path);
 
+// How a write replaces its file. The defaults suit the user's data; a cache that a
+// crash may lose, but that must never be half-written, turns both off.
+struct WriteOptions {
+    // The new file is synced before it takes the name, and its folder after.
+    bool Durable = true;
+    // A link at the name is written through. Off: only nothing, or a regular file of
+    // this user's, is replaced; anything else at the name, a link too, stays as it is.
+    bool FollowLink = true;
+};
+
 // Replaces the file with bytes, atomically and durably: the bytes go to a new file
-// beside it, which is synced and then renamed over the old one. On any failure the
-// old file is left byte for byte and the system's reason is returned ("No space left
-// on device"). A link to a regular file is written through; a pipe, device, socket,
-// folder or link loop is never replaced. A new file is readable by its owner only;
-// an existing file keeps its mode.
-bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// beside it (".<name>.XXXXXX", or "<name>.XXXXXX" for a name that is hidden already),
+// which is synced and then renamed over the old one. On any failure the old file is
+// left byte for byte, the new one is removed and the system's reason is returned ("No
+// space left on device"). A link to a regular file is written through; a pipe, device,
+// socket, folder or link loop is never replaced. A new file is readable by its owner
+// only; an existing file keeps its mode.
+bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr,
+                const WriteOptions& options = {});
 
 // The same for bytes made piece by piece, so that a large file is never whole in memory:
 // next(piece) is given an empty piece to fill and returns false with the last one.
 using Pieces = std::function<bool(QByteArray& piece)>;
-bool WritePieces(const QString& path, const Pieces& next, QString* error = nullptr);
+bool WritePieces(const QString& path, const Pieces& next, QString* error = nullptr,
+                 const WriteOptions& options = {});
 
 // Writes UTF-8 with a byte-order mark, LF after every line, with WriteBytes.
 // Without the mark when byteOrderMark is false (files other programs read as plain text).
