@@ -1,5 +1,8 @@
 #include "BundleFolder.h"
 
+#include "DataPaths.h"
+#include "Languages.h"
+
 #include "ProductTable.h"
 
 #include <QDir>
@@ -11,8 +14,8 @@ namespace BundleFolder {
 namespace {
 
 bool HoldsTables(const QString& dir) {
-    for (int language = 1; language <= 3; ++language)
-        if (QFileInfo::exists(QDir(dir).filePath(ProductTable::FileName(language))))
+    for (const Languages::Language& language : Languages::All)
+        if (QFileInfo::exists(DataPaths::BundleTableFile(dir, language.Number)))
             return true;
     return false;
 }

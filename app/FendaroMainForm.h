@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DataPaths.h"
+
 #include <QDate>
 #include <QPointer>
 #include <QRectF>
@@ -153,11 +155,10 @@ struct MainFormState {
     bool PanelDragging = false;
     float PanelDragStartX = 0;
     float PanelDragStartY = 0;
-    QString EnglishProductListFilePath;
-    QString RussianProductListFilePath;
-    QString LithuanianProductListFilePath;
-    QString IniFilePath;
+    // The folder the window keeps its files in, and where each of them is: all empty when
+    // the folder could not be made, so nothing is read from or stored there.
     QString DataFolderPath;
+    DataPaths Files = DataPaths(QString());
     QString DataFolderError; // the system's reason the data folder could not be made
     QString BundleFolderPath;
     int ProductKilograms = 0;

@@ -1,5 +1,7 @@
 #include "InterfaceLanguage.h"
 
+#include "Languages.h"
+
 #include "LangText.h"
 
 bool InterfaceLanguage::Known() const {
@@ -22,12 +24,8 @@ void InterfaceLanguage::Switch(int language) {
 }
 
 int InterfaceLanguage::ForSystemLanguages(const QStringList& uiLanguages) {
-    static const char* const Codes[] = {"en", "ru", "lt"}; // by language id, from 1
-    for (const QString& tag : uiLanguages) {
-        const QString code = tag.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
-        for (int id = 1; id <= 3; ++id)
-            if (code == QLatin1String(Codes[id - 1]))
-                return id;
-    }
+    for (const QString& tag : uiLanguages)
+        if (const int language = Languages::OfLocaleTag(tag))
+            return language;
     return 1;
 }

@@ -185,7 +185,8 @@ Diary::ProductTableView TFendaroMainForm::ProductsToMatch() const {
 }
 
 void TFendaroMainForm::LoadTodaysDiary() {
-    m_meals->SetDiaryFolder(Diary::FolderPath(DataFolderPath));
+    // Also when the data folder could not be made: each change then says it was not stored.
+    m_meals->SetDiaryFolder(DataPaths(DataFolderPath).DiaryFolder());
     const MealDay::LoadResult loaded = m_meals->LoadToday();
     const int language = m_language->OrEnglish();
     const QString path = QDir::toNativeSeparators(loaded.Path);

@@ -163,7 +163,8 @@ void TFendaroMainForm::ChangeLanguage() {
             SizeFixedColumns();
         }
         // Without a settings path the data folder could not be made (see SetUpDataFolder).
-        AboutMemo->setPlainText(AboutLines(Language(), DataFolderPath, !IniFilePath.isEmpty()).join(u'\n'));
+        AboutMemo->setPlainText(
+            AboutLines(Language(), DataFolderPath, !Files.SettingsFile().isEmpty()).join(u'\n'));
     }
     AboutMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     CurrentProductText->setText(QString());

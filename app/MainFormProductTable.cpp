@@ -7,6 +7,7 @@
 #include "FileTexts.h"
 #include "InterfaceLanguage.h"
 #include "InterfaceTexts.h"
+#include "Languages.h"
 #include "ProductCatalogue.h"
 #include "ProductTable.h"
 #include "ProductTableTexts.h"
@@ -32,21 +33,15 @@ QString TFendaroMainForm::FindBundleFolder() {
 void TFendaroMainForm::SetUpDataFolder() {
     // The folder the lock was taken on. A window built without one (benchmarks, tests) works in
     // the default folder, which their XDG_DATA_HOME makes their own, never in a remembered one.
-    DataFolderPath = m_lock ? m_lock->Folder() : DataFolderLock::DefaultFolder();
+    DataFolderPath = m_lock ? m_lock->Folder() : DataPaths::DefaultDataFolder();
     BundleFolderPath = m_bundleOverride.isEmpty() ? FindBundleFolder() : m_bundleOverride;
     // The settings hold age, height and weight: the folder is its owner's alone.
     if (DataFolderPath.isEmpty() || !TextFile::MakePrivatePath(DataFolderPath, &DataFolderError))
         return; // no paths: the settings read gives defaults, the loader reports the missing table
-    const QDir dataFolder(DataFolderPath);
-    IniFilePath = dataFolder.filePath(QStringLiteral("Fendaro.ini"));
-    EnglishProductListFilePath = dataFolder.filePath(ProductTable::FileName(1));
-    RussianProductListFilePath = dataFolder.filePath(ProductTable::FileName(2));
-    LithuanianProductListFilePath = dataFolder.filePath(ProductTable::FileName(3));
-    const QString targets[] = {EnglishProductListFilePath, RussianProductListFilePath,
-                               LithuanianProductListFilePath};
-    for (int language = 1; language <= 3; ++language) {
-        const QString& target = targets[language - 1];
-        const QString source = QDir(BundleFolderPath).filePath(ProductTable::FileName(language));
+    Files = DataPaths(DataFolderPath);
+    for (const Languages::Language& language : Languages::All) {
+        const QString target = Files.TableFile(language.Number);
+        const QString source = DataPaths::BundleTableFile(BundleFolderPath, language.Number);
         // Never overwrite: the user's edits live in the data folder copy. Whatever stands
         // at the name (a dangling link, a pipe) is left to the loader to report.
         const QFileInfo existing(target);
@@ -61,16 +56,7 @@ void TFendaroMainForm::SetUpDataFolder() {
 }
 
 QString TFendaroMainForm::ProductListFilePath() const {
-    switch (Language()) {
-    case 1:
-        return EnglishProductListFilePath;
-    case 2:
-        return RussianProductListFilePath;
-    case 3:
-        return LithuanianProductListFilePath;
-    default:
-        return QString(); // no table belongs to an unknown language
-    }
+    return Files.TableFile(Language()); // none for an unknown language
 }
 
 void TFendaroMainForm::LoadProductListTable() {

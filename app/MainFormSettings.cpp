@@ -20,8 +20,8 @@ void TFendaroMainForm::ReadIniFile() {
     SettingsFile file;
     // No settings file yet: a first start, in the system's language if the program has it.
     // A file without the language key still means English.
-    const bool firstStart = !IniFilePath.isEmpty() && !QFileInfo::exists(IniFilePath);
-    file.read(IniFilePath);
+    const bool firstStart = !Files.SettingsFile().isEmpty() && !QFileInfo::exists(Files.SettingsFile());
+    file.read(Files.SettingsFile());
     Settings::Values v = file.Values();
     if (firstStart)
         v.Language = InterfaceLanguage::ForSystemLanguages(
@@ -30,10 +30,10 @@ void TFendaroMainForm::ReadIniFile() {
     m_language->SetStored(v.Language);
     m_storedPlacement = v.WindowPlacement;
     if (!file.ReadCleanly())
-        TellNotReadCleanly(IniFilePath);
+        TellNotReadCleanly(Files.SettingsFile());
     // A hand-edited value the program cannot use; the next save writes the defaults.
     if (!file.ResetKeys().isEmpty())
-        Dlg().Message(SettingsTexts::ResetMessage(Language(), IniFilePath, file.ResetKeys()));
+        Dlg().Message(SettingsTexts::ResetMessage(Language(), Files.SettingsFile(), file.ResetKeys()));
 }
 
 void TFendaroMainForm::SaveIniFile() {
@@ -41,7 +41,7 @@ void TFendaroMainForm::SaveIniFile() {
     // the grid even when nothing can be stored, so a later change of view keeps it.
     if (ProductStringGrid->ColumnCount() > 0)
         m_personal->SetProductNameListColumnWidth(ProductStringGrid->columnWidth(ProductTable::Name));
-    if (IniFilePath.isEmpty()) {
+    if (Files.SettingsFile().isEmpty()) {
         // No data folder: nowhere to store. Said once, not at every change.
         if (!m_toldSettingsUnstorable) {
             m_toldSettingsUnstorable = true;
@@ -58,6 +58,7 @@ void TFendaroMainForm::SaveIniFile() {
     v.Language = m_language->Current();
     v.WindowPlacement = WindowPlacementText();
     SettingsFile file;
-    if (!file.write(IniFilePath, v))
-        Dlg().Message(EnergyTexts::SettingsNotSavedMessage(Language(), IniFilePath, file.errorString()));
+    if (!file.write(Files.SettingsFile(), v))
+        Dlg().Message(
+            EnergyTexts::SettingsNotSavedMessage(Language(), Files.SettingsFile(), file.errorString()));
 }

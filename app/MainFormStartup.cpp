@@ -9,6 +9,7 @@
 #include "Edit.h"
 #include "FendaroMainForm.h"
 #include "InterfaceLanguage.h"
+#include "Languages.h"
 #include "LeftoverTexts.h"
 #include "MealDay.h"
 #include "MealList.h"
@@ -158,9 +159,8 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
     {
         const QSignalBlocker block(LanguageComboBox);
         LanguageComboBox->clear();
-        LanguageComboBox->addItem(QStringLiteral("English"));
-        LanguageComboBox->addItem(QStringLiteral("Русский"));
-        LanguageComboBox->addItem(QStringLiteral("Lietuvių"));
+        for (const Languages::Language& language : Languages::All)
+            LanguageComboBox->addItem(QString::fromUtf8(language.NativeName));
         LanguageComboBox->setCurrentIndex(m_language->Known() ? Language() - 1 : -1);
     }
     // 22. The settings were read whole in step 16; nothing stays open.
@@ -202,7 +202,7 @@ void TFendaroMainForm::RemoveLeftoverTemporaries() {
         return;
     // A save cut short by a kill leaves its temporary beside the file, a full copy of it.
     QList<TemporaryFiles::Failure> failures = TemporaryFiles::RemoveLeftovers(DataFolderPath);
-    failures += TemporaryFiles::RemoveLeftovers(Diary::FolderPath(DataFolderPath));
+    failures += TemporaryFiles::RemoveLeftovers(Files.DiaryFolder());
     if (failures.isEmpty())
         return;
     constexpr qsizetype Shown = 5;

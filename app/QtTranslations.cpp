@@ -1,5 +1,7 @@
 #include "QtTranslations.h"
 
+#include "Languages.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QPointer>
@@ -27,14 +29,11 @@ QPointer<QTranslator> g_installed;
 int g_current = 1;
 
 QStringList CatalogueNames(int language) {
-    switch (language) {
-    case 2:
-        return {QStringLiteral("qtbase_ru"), QStringLiteral("qt_ru")};
-    case 3:
-        return {QStringLiteral("qtbase_lt"), QStringLiteral("qt_lt")};
-    default:
+    // Qt's own texts are English already.
+    if (language == 1 || !Languages::IsKnown(language))
         return {};
-    }
+    const QString code = Languages::Code(language);
+    return {QStringLiteral("qtbase_") + code, QStringLiteral("qt_") + code};
 }
 
 } // namespace
@@ -69,15 +68,10 @@ int Current() {
 }
 
 bool SystemSpeaks(int language, const QStringList& systemUiLanguages) {
-    static const char* const codes[] = {"en", "ru", "lt"};
-    if (language < 1 || language > 3 || systemUiLanguages.isEmpty())
+    if (!Languages::IsKnown(language) || systemUiLanguages.isEmpty())
         return false;
     // "ru-RU", "ru_RU" and "ru" all speak Russian.
-    const QString& first = systemUiLanguages.first();
-    qsizetype end = 0;
-    while (end < first.size() && first.at(end).isLetter())
-        ++end;
-    return first.left(end).compare(QLatin1String(codes[language - 1]), Qt::CaseInsensitive) == 0;
+    return Languages::OfLocaleTag(systemUiLanguages.first()) == language;
 }
 
 } // namespace QtTranslations

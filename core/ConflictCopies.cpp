@@ -1,5 +1,7 @@
 #include "ConflictCopies.h"
 
+#include "Languages.h"
+
 #include "DataPaths.h"
 #include "Diary.h"
 #include "FileLimits.h"
@@ -65,8 +67,8 @@ bool IsDayFile(const QString& name) {
 }
 
 bool IsProductTable(const QString& name) {
-    for (int language = 1; language <= 3; ++language)
-        if (name == ProductTable::FileName(language))
+    for (const Languages::Language& language : Languages::All)
+        if (name == ProductTable::FileName(language.Number))
             return true;
     return false;
 }

@@ -1,5 +1,7 @@
 #include "ProductTable.h"
 
+#include "Languages.h"
+
 #include "Bounds.h"
 #include "LargeMemory.h"
 #include "NumberText.h"
@@ -89,16 +91,9 @@ std::optional<double> NumberOf(int column, QStringView text) {
 }
 
 QString FileName(int language) {
-    switch (language) {
-    case 1:
-        return QStringLiteral("Fendaro_en.txt");
-    case 2:
-        return QStringLiteral("Fendaro_ru.txt");
-    case 3:
-        return QStringLiteral("Fendaro_lt.txt");
-    default:
+    if (!Languages::IsKnown(language))
         return QString();
-    }
+    return QStringLiteral("Fendaro_") + Languages::Code(language) + QStringLiteral(".txt");
 }
 
 namespace {

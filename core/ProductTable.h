@@ -29,7 +29,7 @@ bool IsOutOfBounds(int column, QStringView text);
 // Every computation from the table's numbers takes them through here.
 std::optional<double> NumberOf(int column, QStringView text);
 
-// "Fendaro_en.txt", "Fendaro_ru.txt", "Fendaro_lt.txt" for languages 1 to 3; empty otherwise.
+// "Fendaro_<code>.txt" for a language of Languages ("Fendaro_en.txt"); empty otherwise.
 QString FileName(int language);
 
 // Ascending, case-insensitive, by the locale's collation: by name (the text before a

@@ -1,5 +1,7 @@
 #include "Settings.h"
 
+#include "Languages.h"
+
 #include "Bounds.h"
 #include "Energy.h"
 #include "FileLimits.h"
@@ -194,7 +196,7 @@ bool IsValid(const Key& key, const Values& values) {
         if (is("product_name_list_column_width"))
             return value > 0 && value <= LargestColumnWidth;
         if (is("language"))
-            return value >= 1 && value <= 3;
+            return Languages::IsKnown(value);
         if (is("gender"))
             return value == 1 || value == 2;
         if (is("activity_type")) // -1: no activity chosen, the need is kept as it is

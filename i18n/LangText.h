@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Languages.h"
+
 #include <QString>
 
 // One text in the three interface languages, chosen by the language id
@@ -25,7 +27,7 @@ struct LangText {
 };
 
 inline bool IsKnownLanguage(int language) {
-    return language >= 1 && language <= 3;
+    return Languages::IsKnown(language);
 }
 
 // Numbers written inside the fixed texts of Russian and Lithuanian take the decimal comma;

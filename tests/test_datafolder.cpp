@@ -190,8 +190,8 @@ private slots:
         TFendaroMainForm& form = f.Start();
         const QDir folder(chosen);
         QCOMPARE(form.State().DataFolderPath, chosen);
-        QCOMPARE(form.State().IniFilePath, folder.filePath(QStringLiteral("Fendaro.ini")));
-        QCOMPARE(form.State().EnglishProductListFilePath, folder.filePath(QStringLiteral("Fendaro_en.txt")));
+        QCOMPARE(form.State().Files.SettingsFile(), folder.filePath(QStringLiteral("Fendaro.ini")));
+        QCOMPARE(form.State().Files.TableFile(1), folder.filePath(QStringLiteral("Fendaro_en.txt")));
         QVERIFY(QFile::exists(folder.filePath(QStringLiteral("Fendaro_en.txt"))));
         QVERIFY(QFile::exists(folder.filePath(QStringLiteral("Fendaro.host"))));
         AddProduct(form, 0, QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("1"));
@@ -221,17 +221,16 @@ private slots:
         TFendaroMainForm& form = f.Start();
         QTest::mouseClick(form.Controls().CalculateBMRButton, Qt::LeftButton); // stores the settings
         QCOMPARE(Mode(f.Home.DataFolder()), mode_t(0700));
-        QCOMPARE(Mode(form.State().IniFilePath), mode_t(0600));
-        for (const QString& table :
-             {form.State().EnglishProductListFilePath, form.State().RussianProductListFilePath,
-              form.State().LithuanianProductListFilePath})
+        QCOMPARE(Mode(form.State().Files.SettingsFile()), mode_t(0600));
+        for (const QString& table : {form.State().Files.TableFile(1), form.State().Files.TableFile(2),
+                                     form.State().Files.TableFile(3)})
             QCOMPARE(Mode(table), mode_t(0600));
         // A file the user opened up keeps its mode through a save.
-        QVERIFY(::chmod(QFile::encodeName(form.State().IniFilePath).constData(), 0644) == 0);
+        QVERIFY(::chmod(QFile::encodeName(form.State().Files.SettingsFile()).constData(), 0644) == 0);
         TypeInto(form.Controls().AgeEdit, QStringLiteral("31"));
         QTest::mouseClick(form.Controls().CalculateBMRButton, Qt::LeftButton);
         QVERIFY(f.Home.ReadDataFile(QStringLiteral("Fendaro.ini")).contains("age_in_years=31"));
-        QCOMPARE(Mode(form.State().IniFilePath), mode_t(0644));
+        QCOMPARE(Mode(form.State().Files.SettingsFile()), mode_t(0644));
     }
 
     // What killed saves left in the data folder and the diary goes at the next start, silently;
@@ -265,7 +264,7 @@ private slots:
         f.WriteIni("[Calories]\nfirst_run_of_program=0\nlanguage=2\n");
         f.Home.WriteDataFile(QStringLiteral("Fendaro_ru.txt"), Cp1251Table);
         TFendaroMainForm& form = f.StartShown();
-        const QString table = form.State().RussianProductListFilePath;
+        const QString table = form.State().Files.TableFile(2);
         QCOMPARE(f.Dlg.Messages.size(), 1);
         QVERIFY(f.Dlg.Messages.first().contains(QDir::toNativeSeparators(table)));
         QVERIFY(f.Dlg.Messages.first().contains(QDir::toNativeSeparators(table + QStringLiteral(".bak"))));
@@ -293,7 +292,7 @@ private slots:
         f.WriteIni("; \xE8\xF1\xEF\xF0\xE0\xE2\xEB\xE5\xED\xEE\n[Calories]\nfirst_run_of_program=0\n");
         TFendaroMainForm& form = f.Start();
         QCOMPARE(f.Dlg.Messages.size(), 1);
-        QVERIFY(f.Dlg.Messages.first().contains(QDir::toNativeSeparators(form.State().IniFilePath)));
+        QVERIFY(f.Dlg.Messages.first().contains(QDir::toNativeSeparators(form.State().Files.SettingsFile())));
         const QByteArray original = f.Home.ReadDataFile(QStringLiteral("Fendaro.ini"));
         TypeInto(form.Controls().AgeEdit, QStringLiteral("33"));
         QTest::mouseClick(form.Controls().CalculateBMRButton, Qt::LeftButton);
@@ -312,7 +311,7 @@ private slots:
         f.Dlg.ConfirmAnswers = {true};
         form.Controls().MenuItemDeleteSelectedProduct->trigger();
         const QByteArray theirs("Cherry;50;\n");
-        WriteFile(form.State().EnglishProductListFilePath, theirs);
+        WriteFile(form.State().Files.TableFile(1), theirs);
 
         // No to replacing, No to closing without saving: the window stays, their file too.
         f.Dlg.ConfirmAnswers = {false, false};
@@ -320,7 +319,7 @@ private slots:
         QCOMPARE(f.Dlg.Questions.size(), 3);
         QVERIFY(f.Dlg.Questions.at(1).startsWith(
             QStringLiteral("The product list table was changed by another program")));
-        QVERIFY(f.Dlg.Questions.at(1).contains(form.State().EnglishProductListFilePath));
+        QVERIFY(f.Dlg.Questions.at(1).contains(form.State().Files.TableFile(1)));
         QCOMPARE(f.Home.ReadDataFile(QStringLiteral("Fendaro_en.txt")), theirs);
 
         // The edit is kept: Yes replaces it with the table shown; the next save asks nothing.

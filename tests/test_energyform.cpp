@@ -524,7 +524,7 @@ private slots:
         QCOMPARE(calculations.size(), 1);
         QCOMPARE(f.Dlg.Messages.size(), 1);
         QVERIFY(f.Dlg.Messages.first().startsWith(QStringLiteral("Unable to save the settings file\n")));
-        QVERIFY(f.Dlg.Messages.first().contains(form.State().IniFilePath));
+        QVERIFY(f.Dlg.Messages.first().contains(form.State().Files.SettingsFile()));
         // The column still follows the calculation.
         QCOMPARE(Column5(form, 0), QStringLiteral("3 kg 617 g"));
     }
@@ -539,7 +539,7 @@ private slots:
         qputenv("XDG_DATA_HOME", QFile::encodeName(blocker.fileName()));
         TFendaroMainForm& form = f.StartShown();
         QSignalSpy calculations(&form.Personal(), &PersonalData::Calculated);
-        QVERIFY(form.State().IniFilePath.isEmpty());
+        QVERIFY(form.State().Files.SettingsFile().isEmpty());
         QCOMPARE(form.Controls().AgeEdit->text(), QStringLiteral("40"));
         QTest::mouseClick(form.Controls().CalculateBMRButton, Qt::LeftButton);
         QCOMPARE(calculations.size(), 1);

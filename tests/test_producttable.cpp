@@ -312,7 +312,7 @@ private slots:
     void failedWriteIsReportedAndKeptForLater() {
         FormFixture f;
         TFendaroMainForm& form = StartWithTable(f, "Tea;1;0;0;0.3;\n");
-        const QString path = form.State().EnglishProductListFilePath;
+        const QString path = form.State().Files.TableFile(1);
         QVERIFY(QFile::remove(path));
         QVERIFY(QDir().mkdir(path)); // a folder in the file's place
         EditProductCell(form, ProductTable::Kcal, 0, QStringLiteral("2"));
@@ -412,7 +412,7 @@ private slots:
         options.BundleFolder = bundle.path();
         TFendaroMainForm form(nullptr, options);
         QCOMPARE(form.Controls().ProductStringGrid->RowCount(), 1);
-        QVERIFY(QFile::permissions(form.State().EnglishProductListFilePath) & QFile::WriteOwner);
+        QVERIFY(QFile::permissions(form.State().Files.TableFile(1)) & QFile::WriteOwner);
     }
 };
 

@@ -302,10 +302,10 @@ private slots:
         TFendaroMainForm& form = f.Start();
 
         QCOMPARE(form.State().DataFolderPath, f.Home.DataFolder());
-        QCOMPARE(form.State().IniFilePath, DataFile(f, "Fendaro.ini"));
-        QCOMPARE(form.State().EnglishProductListFilePath, DataFile(f, "Fendaro_en.txt"));
-        QCOMPARE(form.State().RussianProductListFilePath, DataFile(f, "Fendaro_ru.txt"));
-        QCOMPARE(form.State().LithuanianProductListFilePath, DataFile(f, "Fendaro_lt.txt"));
+        QCOMPARE(form.State().Files.SettingsFile(), DataFile(f, "Fendaro.ini"));
+        QCOMPARE(form.State().Files.TableFile(1), DataFile(f, "Fendaro_en.txt"));
+        QCOMPARE(form.State().Files.TableFile(2), DataFile(f, "Fendaro_ru.txt"));
+        QCOMPARE(form.State().Files.TableFile(3), DataFile(f, "Fendaro_lt.txt"));
         QCOMPARE(f.Home.ReadDataFile(QStringLiteral("Fendaro_en.txt")), own);
         for (const char* name : {"Fendaro_ru.txt", "Fendaro_lt.txt"})
             QCOMPARE(ReadFile(DataFile(f, name)),
@@ -345,10 +345,10 @@ private slots:
         file.close();
         qputenv("XDG_DATA_HOME", QFile::encodeName(notAFolder));
         TFendaroMainForm& form = f.Start();
-        QVERIFY(form.State().IniFilePath.isEmpty());
-        QVERIFY(form.State().EnglishProductListFilePath.isEmpty());
-        QVERIFY(form.State().RussianProductListFilePath.isEmpty());
-        QVERIFY(form.State().LithuanianProductListFilePath.isEmpty());
+        QVERIFY(form.State().Files.SettingsFile().isEmpty());
+        QVERIFY(form.State().Files.TableFile(1).isEmpty());
+        QVERIFY(form.State().Files.TableFile(2).isEmpty());
+        QVERIFY(form.State().Files.TableFile(3).isEmpty());
         QCOMPARE(form.Controls().ProductStringGrid->RowCount(), 0);
         QVERIFY(!form.Controls().DebugText->isHidden());
         QCOMPARE(form.Controls().DebugText->text(),
