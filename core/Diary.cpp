@@ -4,6 +4,7 @@
 #include "FileLimits.h"
 #include "MealFile.h"
 #include "NumberText.h"
+#include "ProductExtras.h"
 #include "ProductTable.h"
 #include "SearchMatch.h"
 #include "TextFile.h"
@@ -97,12 +98,57 @@ Row SplitLine(const QString& line) {
 
 QString NutrientField(const QString& per100g, const QString& totalGrams) {
     double amount = 0;
+    if (!NumberText::TryTextToFloat(per100g, amount))
+        return QString();
+    return NutrientField(amount, totalGrams);
+}
+
+QString NutrientField(double per100g, const QString& totalGrams) {
     double grams = 0;
-    if (!NumberText::TryTextToFloat(per100g, amount) || !NumberText::TryTextToFloat(totalGrams, grams))
+    if (!NumberText::TryTextToFloat(totalGrams, grams))
         return QString();
     // The same arithmetic as a row's kcal, so the two always agree.
-    const double value = amount * grams * 0.01;
+    const double value = per100g * grams * 0.01;
     return std::isfinite(value) ? NumberText::FloatToText(value) : QString();
+}
+
+void ClearFieldsNotNutrients(QStringList& fields) {
+    const QString rowGrams = fields.size() > Grams ? fields.at(Grams) : QString();
+    for (int c = MealList::FirstNutrient; c <= MealList::LastNutrient && c < fields.size(); ++c) {
+        double grams = 0;
+        if (!NumberText::TryTextToFloat(fields.at(c), grams) || !MealList::NutrientFitsRow(grams, rowGrams))
+            fields[c].clear();
+    }
+}
+
+namespace {
+
+constexpr double Nutrients::*SumOf[MealList::NutrientCount] = {
+    &Nutrients::Protein, &Nutrients::Fat,          &Nutrients::Carbohydrate, &Nutrients::Fibre,
+    &Nutrients::Sugar,   &Nutrients::SaturatedFat, &Nutrients::Salt};
+constexpr int Nutrients::*UnknownOf[MealList::NutrientCount] = {
+    &Nutrients::UnknownProtein, &Nutrients::UnknownFat,   &Nutrients::UnknownCarbohydrate,
+    &Nutrients::UnknownFibre,   &Nutrients::UnknownSugar, &Nutrients::UnknownSaturatedFat,
+    &Nutrients::UnknownSalt};
+
+bool IsNutrientColumn(int column) {
+    return column >= MealList::FirstNutrient && column <= MealList::LastNutrient;
+}
+
+} // namespace
+
+double Nutrients::Sum(int column) const {
+    return IsNutrientColumn(column) ? this->*SumOf[column - MealList::FirstNutrient] : 0;
+}
+
+int Nutrients::Unknown(int column) const {
+    return IsNutrientColumn(column) ? this->*UnknownOf[column - MealList::FirstNutrient] : Rows;
+}
+
+std::optional<double> Nutrients::Total(int column) const {
+    if (!IsNutrientColumn(column) || !IsComplete(column))
+        return std::nullopt;
+    return Sum(column);
 }
 
 double DayTotal(const QList<Row>& rows) {
@@ -116,19 +162,19 @@ double DayTotal(const QList<Row>& rows) {
 Nutrients SumNutrients(const QList<Row>& rows) {
     constexpr double largest = std::numeric_limits<double>::max();
     Nutrients sums;
-    double* const sum[] = {&sums.Protein, &sums.Fat, &sums.Carbohydrate};
-    int* const unknown[] = {&sums.UnknownProtein, &sums.UnknownFat, &sums.UnknownCarbohydrate};
     for (const Row& row : rows) {
         bool incomplete = false;
-        for (int n = 0; n < 3; ++n) {
+        for (int n = 0; n < MealList::NutrientCount; ++n) {
             double grams = 0;
-            if (!NumberText::TryTextToFloat(row[size_t(Protein + n)], grams)) {
-                ++*unknown[n];
-                incomplete = true;
+            // More than the row weighs was never weighed: a hand or a sync tool wrote it.
+            if (!NumberText::TryTextToFloat(row[size_t(MealList::FirstNutrient + n)], grams) ||
+                !MealList::NutrientFitsRow(grams, row[Grams])) {
+                ++(sums.*UnknownOf[n]);
+                incomplete = incomplete || MealList::FirstNutrient + n <= Carbohydrate;
                 continue;
             }
-            // Saturates like the kcal total: hand-edited fields can hold 1e308 twice.
-            *sum[n] = std::clamp(*sum[n] + grams, -largest, largest);
+            // Saturates like the kcal total, though rows in bounds never reach it.
+            sums.*SumOf[n] = std::clamp(sums.*SumOf[n] + grams, -largest, largest);
         }
         sums.IncompleteRows += incomplete ? 1 : 0;
         ++sums.Rows;
@@ -139,7 +185,7 @@ Nutrients SumNutrients(const QList<Row>& rows) {
 namespace {
 
 bool HasAllNutrients(const QStringList& fields) {
-    for (int c = Protein; c <= Carbohydrate; ++c) {
+    for (int c = MealList::FirstNutrient; c <= MealList::LastNutrient; ++c) {
         double grams = 0;
         if (c >= fields.size() || !NumberText::TryTextToFloat(fields.at(c), grams))
             return false;
@@ -148,6 +194,32 @@ bool HasAllNutrients(const QStringList& fields) {
 }
 
 } // namespace
+
+NutrientsPer100g NutrientsOfProduct(const std::function<QString(int column)>& cell) {
+    NutrientsPer100g per100g;
+    const int columns[] = {ProductTable::Protein, ProductTable::Fat, ProductTable::Carbohydrate};
+    for (int n = 0; n < 3; ++n)
+        per100g[size_t(n)] = ProductTable::NumberOf(columns[n], cell(columns[n]));
+    ProductExtras::Extras extras;
+    if (ProductExtras::Parse(cell(ProductTable::ColumnCount), extras)) {
+        per100g[size_t(Fibre - MealList::FirstNutrient)] = extras.Fibre;
+        per100g[size_t(Sugar - MealList::FirstNutrient)] = extras.Sugar;
+        per100g[size_t(SaturatedFat - MealList::FirstNutrient)] = extras.SaturatedFat;
+        per100g[size_t(Salt - MealList::FirstNutrient)] = extras.Salt;
+    }
+    return per100g;
+}
+
+void FillMissingNutrients(QStringList& fields, const NutrientsPer100g& per100g) {
+    while (fields.size() < RowFields)
+        fields.append(QString());
+    for (int n = 0; n < MealList::NutrientCount; ++n) {
+        const int c = MealList::FirstNutrient + n;
+        double known = 0;
+        if (!NumberText::TryTextToFloat(fields.at(c), known))
+            fields[c] = per100g[size_t(n)] ? NutrientField(*per100g[size_t(n)], fields.at(Grams)) : QString();
+    }
+}
 
 void TakeNutrientsFromProducts(QList<QStringList>& rows, const ProductTableView& table) {
     if (!table.Names || !table.Cell)
@@ -257,26 +329,13 @@ void TakeNutrientsFromProducts(QList<QStringList>& rows, const ProductTableView&
         }
     }
 
-    const int productColumn[] = {ProductTable::Protein, ProductTable::Fat, ProductTable::Carbohydrate};
     for (const Group& group : groups) {
         if (group.Product < 0)
             continue;
-        QString per100g[3];
-        for (int n = 0; n < 3; ++n) {
-            per100g[n] = table.Cell(productColumn[n], group.Product);
-            if (ProductTable::IsOutOfBounds(productColumn[n], per100g[n]))
-                per100g[n].clear(); // unknown, as a value that is no number
-        }
-        for (const qsizetype r : group.Rows) {
-            QStringList& fields = rows[r];
-            while (fields.size() < RowFields)
-                fields.append(QString());
-            for (int n = 0; n < 3; ++n) {
-                double known = 0;
-                if (!NumberText::TryTextToFloat(fields.at(Protein + n), known))
-                    fields[Protein + n] = NutrientField(per100g[n], fields.at(Grams));
-            }
-        }
+        const NutrientsPer100g per100g =
+            NutrientsOfProduct([&](int column) { return table.Cell(column, group.Product); });
+        for (const qsizetype r : group.Rows)
+            FillMissingNutrients(rows[r], per100g);
     }
 }
 

@@ -17,11 +17,11 @@ class FoldedNames;
 
 // The food diary: one ".cal" file per day in the diary folder of the data
 // folder, the day's daily need in a small file beside it, and what the history
-// shows of them. Diary lines carry three more fields than a ".cal" file of the
-// user's: the protein, fat and carbohydrate grams of the row.
+// shows of them. Diary lines carry more fields than a ".cal" file of the user's: the
+// grams of the row's nutrients and its portion's label (see MealList::Column).
 namespace Diary {
 
-// The fields of a diary line are the meal list's columns, all eight of them.
+// The fields of a diary line are the meal list's columns, all of them.
 inline constexpr int MealFields = MealList::CalFileFields;
 inline constexpr int RowFields = MealList::ColumnCount;
 using Field = MealList::Column;
@@ -39,10 +39,11 @@ std::optional<QDate> DayOfFileName(const QString& fileName);
 // The same for the other files a day has beside it: "YYYY-MM-DD" and the suffix.
 std::optional<QDate> DayOfFileName(const QString& fileName, QStringView suffix);
 
-// All eight fields, each followed by ";" (see MealFile).
+// All the fields, each followed by ";" (see MealFile).
 QString Line(const Row& row);
-// The first eight ";"-terminated fields; missing ones read as empty, so a line
-// of a user's ".cal" file gives three empty nutrient fields.
+// The first RowFields ";"-terminated fields; missing ones read as empty, so a line
+// of a user's ".cal" file, or of a day written with fewer fields, gives empty
+// (unknown) nutrients and no portion label.
 Row SplitLine(const QString& line);
 Row RowOf(const QStringList& fields);
 QStringList FieldsOf(const Row& row);
@@ -50,20 +51,44 @@ QStringList FieldsOf(const Row& row);
 // The grams of a nutrient in a weight, as a row's field: per 100 g times the grams
 // times 0.01. Empty (unknown) when either text is not a number: unknown is not zero.
 QString NutrientField(const QString& per100g, const QString& totalGrams);
+QString NutrientField(double per100g, const QString& totalGrams);
+
+// The nutrient fields of a row (MealList::Column order) that hold no number, or more than
+// the row weighs, are cleared: text after the fifth ";" of a user's file is kept only when
+// it is a nutrient amount the row can hold. The portion label is text and stays.
+void ClearFieldsNotNutrients(QStringList& fields);
 
 struct Nutrients {
     double Protein = 0;
     double Fat = 0;
     double Carbohydrate = 0;
-    // Rows whose field is empty or not a number: the sum beside leaves them out.
+    double Fibre = 0;
+    double Sugar = 0;
+    double SaturatedFat = 0;
+    double Salt = 0;
+    // Rows whose field is empty, not a number or more than the row's grams can hold:
+    // the sum beside leaves them out.
     int UnknownProtein = 0;
     int UnknownFat = 0;
     int UnknownCarbohydrate = 0;
-    // Rows that lack at least one of the three.
+    int UnknownFibre = 0;
+    int UnknownSugar = 0;
+    int UnknownSaturatedFat = 0;
+    int UnknownSalt = 0;
+    // Rows that lack at least one of protein, fat and carbohydrate.
     int IncompleteRows = 0;
     int Rows = 0;
+
+    // By nutrient column (MealList::Protein to MealList::Salt).
+    double Sum(int column) const;
+    int Unknown(int column) const;
+    // Every row knows the nutrient: only then is the sum the day's amount.
+    bool IsComplete(int column) const { return Unknown(column) == 0; }
+    // The sum when complete, else none: one unknown part makes the whole unknown.
+    std::optional<double> Total(int column) const;
 };
-// Sums of the nutrient fields, counting the fields that are unknown.
+// Sums of the nutrient fields, counting the fields that are unknown. A day written
+// before a nutrient had its field leaves that nutrient unknown in every row.
 Nutrients SumNutrients(const QList<Row>& rows);
 // The day's kcal: the rows' kcal fields added as the meal list adds them.
 double DayTotal(const QList<Row>& rows);
@@ -75,6 +100,17 @@ struct ProductTableView {
     int RowCount = 0;
     std::function<QString(int column, int row)> Cell;
 };
+
+// What 100 g of a product hold of each nutrient, in nutrient column order (Protein to
+// Salt): protein, fat and carbohydrate from its cells, the others from the tail the table
+// keeps after them (ProductExtras). None where the product has no value or one out of bounds.
+using NutrientsPer100g = std::array<std::optional<double>, MealList::NutrientCount>;
+NutrientsPer100g NutrientsOfProduct(const std::function<QString(int column)>& cell);
+
+// The nutrient fields of a row (MealList::Column order) that hold no number take the
+// product's amounts scaled to the row's grams; known fields stay, and a nutrient the
+// product lacks stays unknown. The row is made RowFields long.
+void FillMissingNutrients(QStringList& fields, const NutrientsPer100g& per100g);
 
 // Rows of a file (MealList::Column order) whose nutrients are not all known take the
 // missing ones from the product of exactly the same name and kcal per 100 g (the

@@ -33,6 +33,8 @@ bool MealFile::HasNumberOutOfBounds(const QStringList& fields) {
     using Bounds::Quantity;
     const Bounds::Range grams = Bounds::Of(Quantity::Grams);
     // A row holds at most the most grams of the most energetic or nutritious product.
+    // A nutrient is judged against any row, not its own: text after the fifth field of a
+    // user's list must not cost the line (the meal list clears what its row cannot hold).
     const double mostKcal = Bounds::Of(Quantity::KcalPer100g).Max * grams.Max / 100;
     const double mostNutrient = Bounds::Of(Quantity::NutrientPer100g).Max * grams.Max / 100;
     for (qsizetype c = 0; c < fields.size(); ++c) {
@@ -47,13 +49,11 @@ bool MealFile::HasNumberOutOfBounds(const QStringList& fields) {
         case MealList::Kcal:
             range = {0, mostKcal};
             break;
-        case MealList::Protein:
-        case MealList::Fat:
-        case MealList::Carbohydrate:
+        default:
+            if (c < MealList::FirstNutrient || c > MealList::LastNutrient)
+                continue;
             range = {0, mostNutrient};
             break;
-        default:
-            continue;
         }
         double value = 0;
         if (NumberText::TryTextToFloat(fields.at(c), value) && !range.Contains(value))

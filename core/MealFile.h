@@ -10,7 +10,8 @@
 // diary's day files carry more fields a row, so the count is the reader's.
 // The content never makes a read fail: missing fields read as empty, and text
 // after the last field is ignored. A line with a number beyond what a meal can
-// hold (1e308 kcal, grams outside Bounds) is left out and counted.
+// hold (1e308 kcal, grams outside Bounds, more of a nutrient than any row weighs)
+// is left out and counted.
 class MealFile {
 public:
     explicit MealFile(int fieldCount);

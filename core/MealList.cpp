@@ -1,5 +1,7 @@
 #include "MealList.h"
 
+#include "Bounds.h"
+#include "Energy.h"
 #include "NumberText.h"
 
 #include <cmath>
@@ -42,6 +44,16 @@ double RowCalories(const QString& kcalPer100g, const QString& totalGrams) {
     return a * b * 0.01;
 }
 
+bool NutrientFitsRow(double nutrientGrams, const QString& rowGrams) {
+    const Bounds::Range grams = Bounds::Of(Bounds::Quantity::Grams);
+    double weight = 0;
+    if (!NumberText::TryTextToFloat(rowGrams, weight) || !grams.Contains(weight))
+        weight = grams.Max;
+    // As a row's field is computed, with room for the last digit its text rounds.
+    const double most = Bounds::Of(Bounds::Quantity::NutrientPer100g).Max * weight * 0.01;
+    return nutrientGrams >= 0 && nutrientGrams <= most * (1 + 1e-12);
+}
+
 double SumCalories(const QStringList& kcalCells) {
     constexpr double largest = std::numeric_limits<double>::max();
     double sum = 0;
@@ -71,8 +83,8 @@ double Percentage(double total, double need) {
 Argb TotalColour(double percentage, double need) {
     Argb colour = Green;
     if (UsableNeed(need)) {
-        const double l1 = (need - 1000) / need * 100;
-        const double l2 = (need - 500) / need * 100;
+        const double l1 = (need - Energy::DeficitLose1kgPerWeek) / need * 100;
+        const double l2 = (need - Energy::DeficitLose05kgPerWeek) / need * 100;
         if (percentage < l1)
             colour = Red;
         else if (percentage < l2)

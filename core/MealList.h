@@ -9,10 +9,30 @@
 namespace MealList {
 
 // The columns of the meal list and the fields of a ".cal" line, in this order. A
-// user's ".cal" file has the first five; the diary keeps the row's protein, fat and
-// carbohydrate grams too, in hidden columns.
-enum Column : int { Name, Weight, KcalPer100g, Grams, Kcal, Protein, Fat, Carbohydrate, ColumnCount };
+// user's ".cal" file has the first five; the diary keeps more of the row in hidden
+// columns: the grams of its nutrients (empty when unknown, which is not 0) and the
+// label of the portion it was weighed in ("2 cups"; empty when weighed in grams).
+enum Column : int {
+    Name,
+    Weight,
+    KcalPer100g,
+    Grams,
+    Kcal,
+    Protein,
+    Fat,
+    Carbohydrate,
+    Fibre,
+    Sugar,
+    SaturatedFat,
+    Salt,
+    PortionLabel,
+    ColumnCount
+};
 inline constexpr int CalFileFields = Kcal + 1;
+// The nutrient columns, Protein to Salt.
+inline constexpr int FirstNutrient = Protein;
+inline constexpr int LastNutrient = Salt;
+inline constexpr int NutrientCount = LastNutrient - FirstNutrient + 1;
 
 // The grams column holds a 32-bit signed integer.
 inline constexpr double MaxTotalGrams = 2147483647.0;
@@ -38,6 +58,11 @@ QString WeightText(int kilograms, int grams, const QString& kilogramWord, const 
 // kcal per 100 g times grams times 0.01; a text that is not a number counts as 0.
 double RowCalories(const QString& kcalPer100g, const QString& totalGrams);
 
+// Whether grams of a nutrient fit a row of rowGrams: never negative, never more than
+// the row weighs times the most a nutrient has per 100 g (Bounds). A row without a
+// number of grams in bounds is judged by the most grams a row can have.
+bool NutrientFitsRow(double nutrientGrams, const QString& rowGrams);
+
 // The sum of the kcal cells; a cell that is not a number counts as 0. The sum
 // saturates at the largest finite double instead of overflowing to infinity.
 double SumCalories(const QStringList& kcalCells);
@@ -55,7 +80,8 @@ inline constexpr Argb Red = 0xFFFF0000;
 inline constexpr Argb Yellow = 0xFFFFFF00;
 inline constexpr Argb Green = 0xFF008000;
 
-// Red below (need - 1000) kcal, yellow below (need - 500) kcal, green above,
+// Red below the need less the 1 kg a week deficit, yellow below the need less the
+// 0.5 kg a week one (Energy.h), green above,
 // red again from 100 %; the limits are compared as percentages.
 Argb TotalColour(double percentage, double need);
 

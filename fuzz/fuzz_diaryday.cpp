@@ -40,8 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const Diary::Day& day : history) {
         FUZZ_CHECK(day.Date == date && day.Damaged == (damaged != 0) && !day.OwnNeed && day.Need == 2000);
         FUZZ_CHECK(day.Damaged || day.Rows == rows.size());
-        FUZZ_CHECK(std::isfinite(day.Total) && std::isfinite(day.Sums.Protein) &&
-                   std::isfinite(day.Sums.Fat) && std::isfinite(day.Sums.Carbohydrate));
+        FUZZ_CHECK(std::isfinite(day.Total));
+        for (int c = MealList::FirstNutrient; c <= MealList::LastNutrient; ++c)
+            FUZZ_CHECK(std::isfinite(day.Sums.Sum(c)) && day.Sums.Unknown(c) >= 0 &&
+                       day.Sums.Unknown(c) <= day.Rows && day.Sums.IsComplete(c) == !!day.Sums.Total(c));
         FUZZ_CHECK(std::isfinite(Diary::DayPercentage(day)));
         const MealList::Forecast forecast = Diary::DayForecast(day);
         FUZZ_CHECK(std::isfinite(forecast.Kilograms) && std::isfinite(forecast.Grams));

@@ -1,5 +1,5 @@
 // The meal list file (".cal"): a file the user picks, so any bytes. Read as a user's list
-// (five fields) and as the diary reads it (eight), written and read back.
+// (five fields) and as the diary reads it (all of a row's), written and read back.
 #include "Diary.h"
 #include "FuzzSupport.h"
 #include "MealFile.h"
@@ -58,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(std::isfinite(MealList::SumCalories(kcal)));
 
     // Rows without nutrients take them from the product of the same name and kcal; the list's
-    // own rows stand in for the table here. Known fields and the row count stay.
+    // own rows stand in for the table here, their labels for its tails. Known fields and the
+    // row count stay; a field changed is empty or a number no more than the row weighs.
     MealFile diary(Diary::RowFields);
     FUZZ_CHECK(diary.read(path));
     QList<QStringList> rows = diary.Rows();
@@ -67,14 +68,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const QStringList& row : rows) {
         names.AppendName(row.at(MealList::Name));
         table.append({row.at(MealList::Name), row.at(MealList::KcalPer100g), row.at(MealList::Protein),
-                      row.at(MealList::Fat), row.at(MealList::Carbohydrate)});
+                      row.at(MealList::Fat), row.at(MealList::Carbohydrate), QString(),
+                      row.at(MealList::PortionLabel)});
     }
     Diary::ProductTableView view;
     view.Names = &names;
     view.RowCount = int(table.size());
     view.Cell = [&](int column, int row) {
-        return row >= 0 && row < table.size() && column >= 0 && column < 5 ? table.at(row).at(column)
-                                                                           : QString();
+        return row >= 0 && row < table.size() && column >= 0 && column < table.at(row).size()
+                   ? table.at(row).at(column)
+                   : QString();
     };
     Diary::TakeNutrientsFromProducts(rows, view);
     FUZZ_CHECK(rows.size() == diary.Rows().size());
@@ -84,8 +87,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             FUZZ_CHECK(rows.at(r).at(f) == diary.Rows().at(r).at(f));
         for (int f = MealList::Protein; f < Diary::RowFields; ++f) {
             double known = 0;
-            if (NumberText::TryTextToFloat(diary.Rows().at(r).at(f), known))
+            if (f == MealList::PortionLabel || NumberText::TryTextToFloat(diary.Rows().at(r).at(f), known))
                 FUZZ_CHECK(rows.at(r).at(f) == diary.Rows().at(r).at(f));
+            else if (rows.at(r).at(f) != diary.Rows().at(r).at(f) && !rows.at(r).at(f).isEmpty())
+                FUZZ_CHECK(NumberText::TryTextToFloat(rows.at(r).at(f), known) &&
+                           MealList::NutrientFitsRow(known, rows.at(r).at(MealList::Grams)));
         }
     }
     return 0;

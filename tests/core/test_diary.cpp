@@ -62,30 +62,106 @@ private slots:
             QCOMPARE(Diary::DayFileName(day), name);
     }
 
-    // A diary line carries eight fields; a user's five-field line reads with empty nutrients.
+    // A diary line carries thirteen fields; a user's five-field line, or a day written with
+    // eight, reads with the fields it lacks empty.
     void linesAndNutrientSums() {
-        const Diary::Row row = RowOf({"Apple", "200 g", "52", "200", "104", "0.6", "0.4", "27.6"});
-        QCOMPARE(Diary::Line(row), QStringLiteral("Apple;200 g;52;200;104;0.6;0.4;27.6;"));
+        const Diary::Row row = RowOf({"Apple", "2 cups", "52", "200", "104", "0.6", "0.4", "27.6", "4.8",
+                                      "20.8", "0.1", "0", "2 cups"});
+        QCOMPARE(Diary::Line(row),
+                 QStringLiteral("Apple;2 cups;52;200;104;0.6;0.4;27.6;4.8;20.8;0.1;0;2 cups;"));
         QCOMPARE(Diary::SplitLine(Diary::Line(row)), row);
 
         const Diary::Row user = Diary::SplitLine(QStringLiteral("Bread;50 g;250;50;125;"));
         QCOMPARE(user[Diary::Kcal], QStringLiteral("125"));
-        QVERIFY(user[Diary::Protein].isEmpty() && user[Diary::Fat].isEmpty() &&
-                user[Diary::Carbohydrate].isEmpty());
+        for (int c = Diary::Protein; c < Diary::RowFields; ++c)
+            QVERIFY(user[size_t(c)].isEmpty());
+        const Diary::Row old = Diary::SplitLine(QStringLiteral("Rice;100 g;130;100;130;2.7;0.3;28;"));
+        QCOMPARE(old[Diary::Carbohydrate], QStringLiteral("28"));
+        QVERIFY(old[Diary::Fibre].isEmpty() && old[Diary::Salt].isEmpty() &&
+                old[Diary::PortionLabel].isEmpty());
 
         // Unknown is not zero: an empty or unreadable field is counted apart from the sum.
-        const Diary::Nutrients sums =
-            Diary::SumNutrients({row, user, RowOf({"Odd", "", "", "", "", "x", "1,5", "0"})});
-        QCOMPARE(sums.Protein, 0.6);
-        QCOMPARE(sums.Fat, 0.4 + 1.5); // a hand-edited comma reads as the point
-        QCOMPARE(sums.Carbohydrate, 27.6);
+        const Diary::Row odd = RowOf({"Odd", "", "", "", "", "x", "1,5", "0", "0", "", "1", "0.2"});
+        const Diary::Nutrients sums = Diary::SumNutrients({row, user, odd, old});
+        QCOMPARE(sums.Protein, 0.6 + 2.7);
+        QCOMPARE(sums.Fat, 0.4 + 1.5 + 0.3); // a hand-edited comma reads as the point
+        QCOMPARE(sums.Carbohydrate, 27.6 + 28);
         QCOMPARE(sums.UnknownProtein, 2);
         QCOMPARE(sums.UnknownFat, 1);
         QCOMPARE(sums.UnknownCarbohydrate, 1); // "0" is zero, known
+        // Protein, fat and carbohydrate alone make a row incomplete, as they always did.
         QCOMPARE(sums.IncompleteRows, 2);
-        QCOMPARE(sums.Rows, 3);
+        QCOMPARE(sums.Rows, 4);
+        QCOMPARE(sums.Fibre, 4.8);
+        QCOMPARE(sums.UnknownFibre, 2);
+        QCOMPARE(sums.Sugar, 20.8);
+        QCOMPARE(sums.UnknownSugar, 3);
+        QCOMPARE(sums.SaturatedFat, 1.1);
+        QCOMPARE(sums.UnknownSaturatedFat, 2);
+        QCOMPARE(sums.Salt, 0.2);
+        QCOMPARE(sums.UnknownSalt, 2);
+        QCOMPARE(sums.Sum(Diary::Sugar), 20.8);
+        QCOMPARE(sums.Unknown(Diary::Salt), 2);
+        QVERIFY(!sums.IsComplete(Diary::Fibre));
+        QVERIFY(!sums.Total(Diary::Fibre));
+
+        // Complete only when every row knows the nutrient; a row of 0 g salt is known.
+        const Diary::Nutrients both = Diary::SumNutrients({row, row});
+        for (int c = Diary::Protein; c <= Diary::Salt; ++c)
+            QCOMPARE(both.Total(c).value_or(-1), 2 * row[size_t(c)].toDouble());
+        QVERIFY(!both.Total(Diary::Kcal) && !both.Total(Diary::PortionLabel));
+        // A day written before the new nutrients had fields knows none of them.
+        const Diary::Nutrients before = Diary::SumNutrients({old, old});
+        QCOMPARE(before.Total(Diary::Carbohydrate).value_or(-1), 56.0);
+        for (int c = Diary::Fibre; c <= Diary::Salt; ++c) {
+            QVERIFY(!before.Total(c));
+            QCOMPARE(before.Unknown(c), 2);
+        }
+        QCOMPARE(before.IncompleteRows, 0);
+
         const Diary::Nutrients none = Diary::SumNutrients({});
-        QCOMPARE(none.IncompleteRows + none.Rows + none.UnknownFat, 0);
+        QCOMPARE(none.IncompleteRows + none.Rows + none.UnknownFat + none.UnknownSalt, 0);
+    }
+
+    // A nutrient the row's grams cannot hold was written by a hand or a sync tool, not
+    // weighed: the sums count it unknown, like a field that is no number.
+    void nutrientsBeyondTheRow_data() {
+        QTest::addColumn<QString>("grams");
+        QTest::addColumn<QString>("sugar");
+        QTest::addColumn<bool>("known");
+        QTest::newRow("part of the row") << "200"
+                                         << "20.8" << true;
+        QTest::newRow("all of the row") << "200"
+                                        << "200" << true;
+        QTest::newRow("computed from 100 per 100 g")
+            << "3" << Diary::NutrientField(100, QStringLiteral("3")) << true;
+        QTest::newRow("more than the row") << "200"
+                                           << "200.5" << false;
+        QTest::newRow("negative") << "200"
+                                  << "-1" << false;
+        QTest::newRow("1e308") << "200"
+                               << "1e308" << false;
+        QTest::newRow("no grams: the most a row weighs") << ""
+                                                         << "100000" << true;
+        QTest::newRow("no grams, beyond any row") << ""
+                                                  << "100001" << false;
+    }
+    void nutrientsBeyondTheRow() {
+        QFETCH(QString, grams);
+        QFETCH(QString, sugar);
+        QFETCH(bool, known);
+        Diary::Row row = RowOf({"Jam", "", "250", "", "", "0.4", "0", "0.6"});
+        row[Diary::Grams] = grams;
+        row[Diary::Sugar] = sugar;
+        row[Diary::Protein] = sugar; // the same rule for the nutrients the diary always kept
+        const Diary::Nutrients sums = Diary::SumNutrients({row, row});
+        QCOMPARE(sums.IsComplete(Diary::Sugar), known);
+        QCOMPARE(sums.UnknownProtein, known ? 0 : 2);
+        QCOMPARE(sums.IncompleteRows, known ? 0 : 2);
+        if (known)
+            QCOMPARE(sums.Sugar, 2 * sugar.toDouble());
+        else
+            QCOMPARE(sums.Sugar, 0.0);
     }
 
     void nutrientField_data() {
@@ -117,12 +193,22 @@ private slots:
         QTEST(Diary::NutrientField(per100g, grams), "field");
     }
 
-    // Rows of a file take the nutrients they lack from the product of exactly their name and kcal.
+    // Rows of a file take the nutrients they lack from the product of exactly their name and
+    // kcal: protein, fat and carbohydrate from its cells, the others from the tail after them.
     void nutrientsFromProducts() {
+        const auto product = [](const char* cells, const char* tail) {
+            QStringList fields = Fields(cells);
+            fields.append(QString()); // the per-day column
+            fields.append(QString::fromUtf8(tail));
+            return fields;
+        };
         const QList<QStringList> products = {
-            Fields("Apple;52;0.3;0.2;13.8"), Fields("apple;52;9;9;9"),    Fields("Bread;250;8;3;49"),
-            Fields("Bread;265;9;3.2;49"),    Fields("Honey;304;0.3;;82"), Fields("Bread;265;1;1;1"),
-            Fields("Crème;300;2;30;3"),
+            product("Apple;52;0.3;0.2;13.8", "fx1;fibre=2.4;sugar=10.4;salt=0.01;"),
+            product("apple;52;9;9;9", "fx1;fibre=9;"), product("Bread;250;8;3;49", ""),
+            product("Bread;265;9;3.2;49", "fx1;portion=slice:30;fibre=2.7;sugar=5;satfat=0.7;salt=1.2;"),
+            // Fibre no number, salt beyond what 100 g hold: unknown, not 0.
+            product("Honey;304;0.3;;82", "fx1;sugar=82;fibre=abc;salt=150;"), product("Bread;265;1;1;1", ""),
+            product("Crème;300;2;30;3", "fibre=1;sugar=2;"), // no tag: not read
         };
         SearchMatch::FoldedNames names;
         for (const QStringList& p : products)
@@ -131,28 +217,52 @@ private slots:
                                             [&](int c, int r) { return products.at(r).at(c); }};
 
         QList<QStringList> rows = {
-            Fields("Apple;200 g;52;200;104;;;"),    // the first row of the name
-            Fields("Bread;100 g;265;100;265;;;"),   // the first with the kcal, not the first of the name
-            Fields("Bread;100 g;265.0;100;265;;;"), // the same kcal written otherwise
-            Fields("Bread;100 g;999;100;999;;;"),   // no product of that kcal
-            Fields("APPLE;100 g;52;100;52;;;"),     // another name, though folded alike
-            Fields("Creme;10 g;300;10;30;;;"),      // nor without the mark of "Crème"
-            Fields("Honey;10 g;304;10;30.4;;;"),    // a product without fat leaves fat unknown
-            Fields("Crème;10 g;300;10;30;1;;"),     // a known field stays
-            Fields("Crème;;300;;30;;;"),            // no grams to scale by
-            Fields("Apple;1 kg 0 g;52;1000;520;5;2;138"), // complete: untouched
+            Fields("Apple;200 g;52;200;104"),    // the first row of the name
+            Fields("Bread;100 g;265;100;265"),   // the first with the kcal, not the first of the name
+            Fields("Bread;100 g;265.0;100;265"), // the same kcal written otherwise
+            Fields("Bread;100 g;999;100;999"),   // no product of that kcal
+            Fields("APPLE;100 g;52;100;52"),     // another name, though folded alike
+            Fields("Creme;10 g;300;10;30"),      // nor without the mark of "Crème"
+            Fields("Honey;10 g;304;10;30.4"),    // what the product lacks stays unknown
+            Fields("Crème;10 g;300;10;30;1"),    // a known field stays
+            Fields("Crème;;300;;30"),            // no grams to scale by
+            Fields("Apple;4 cups;52;1000;520;5;2;138;24;104;1;0.1;4 cups"), // complete: untouched
+            // A day written before the other nutrients had fields: they are added.
+            Fields("Apple;1 kg 0 g;52;1000;520;5;2;138"),
+            // The portion's label stays as it is.
+            Fields("Bread;2 slices;265;60;159;;;;;;;;2 slices"),
         };
         Diary::TakeNutrientsFromProducts(rows, table);
-        const char* const expected[] = {"0.6;0.4;27.6", "9;3.2;49",  "9;3.2;49", ";;", ";;",
-                                        ";;",           "0.03;;8.2", "1;3;0.3",  ";;", "5;2;138"};
+        const char* const expected[] = {
+            "0.6;0.4;27.6;4.8;20.8;;0.02;",
+            "9;3.2;49;2.7;5;0.7;1.2;",
+            "9;3.2;49;2.7;5;0.7;1.2;",
+            "",
+            "",
+            "",
+            "0.03;;8.2;;8.2;;;",
+            "1;3;0.3;;;;;",
+            "",
+            "5;2;138;24;104;1;0.1;4 cups",
+            "5;2;138;24;104;;0.1;",
+            "5.4;1.92;29.4;1.62;3;0.42;0.72;2 slices",
+        };
+        QCOMPARE(rows.size(), qsizetype(std::size(expected)));
         for (int r = 0; r < rows.size(); ++r)
             QCOMPARE(rows.at(r).mid(Diary::Protein).join(u';'), QString::fromUtf8(expected[r]));
         QCOMPARE(rows.at(1).mid(0, Diary::Protein), Fields("Bread;100 g;265;100;265")); // shown fields kept
+        QCOMPARE(rows.at(0).size(), Diary::RowFields);
+    }
 
-        // Five fields only, as a user's file has them: the nutrients are added.
-        QList<QStringList> user = {Fields("Apple;100 g;52;100;52")};
-        Diary::TakeNutrientsFromProducts(user, table);
-        QCOMPARE(user.at(0), Fields("Apple;100 g;52;100;52;0.3;0.2;13.8"));
+    // Text past the fifth ";" of a user's file stays only where a nutrient amount the row can
+    // hold belongs; the portion's label is text of its own.
+    void fieldsNotNutrientsCleared() {
+        QStringList fields = Fields("Tea;1 g;1;2;0.02;note;0;1,5;x;2.5;1e;0.1;2 cups");
+        Diary::ClearFieldsNotNutrients(fields);
+        QCOMPARE(fields, Fields("Tea;1 g;1;2;0.02;;0;1,5;;;;0.1;2 cups"));
+        QStringList user = Fields("Tea;1 g;1;1;0.01");
+        Diary::ClearFieldsNotNutrients(user);
+        QCOMPARE(user, Fields("Tea;1 g;1;1;0.01"));
     }
 
     void damagedFiles_data() {
@@ -196,19 +306,30 @@ private slots:
         QTemporaryDir dir;
         const QString folder = QDir(dir.path()).filePath(QStringLiteral("diary"));
         const QDate day(2026, 12, 13);
-        const QList<Diary::Row> rows = {RowOf({"Яблоко", "200 г", "52", "200", "104", "0.6", "0.4", "27.6"}),
+        const QList<Diary::Row> rows = {RowOf({"Яблоко", "1 шт.", "52", "200", "104", "0.6", "0.4", "27.6",
+                                               "4.8", "20.8", "0", "", "1 шт."}),
                                         RowOf({"Bread", "50 g", "250", "50", "125", "4", "1.5", "24.5"})};
         QVERIFY(Diary::WriteDay(folder, day, rows, 2150));
+        // Every field of every row, unknown ones empty.
         QCOMPARE(ReadAll(QDir(folder).filePath(QStringLiteral("2026-12-13.cal"))),
                  QByteArray("\xEF\xBB\xBF") +
-                     QStringLiteral("Яблоко;200 г;52;200;104;0.6;0.4;27.6;\n").toUtf8() +
-                     "Bread;50 g;250;50;125;4;1.5;24.5;\n");
+                     QStringLiteral("Яблоко;1 шт.;52;200;104;0.6;0.4;27.6;4.8;20.8;0;;1 шт.;\n").toUtf8() +
+                     "Bread;50 g;250;50;125;4;1.5;24.5;;;;;;\n");
         QCOMPARE(ReadAll(QDir(folder).filePath(QStringLiteral("2026-12-13.need"))), QByteArray("2150\n"));
         QList<Diary::Row> read;
         int damaged = -5;
         QVERIFY(Diary::ReadDay(QDir(folder).filePath(Diary::DayFileName(day)), read, &damaged));
         QCOMPARE(damaged, 0);
         QCOMPARE(read, rows);
+
+        // A day written with eight fields a line reads as before, the fields it lacks empty.
+        const QString older = QDir(folder).filePath(QStringLiteral("2026-12-01.cal"));
+        WriteAll(older, "\xEF\xBB\xBF"
+                        "Rice;100 g;130;100;130;2.7;0.3;28;\n");
+        QVERIFY(Diary::ReadDay(older, read, &damaged));
+        QCOMPARE(damaged, 0);
+        QCOMPARE(read,
+                 (QList<Diary::Row>{RowOf({"Rice", "100 g", "130", "100", "130", "2.7", "0.3", "28"})}));
 
         // Kept aside under a name the history never counts as a day, never one already taken.
         const QString aside = Diary::AsidePath(folder, day);
@@ -250,7 +371,8 @@ private slots:
         QCOMPARE(days[0].Total, 1500.0);
         QCOMPARE(days[0].Need, 2500.0);
         QVERIFY(days[0].OwnNeed);
-        QCOMPARE(days[0].Sums.Carbohydrate, 3.0);
+        QCOMPARE(days[0].Sums.Total(Diary::Carbohydrate).value_or(-1), 3.0);
+        QVERIFY(!days[0].Sums.Total(Diary::Fibre)); // written without it: unknown, not 0
         QCOMPARE(Diary::DayPercentage(days[0]), 60.0);
         const MealList::Forecast forecast = Diary::DayForecast(days[0]);
         QVERIFY(forecast.Lose);

@@ -59,6 +59,12 @@ private slots:
         const QString copy = m_dir.filePath(QStringLiteral("lunch.cal"));
         QVERIFY2(file.write(copy), qPrintable(file.errorString()));
         QCOMPARE(Bytes(copy), Bytes(Fixture("lunch.cal")));
+
+        // A user's list keeps its five fields, however many the rows hold.
+        file.SetRows(
+            {R({"Tea", "2 cups", "1", "480", "4.8", "0", "0", "0.7", "0", "0", "0", "0.01", "2 cups"})});
+        QVERIFY(file.write(copy));
+        QCOMPARE(Bytes(copy), QByteArray("\xEF\xBB\xBFTea;2 cups;1;480;4.8;\n"));
     }
 
     // Hand-edited lines: a missing ";" empties the field and all after it, text past
@@ -78,6 +84,14 @@ private slots:
             << 8
             << QList<QStringList>{R({"a", "b", "c", "d", "e", "1", "2", "3"}),
                                   R({"x", "y", "z", "1", "2", "", "", ""})};
+        QTest::newRow("a diary line read as a user's list")
+            << QByteArray("a;b;c;d;e;1;2;3;4;5;6;7;2 cups;\n") << 5
+            << QList<QStringList>{R({"a", "b", "c", "d", "e"})};
+        QTest::newRow("thirteen fields for the diary")
+            << QByteArray("a;b;c;d;e;1;2;3;4;5;6;7;2 cups;x;\nv;w;x;y;z;1;2;3;\n")
+            << int(MealList::ColumnCount)
+            << QList<QStringList>{R({"a", "b", "c", "d", "e", "1", "2", "3", "4", "5", "6", "7", "2 cups"}),
+                                  R({"v", "w", "x", "y", "z", "1", "2", "3", "", "", "", "", ""})};
         QTest::newRow("empty file") << QByteArray() << 5 << QList<QStringList>{};
     }
     void mealListLines() {
@@ -106,6 +120,17 @@ private slots:
         QTest::newRow("grams") << QByteArray("Tea;;52;100001;52;") << true;
         QTest::newRow("negative grams") << QByteArray("Tea;;52;-1;;") << true;
         QTest::newRow("nutrient of the diary") << QByteArray("Tea;1 g;52;1;0.52;0;1e308;0;") << true;
+        // Each nutrient the diary keeps: no more than any row weighs. More than its own row is
+        // text after the fifth field of a user's list, which must not cost the line.
+        QTest::newRow("all of the row") << QByteArray("Salt;10 g;0;10;0;0;0;0;0;0;0;10;") << false;
+        QTest::newRow("protein beyond its row") << QByteArray("a;b;1;2;3;4;5;") << false;
+        QTest::newRow("fibre beyond any row") << QByteArray("Tea;10 g;52;10;5.2;;;;100001;") << true;
+        QTest::newRow("sugar beyond any row") << QByteArray("Tea;10 g;52;10;5.2;;;;;1e308;") << true;
+        QTest::newRow("saturated fat beyond any row")
+            << QByteArray("Tea;10 g;52;10;5.2;;;;;;100001;") << true;
+        QTest::newRow("salt beyond any row") << QByteArray("Tea;;52;;5.2;;;;;;;100001;") << true;
+        QTest::newRow("negative salt") << QByteArray("Tea;10 g;52;10;5.2;;;;;;;-0.1;") << true;
+        QTest::newRow("label is text") << QByteArray("Tea;2 cups;1;480;4.8;;;;;;;;1e308;") << false;
     }
     void mealListValuesOutOfBounds() {
         QFETCH(QByteArray, line);
