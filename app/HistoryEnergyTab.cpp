@@ -1,5 +1,7 @@
 #include "HistoryEnergyTab.h"
 
+#include "Energy.h"
+
 #include "ConflictTexts.h"
 #include "DiaryTexts.h"
 #include "HistoryTable.h"
@@ -264,7 +266,7 @@ void HistoryEnergyTab::FillChart() {
     const char* targetNames[3] = {"HistoryMaintainSeries", "HistoryLose05Series", "HistoryLose1Series"};
     const LangText* targetTexts[3] = {&DiaryTexts::MaintainSeries, &DiaryTexts::Lose05Series,
                                       &DiaryTexts::Lose1Series};
-    const double deficits[3] = {0, 500, 1000};
+    const double deficits[3] = {0, Energy::DeficitLose05kgPerWeek, Energy::DeficitLose1kgPerWeek};
     double top = 0;
     for (int t = 0; t < 3; ++t) {
         QList<QPointF> points;

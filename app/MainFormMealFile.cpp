@@ -60,7 +60,7 @@ void TFendaroMainForm::LoadSelectedProductListTable() {
         return;
     const MealDay::Change change(*m_meals);
 
-    // A list of the user's has five fields a line; one kept by the diary eight.
+    // A list of the user's has five fields a line; one kept by the diary has every field of a row.
     MealFile file(MealList::ColumnCount);
     if (TextFile::fexists(chosen)) {
         // Opening worked but reading may not (a folder, a device error): keep the list as it is.

@@ -125,15 +125,8 @@ void TFendaroMainForm::AddProductButtonClick(QObject*) {
     row[MealList::Kcal] = NumberText::FloatToText(rowCalories);
     // The nutrients of the row's weight, kept for the day's sums; a product without a value leaves it
     // unknown.
-    const int nutrients[][2] = {{MealList::Protein, ProductTable::Protein},
-                                {MealList::Fat, ProductTable::Fat},
-                                {MealList::Carbohydrate, ProductTable::Carbohydrate}};
-    for (const auto& [mealColumn, productColumn] : nutrients) {
-        const QString per100g = m_products->Cell(productColumn, product);
-        // A value out of bounds is unknown, as one that is no number.
-        if (!ProductTable::IsOutOfBounds(productColumn, per100g))
-            row[mealColumn] = Diary::NutrientField(per100g, totalGrams);
-    }
+    Diary::FillMissingNutrients(
+        row, Diary::NutrientsOfProduct([&](int column) { return m_products->Cell(column, product); }));
     m_meals->AppendRow(row);
     ResetWeightFields();
     SearchEdit->setText(QString());

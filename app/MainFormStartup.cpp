@@ -182,9 +182,10 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
     CalculateCaloriesOfMaintainYourWeight();
     // 26.
     ShowDetailsOfProducts(0);
-    // The meal grid shows the five fields of a ".cal" row; the row's nutrients stay hidden.
+    // The meal grid shows the fields of a ".cal" row but the grams; the row's nutrients and
+    // portion stay hidden.
     SelectedProductstListStringGrid->setColumnHidden(MealList::Grams, true);
-    for (int c = MealList::Protein; c <= MealList::Carbohydrate; ++c)
+    for (int c = MealList::CalFileFields; c < MealList::ColumnCount; ++c)
         SelectedProductstListStringGrid->setColumnHidden(c, true);
     SizeFixedColumns();
     // 27.

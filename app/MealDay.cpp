@@ -107,14 +107,8 @@ void MealDay::AppendRow(const QStringList& cells) {
 }
 
 void MealDay::AppendRows(QList<QStringList> rows, const Diary::ProductTableView* products) {
-    for (QStringList& fields : rows) {
-        // Text after the fifth ";" of a user's file is not ours to keep unless it is a nutrient amount.
-        for (int c = MealList::Protein; c <= MealList::Carbohydrate && c < fields.size(); ++c) {
-            double grams = 0;
-            if (!NumberText::TryTextToFloat(fields.at(c), grams))
-                fields[c].clear();
-        }
-    }
+    for (QStringList& fields : rows)
+        Diary::ClearFieldsNotNutrients(fields);
     if (products)
         Diary::TakeNutrientsFromProducts(rows, *products);
     // The grid counts rows in an int; rows beyond that are not shown.

@@ -6,6 +6,7 @@
 #include "HistoryTable.h"
 #include "HistoryView.h"
 #include "MealDay.h"
+#include "MealList.h"
 #include "StringGrid.h"
 #include "TestSupport.h"
 
@@ -82,9 +83,12 @@ QList<QStringList> AllRows(const TFendaroMainForm& form) {
     return rows;
 }
 
+// A row as the meal list holds it: the line's fields, the rest of the row's fields empty.
 QStringList Split(const char* line) {
     QStringList cells = QString::fromUtf8(line).split(u';');
     cells.removeLast();
+    while (cells.size() < MealList::ColumnCount)
+        cells.append(QString());
     return cells;
 }
 
@@ -95,8 +99,8 @@ void AddTwoRows(TFendaroMainForm& form) {
 }
 
 const QByteArray TwoRowsFile = "\xEF\xBB\xBF"
-                               "Apple;200 g;52;200;104;0.6;0.4;27.6;\n"
-                               "Bread;50 g;250;50;125;4;1.5;24.5;\n";
+                               "Apple;200 g;52;200;104;0.6;0.4;27.6;;;;;;\n"
+                               "Bread;50 g;250;50;125;4;1.5;24.5;;;;;;\n";
 
 // A key as the user presses it, wherever the focus is.
 void Press(int key, Qt::KeyboardModifiers modifiers) {
@@ -332,8 +336,9 @@ private slots:
         QVERIFY(f.Dlg.Messages.first().startsWith(QStringLiteral("A new day has begun.")));
         QCOMPARE(AllRows(form), (QList<QStringList>{Split("Cheese;10 g;402.5;10;40.25;2.5;3.3;0.13;")}));
         QCOMPARE(ReadFile(DiaryPath(f, Sunday)), TwoRowsFile);
-        QCOMPARE(ReadFile(DiaryPath(f, today)), QByteArray("\xEF\xBB\xBF"
-                                                           "Cheese;10 g;402.5;10;40.25;2.5;3.3;0.13;\n"));
+        QCOMPARE(ReadFile(DiaryPath(f, today)),
+                 QByteArray("\xEF\xBB\xBF"
+                            "Cheese;10 g;402.5;10;40.25;2.5;3.3;0.13;;;;;;\n"));
         QCOMPARE(form.Controls().TotalCaloriesEdit->text(), QStringLiteral("40"));
 
         // Yesterday's steps are gone from the undo history.
@@ -441,8 +446,9 @@ private slots:
         QCOMPARE(AllRows(form).size(), 0);
         AddProduct(form, 2, QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("1"));
         QCOMPARE(f.Dlg.Messages, QStringList());
-        QCOMPARE(ReadFile(DiaryPath(f, Sunday)), QByteArray("\xEF\xBB\xBF"
-                                                            "Cheese;10 g;402.5;10;40.25;2.5;3.3;0.13;\n"));
+        QCOMPARE(ReadFile(DiaryPath(f, Sunday)),
+                 QByteArray("\xEF\xBB\xBF"
+                            "Cheese;10 g;402.5;10;40.25;2.5;3.3;0.13;;;;;;\n"));
         QCOMPARE(ReadFile(monday), TwoRowsFile);
     }
 
@@ -482,7 +488,7 @@ private slots:
 
         AddProduct(form, 0, QStringLiteral("0"), QStringLiteral("200"), QStringLiteral("1"));
         QCOMPARE(ReadFile(DiaryPath(f, today)), QByteArray("\xEF\xBB\xBF"
-                                                           "Apple;200 g;52;200;104;0.6;0.4;27.6;\n"));
+                                                           "Apple;200 g;52;200;104;0.6;0.4;27.6;;;;;;\n"));
         QCOMPARE(ReadFile(aside), damaged);
     }
 
@@ -650,7 +656,7 @@ private slots:
         QTest::keyClick(view->CopyButton(), Qt::Key_Space);
         QCOMPARE(AllRows(form), (QList<QStringList>{Split("Bread;1 kg 0 g;250;1000;2500;80;30;490;")}));
         QCOMPARE(ReadFile(DiaryPath(f, today)), QByteArray("\xEF\xBB\xBF"
-                                                           "Bread;1 kg 0 g;250;1000;2500;80;30;490;\n"));
+                                                           "Bread;1 kg 0 g;250;1000;2500;80;30;490;;;;;;\n"));
         // The view follows: today is listed, and the chosen day stays chosen.
         QCOMPARE(days->rowCount(), 3);
         QCOMPARE(days->item(0, 1)->text(), QStringLiteral("2500"));

@@ -243,10 +243,10 @@ private slots:
         form.findChild<MealDay*>()->WaitForWrites();
         QCOMPARE(f.Home.ReadDataFile(QStringLiteral("diary/2026-12-13.cal")),
                  QByteArray("\xEF\xBB\xBF"
-                            "Apple;200 g;52;200;104;0.6;0.4;27.6;\n"
-                            "Bread;100 g;265;100;265;;;;\n"
-                            "Kefir;250 g;40;250;100;;;;\n"
-                            "Cheese;20 g;402.5;20;80.5;5;6.6;0.26;\n"));
+                            "Apple;200 g;52;200;104;0.6;0.4;27.6;;;;;;\n"
+                            "Bread;100 g;265;100;265;;;;;;;;;\n"
+                            "Kefir;250 g;40;250;100;;;;;;;;;\n"
+                            "Cheese;20 g;402.5;20;80.5;5;6.6;0.26;;;;;;\n"));
         QTemporaryDir dir;
         const QString saved = dir.filePath(QStringLiteral("again.cal"));
         Save(f, saved);

@@ -225,7 +225,7 @@ private slots:
         StringGrid* meal = form.Controls().SelectedProductstListStringGrid;
         QCOMPARE(meal->RowCount(), 0);
         // Five columns of the list and three hidden ones with the row's nutrient grams.
-        QCOMPARE(meal->ColumnCount(), 8);
+        QCOMPARE(meal->ColumnCount(), int(MealList::ColumnCount));
         for (int c : {3, 5, 6, 7})
             QVERIFY(meal->isColumnHidden(c));
         for (int c : {0, 1, 2, 4})
@@ -332,7 +332,7 @@ private slots:
         QCOMPARE(form.Controls().DebugText->text(),
                  QStringLiteral("Error: Unable to find product list file file\n") +
                      DataFile(f, "Fendaro_en.txt"));
-        QCOMPARE(form.Controls().SelectedProductstListStringGrid->ColumnCount(), 8);
+        QCOMPARE(form.Controls().SelectedProductstListStringGrid->ColumnCount(), int(MealList::ColumnCount));
     }
 
     void startsWhenTheDataFolderCannotBeMade() {
