@@ -196,6 +196,34 @@ public:
     // The day's meal list, its total and its diary file.
     const MealDay& Meals() const { return *m_meals; }
 
+    // Where the initial tables were installed.
+    static QString FindBundleFolder();
+    // The history window, once opened.
+    HistoryView* History() const { return m_history; }
+    // Whether choosing a row of the product table chooses the product (the quick search
+    // detaches it while it moves the selection).
+    bool ProductStringGridSelectCellConnected() const { return m_selectCellConnected; }
+    // The platform's on-screen keyboard came or went; bounds in screen coordinates.
+    void FormVirtualKeyboardShown(QObject* sender, bool keyboardVisible, const QRect& bounds);
+    void FormVirtualKeyboardHidden(QObject* sender, bool keyboardVisible, const QRect& bounds);
+    // Takes the data folder for a new window: optionFolder when given, else the one
+    // remembered, else the default. When another running program holds it, or the user
+    // leaves it to another machine that has it open, returns null: no window may be built then.
+    // The questions speak the folder's stored language, else the first of systemLanguages
+    // that is one of ours.
+    static std::shared_ptr<DataFolderLock> LockDataFolder(Dialogs& dialogs, const QString& optionFolder,
+                                                          const QStringList& systemLanguages);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    // The handlers, named after their controls and events; the controls raise them.
     // ---- Start-up and lifecycle (MainFormStartup.cpp) ----
     void FormShow(QObject* sender);
     void FormClose(QObject* sender);
@@ -206,7 +234,6 @@ public:
     void LoadProductListTable();         // the loader at the start of ChangeLanguage
     void SaveProductListTable();         // the writer
     QString ProductListFilePath() const; // the table of the interface language; empty for none
-    static QString FindBundleFolder();   // where the initial tables were installed
 
     // ---- Settings (MainFormSettings.cpp) ----
     void ReadIniFile();
@@ -245,7 +272,6 @@ public:
     void MenuItemUndoClick(QObject* sender);
     void MenuItemRedoClick(QObject* sender);
     void MenuItemHistoryClick(QObject* sender);
-    HistoryView* History() const { return m_history; }
     // Appends rows to today's list as one step that can be undone (the history's copy command).
     void AppendMealRowsFromHistory(const QStringList& lines);
 
@@ -265,7 +291,6 @@ public:
     // The cell-selection handler of the product table is detached while code moves the selection.
     void ConnectProductStringGridSelectCell();
     void DisconnectProductStringGridSelectCell();
-    bool ProductStringGridSelectCellConnected() const { return m_selectCellConnected; }
 
     // ---- Keys (MainFormKeys.cpp) ----
     void ProductKgEditKeyDown(QObject* sender, quint16& key, QChar& keyChar, Qt::KeyboardModifiers shift);
@@ -291,8 +316,6 @@ public:
 
     // ---- Geometry and on-screen keyboard (MainFormGeometry.cpp) ----
     void FormResize(QObject* sender);
-    void FormVirtualKeyboardShown(QObject* sender, bool keyboardVisible, const QRect& bounds);
-    void FormVirtualKeyboardHidden(QObject* sender, bool keyboardVisible, const QRect& bounds);
     void FormFocusChanged(QObject* sender);
     void CalcContentBoundsProc(QObject* sender, QRectF& contentBounds);
     void RestorePosition();
@@ -300,15 +323,6 @@ public:
     void CalculateBMRPanelMouseMove(QObject* sender, Qt::MouseButtons buttons, float x, float y);
     void AddNewProductPanelMouseMove(QObject* sender, Qt::MouseButtons buttons, float x, float y);
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
-
-private:
     void BuildLayout(); // MainFormLayout.cpp
     void WireEvents();  // MainFormLayout.cpp
 
@@ -422,16 +436,6 @@ private:
     // -- end start-up and product table section --
 
     // -- files section (MainFormFiles.cpp) --
-public:
-    // Takes the data folder for a new window: optionFolder when given, else the one
-    // remembered, else the default. When another running program holds it, or the user
-    // leaves it to another machine that has it open, returns null: no window may be built then.
-    // The questions speak the folder's stored language, else the first of systemLanguages
-    // that is one of ours.
-    static std::shared_ptr<DataFolderLock> LockDataFolder(Dialogs& dialogs, const QString& optionFolder,
-                                                          const QStringList& systemLanguages);
-
-private:
     // Tells once per file that it did not read cleanly and where its original is kept.
     void TellNotReadCleanly(const QString& path);
     std::shared_ptr<DataFolderLock> m_lock;

@@ -240,25 +240,25 @@ int Child(int rows, int language, const QString& folder, bool firstStart) {
     // Edit a product's kcal in place, as the grid's editor commits it.
     form.Controls().ProductStringGrid->SetRow(middle);
     timer.restart();
-    form.MenuItemEditProductClick(nullptr);
+    form.Controls().MenuItemEditProduct->trigger();
     model->setData(model->index(middle, 1), QStringLiteral("123"));
     Paint(form);
     Report("edit", Ms(timer));
 
     // Add a product through its panel.
-    form.MenuItemAddNewProductClick(nullptr);
+    form.Controls().MenuItemAddNewProduct->trigger();
     form.Controls().AddNewProductNameEdit->setText(QStringLiteral("Benchmark product"));
     form.Controls().AddNewProductkcalEdit->setText(QStringLiteral("250"));
     form.Controls().AddNewProductGramsEdit->setText(QStringLiteral("100"));
     timer.restart();
-    form.AddNewProductButtonClick(nullptr);
+    form.Controls().AddNewProductButton->click();
     Paint(form);
     Report("add", Ms(timer));
 
     // Delete the middle product (the question is answered Yes).
     form.Controls().ProductStringGrid->SetRow(middle);
     timer.restart();
-    form.MenuItemDeleteSelectedProductClick(nullptr);
+    form.Controls().MenuItemDeleteSelectedProduct->trigger();
     Paint(form);
     Report("delete", Ms(timer));
 
@@ -266,28 +266,29 @@ int Child(int rows, int language, const QString& folder, bool firstStart) {
     form.Controls().ProductStringGrid->SetRow(middle);
     form.Controls().ProductGEdit->setText(QStringLiteral("150"));
     timer.restart();
-    form.AddProductButtonClick(nullptr);
+    form.Controls().AddProductButton->click();
     Paint(form);
     Report("meal_row", Ms(timer));
 
-    // Save the changed table.
+    // Save the changed table, as the catalogue writes it on a switch or at closing.
     timer.restart();
-    form.SaveProductListTable();
+    {
+        ProductTableFile file;
+        if (!file.write(form.State().Files.TableFile(form.Language()), form.Products().Model()->Table()))
+            std::fprintf(stderr, "the table was not saved\n");
+    }
     Report("save", Ms(timer));
 
     // Switch the language after an edit: the table is saved, the next one loaded and painted.
     form.Controls().ProductStringGrid->SetRow(middle);
-    form.MenuItemEditProductClick(nullptr);
+    form.Controls().MenuItemEditProduct->trigger();
     model->setData(model->index(middle, 1), QStringLiteral("124"));
     const long beforeSwitchPeakKb = PeakSinceResetKilobytes();
     ResetPeak();
     timer.restart();
-    {
-        // As the user's choice in the list does: the handler runs once, whatever signal carries it.
-        const QSignalBlocker quiet(form.Controls().LanguageComboBox);
-        form.Controls().LanguageComboBox->setCurrentIndex(language % 3);
-    }
-    form.LanguageComboBoxChange(form.Controls().LanguageComboBox);
+    // As the user's choice in the list does.
+    form.Controls().LanguageComboBox->setCurrentIndex(language % 3);
+    emit form.Controls().LanguageComboBox->activated(language % 3);
     Paint(form);
     if (form.Language() != language % 3 + 1)
         std::fprintf(stderr, "the language was not switched\n");

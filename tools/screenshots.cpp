@@ -6,6 +6,8 @@
 #include "FendaroMainForm.h"
 #include "StringGrid.h"
 
+#include <QPushButton>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -55,12 +57,12 @@ bool Shoot(const QString& folder, int language, bool dark, const QSize& size, co
     form.resize(size);
     form.show();
     QCoreApplication::processEvents();
-    form.CalculateBMRButtonClick(nullptr);
+    form.Controls().CalculateBMRButton->click();
     // A small meal list, so the totals, the bar and the yellow rows show.
     for (int row : {3, 10}) {
         form.Controls().ProductStringGrid->SetRow(row);
         form.Controls().ProductGEdit->setText(QStringLiteral("150"));
-        form.AddProductButtonClick(nullptr);
+        form.Controls().AddProductButton->click();
     }
     form.Controls().ProductStringGrid->SetRow(20);
     form.Controls().SelectedProductstListStringGrid->SetRow(0);
