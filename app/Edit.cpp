@@ -295,3 +295,17 @@ void Edit::contextMenuEvent(QContextMenuEvent* event) {
     menu->popup(event->globalPos());
     event->accept();
 }
+
+void Edit::DecimalKeyDown(quint16& key, QChar& keyChar, const std::function<void()>& enterAction) const {
+    switch (KeyRules::DecimalRule(key, keyChar, KeyDownText(), bool(enterAction))) {
+    case KeyRules::DecimalVerdict::Enter:
+        enterAction();
+        break;
+    case KeyRules::DecimalVerdict::LetThrough:
+        break;
+    case KeyRules::DecimalVerdict::Swallow:
+        key = 0;
+        keyChar = QChar();
+        break;
+    }
+}

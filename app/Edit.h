@@ -51,6 +51,9 @@ public:
     // The text the hook judges a key against: the field's text, or during a
     // paste the text as it stands with the pasted characters before this one.
     QString KeyDownText() const { return m_judging ? m_judgedText : text(); }
+    // The decimal rule for a key of a number field, in a key-down handler: a key the
+    // field does not take is swallowed, and Enter runs enterAction (empty: Enter does nothing).
+    void DecimalKeyDown(quint16& key, QChar& keyChar, const std::function<void()>& enterAction) const;
 
     // Pastes text in place of the selection. In a field with an admitted set the
     // text (trimmed) goes in whole only if each character, typed in turn, would

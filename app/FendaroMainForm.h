@@ -33,6 +33,7 @@ class HistoryView;
 class MealDay;
 class InterfaceLanguage;
 class PersonalData;
+class PersonalDataPanel;
 class ProductCatalogue;
 namespace Diary {
 struct ProductTableView;
@@ -240,12 +241,7 @@ private:
     void SaveIniFile();
 
     // ---- Energy needs (MainFormEnergy.cpp) ----
-    void CalculateBMRButtonClick(QObject* sender);
     void CalculateCaloriesButtonClick(QObject* sender);
-    void CloseBMRButtonClick(QObject* sender);
-    void ActivityComboBoxChange(QObject* sender);
-    void MaleRadioButtonChange(QObject* sender);
-    void FemaleRadioButtonChange(QObject* sender);
     void CalculateCaloriesOfMaintainYourWeight();
     void CalculateTableHowMuchPerDayYouCanEat();
     void KgKcalSwitchSwitch(QObject* sender);
@@ -305,9 +301,6 @@ private:
     void ProteinEditKeyDown(QObject* sender, quint16& key, QChar& keyChar, Qt::KeyboardModifiers shift);
     void FatEditKeyDown(QObject* sender, quint16& key, QChar& keyChar, Qt::KeyboardModifiers shift);
     void CarbohydrateEditKeyDown(QObject* sender, quint16& key, QChar& keyChar, Qt::KeyboardModifiers shift);
-    void AgeEditKeyDown(QObject* sender, quint16& key, QChar& keyChar, Qt::KeyboardModifiers shift);
-    void HeightEditKeyDown(QObject* sender, quint16& key, QChar& keyChar, Qt::KeyboardModifiers shift);
-    void WeightEditKeyDown(QObject* sender, quint16& key, QChar& keyChar, Qt::KeyboardModifiers shift);
 
     // ---- Language and About (MainFormLanguage.cpp) ----
     void LanguageComboBoxChange(QObject* sender);
@@ -345,12 +338,8 @@ private:
     // The follow-ups of a computed need, in a fixed order: the need and target texts, the
     // first-run flag, the settings file, today's diary need, the per-day column.
     void NeedCalculated();
-    // The calculation behind every personal-data change; false when a value was refused
-    // (said, and its field focused) or the result overflowed.
-    bool CalculatePersonalData();
-    // Enter in age, height or weight: computes, then goes on to the next field.
-    void PersonalDataEnter(Edit* field);
-    void ShowPersonalDataFields(); // the values in use, back in the panel's fields
+    void SetUpPersonalDataPanel(); // its controls' behaviour is its own
+    PersonalDataPanel* m_personalPanel = nullptr;
     PersonalData* m_personal = nullptr;
     // -- end energy section --
 

@@ -130,7 +130,7 @@ void TFendaroMainForm::ApplyAccessibleNames() {
     AboutMemo->setAccessibleName(AboutText(l));
     LanguageComboBox->setAccessibleName(LanguageList(l));
     ActivityComboBox->setAccessibleName(ActivityLabel->text());
-    CalculateBMRPanel->setAccessibleName(PersonalDataPanel(l));
+    CalculateBMRPanel->setAccessibleName(AccessibleTexts::PersonalDataPanel(l));
     AddNewProductPanel->setAccessibleName(NewProductPanel(l));
     CurrentProductText->setProperty(CaptionProperty, ChosenProduct(l));
     ProductKgEdit->setAccessibleName(MealKilograms(l));

@@ -9,6 +9,7 @@
 #include "MealDay.h"
 #include "NumberText.h"
 #include "PersonalData.h"
+#include "PersonalDataPanel.h"
 #include "ProductCatalogue.h"
 #include "ProductTable.h"
 #include "SmallWidgets.h"
@@ -24,60 +25,6 @@
 #include <optional>
 #include <utility>
 
-void TFendaroMainForm::CalculateBMRButtonClick(QObject*) {
-    CalculatePersonalData();
-}
-
-bool TFendaroMainForm::CalculatePersonalData() {
-    std::optional<Energy::Sex> sex;
-    if (MaleRadioButton->isChecked())
-        sex = Energy::Sex::Male;
-    else if (FemaleRadioButton->isChecked())
-        sex = Energy::Sex::Female;
-    // A computed need reaches NeedCalculated through the part's signal.
-    switch (m_personal->Calculate(AgeEdit->text(), HeightEdit->text(), WeightEdit->text(), sex)) {
-    case PersonalData::Outcome::NotFinite:
-        Dlg().Message(FileTexts::Text(FileTexts::ResultNotFiniteMessage, Language()));
-        return false;
-    case PersonalData::Outcome::OutOfRange: {
-        const Bounds::Quantity refused = m_personal->RefusedQuantity();
-        Dlg().Message(BoundsTexts::OutOfRangeMessage(refused, Language()));
-        // Back to the value to mend, ready to be typed over.
-        Edit* field = refused == Bounds::Quantity::AgeYears   ? AgeEdit
-                      : refused == Bounds::Quantity::HeightCm ? HeightEdit
-                                                              : WeightEdit;
-        if (CalculateBMRPanel->isVisible()) {
-            FocusUnlessPhone(field);
-            field->selectAll();
-        }
-        return false;
-    }
-    case PersonalData::Outcome::NoSex:
-    case PersonalData::Outcome::Computed:
-        break;
-    }
-    return true;
-}
-
-void TFendaroMainForm::ShowPersonalDataFields() {
-    const QSignalBlocker block(ActivityComboBox);
-    AgeEdit->setText(NumberText::FloatToText(m_personal->AgeInYears()));
-    HeightEdit->setText(NumberText::FloatToText(m_personal->HeightInCm()));
-    WeightEdit->setText(NumberText::FloatToText(m_personal->WeightInKg()));
-    ActivityComboBox->setCurrentIndex(m_personal->ActivityType());
-}
-
-void TFendaroMainForm::PersonalDataEnter(Edit* field) {
-    if (!CalculatePersonalData())
-        return;
-    // As in every form: Enter goes on to the next field, whose text typing replaces.
-    QWidget* next = field == AgeEdit      ? static_cast<QWidget*>(HeightEdit)
-                    : field == HeightEdit ? static_cast<QWidget*>(WeightEdit)
-                                          : static_cast<QWidget*>(ActivityComboBox);
-    if (auto* edit = qobject_cast<Edit*>(next); FocusUnlessPhone(next) && edit)
-        edit->selectAll();
-}
-
 void TFendaroMainForm::NeedCalculated() {
     if (const auto words = EnergyTexts::YouNeedWordsFor(Language()))
         YouNeedCaloriesPerDayText->setText(m_personal->NeedText(*words));
@@ -91,40 +38,15 @@ void TFendaroMainForm::NeedCalculated() {
 }
 
 void TFendaroMainForm::CalculateCaloriesButtonClick(QObject*) {
-    CalculateBMRPanel->show();
-    CalculateBMRPanel->raise();
-    // The panel stands in front of the window: the keyboard goes to its first field, not to
-    // the button left behind it.
-    if (FocusUnlessPhone(AgeEdit))
-        AgeEdit->selectAll();
+    m_personalPanel->Open();
 }
 
-void TFendaroMainForm::CloseBMRButtonClick(QObject*) {
-    // A refused value is said, and the fields go back to the values in use, so the panel
-    // never holds what was not taken and Close never traps the user.
-    if (!CalculatePersonalData())
-        ShowPersonalDataFields();
-    m_personal->SetFirstRunOfProgram(0); // also when no gender was chosen and nothing was computed
-    CalculateBMRPanel->hide();
-    FocusUnlessPhone(SearchEdit);
-}
-
-void TFendaroMainForm::ActivityComboBoxChange(QObject*) {
-    // Choosing the activity already shown changes nothing, so nothing is recalculated or stored.
-    if (ActivityComboBox->currentIndex() == m_personal->ActivityType())
-        return;
-    m_personal->SetActivityType(ActivityComboBox->currentIndex());
-    CalculateBMRButtonClick(ActivityComboBox);
-}
-
-void TFendaroMainForm::MaleRadioButtonChange(QObject*) {
-    m_personal->SetGender(1);
-    CalculateBMRButtonClick(MaleRadioButton);
-}
-
-void TFendaroMainForm::FemaleRadioButtonChange(QObject*) {
-    m_personal->SetGender(2);
-    CalculateBMRButtonClick(FemaleRadioButton);
+void TFendaroMainForm::SetUpPersonalDataPanel() {
+    m_personalPanel = new PersonalDataPanel(
+        {CalculateBMRPanel, AgeEdit, HeightEdit, WeightEdit, ActivityComboBox, MaleRadioButton,
+         FemaleRadioButton, CalculateBMRButton, CloseBMRButton},
+        *m_personal, *m_language, Dlg(), [this](QWidget* target) { return FocusUnlessPhone(target); }, this);
+    connect(m_personalPanel, &PersonalDataPanel::Closed, this, [this] { FocusUnlessPhone(SearchEdit); });
 }
 
 void TFendaroMainForm::CalculateCaloriesOfMaintainYourWeight() {

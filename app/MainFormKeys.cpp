@@ -4,6 +4,7 @@
 #include "Edit.h"
 #include "FendaroMainForm.h"
 #include "KeyRules.h"
+#include "PersonalDataPanel.h"
 #include "StringGrid.h"
 
 #include <QAction>
@@ -14,26 +15,6 @@
 #include <QShortcut>
 
 #include <functional>
-
-namespace {
-
-// The decimal rule on one field; enterAction is empty for fields where Enter does nothing.
-void DecimalKeyDown(const Edit* field, quint16& key, QChar& keyChar,
-                    const std::function<void()>& enterAction) {
-    switch (KeyRules::DecimalRule(key, keyChar, field->KeyDownText(), bool(enterAction))) {
-    case KeyRules::DecimalVerdict::Enter:
-        enterAction();
-        break;
-    case KeyRules::DecimalVerdict::LetThrough:
-        break;
-    case KeyRules::DecimalVerdict::Swallow:
-        key = 0;
-        keyChar = QChar();
-        break;
-    }
-}
-
-} // namespace
 
 void TFendaroMainForm::ProductKgEditKeyDown(QObject*, quint16& key, QChar&, Qt::KeyboardModifiers) {
     if (key != Edit::KeyEnter)
@@ -53,7 +34,7 @@ void TFendaroMainForm::ProductGEditKeyDown(QObject*, quint16& key, QChar& keyCha
 
 void TFendaroMainForm::QuantityEditKeyDown(QObject*, quint16& key, QChar& keyChar, Qt::KeyboardModifiers) {
     // Enter adds the product, as in the two weight fields beside it.
-    DecimalKeyDown(QuantityEdit, key, keyChar, [this] { AddProductButtonClick(QuantityEdit); });
+    QuantityEdit->DecimalKeyDown(key, keyChar, [this] { AddProductButtonClick(QuantityEdit); });
 }
 
 void TFendaroMainForm::AddNewProductNameEditKeyDown(QObject*, quint16& key, QChar&, Qt::KeyboardModifiers) {
@@ -65,38 +46,26 @@ void TFendaroMainForm::AddNewProductNameEditKeyDown(QObject*, quint16& key, QCha
 
 void TFendaroMainForm::AddNewProductkcalEditKeyDown(QObject*, quint16& key, QChar& keyChar,
                                                     Qt::KeyboardModifiers) {
-    DecimalKeyDown(AddNewProductkcalEdit, key, keyChar, [this] { FocusUnlessPhone(AddNewProductGramsEdit); });
+    AddNewProductkcalEdit->DecimalKeyDown(key, keyChar, [this] { FocusUnlessPhone(AddNewProductGramsEdit); });
 }
 
 void TFendaroMainForm::AddNewProductGramsEditKeyDown(QObject*, quint16& key, QChar& keyChar,
                                                      Qt::KeyboardModifiers) {
-    DecimalKeyDown(AddNewProductGramsEdit, key, keyChar,
-                   [this] { AddNewProductButtonClick(AddNewProductGramsEdit); });
+    AddNewProductGramsEdit->DecimalKeyDown(key, keyChar,
+                                           [this] { AddNewProductButtonClick(AddNewProductGramsEdit); });
 }
 
 void TFendaroMainForm::ProteinEditKeyDown(QObject*, quint16& key, QChar& keyChar, Qt::KeyboardModifiers) {
-    DecimalKeyDown(ProteinEdit, key, keyChar, {});
+    ProteinEdit->DecimalKeyDown(key, keyChar, {});
 }
 
 void TFendaroMainForm::FatEditKeyDown(QObject*, quint16& key, QChar& keyChar, Qt::KeyboardModifiers) {
-    DecimalKeyDown(FatEdit, key, keyChar, {});
+    FatEdit->DecimalKeyDown(key, keyChar, {});
 }
 
 void TFendaroMainForm::CarbohydrateEditKeyDown(QObject*, quint16& key, QChar& keyChar,
                                                Qt::KeyboardModifiers) {
-    DecimalKeyDown(CarbohydrateEdit, key, keyChar, {});
-}
-
-void TFendaroMainForm::AgeEditKeyDown(QObject*, quint16& key, QChar& keyChar, Qt::KeyboardModifiers) {
-    DecimalKeyDown(AgeEdit, key, keyChar, [this] { PersonalDataEnter(AgeEdit); });
-}
-
-void TFendaroMainForm::HeightEditKeyDown(QObject*, quint16& key, QChar& keyChar, Qt::KeyboardModifiers) {
-    DecimalKeyDown(HeightEdit, key, keyChar, [this] { PersonalDataEnter(HeightEdit); });
-}
-
-void TFendaroMainForm::WeightEditKeyDown(QObject*, quint16& key, QChar& keyChar, Qt::KeyboardModifiers) {
-    DecimalKeyDown(WeightEdit, key, keyChar, [this] { PersonalDataEnter(WeightEdit); });
+    CarbohydrateEdit->DecimalKeyDown(key, keyChar, {});
 }
 
 void TFendaroMainForm::SetUpKeyboard() {
@@ -161,7 +130,7 @@ bool TFendaroMainForm::PanelKeyPress(QWidget* panel, QKeyEvent* event) {
     if (panel == AddNewProductPanel)
         CancelAddProductButtonClick(CancelAddProductButton);
     else
-        CloseBMRButtonClick(CloseBMRButton);
+        m_personalPanel->Close();
     return true;
 }
 

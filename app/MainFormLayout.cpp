@@ -334,8 +334,6 @@ void TFendaroMainForm::WireEvents() {
     click(CalculateCaloriesButton, &TFendaroMainForm::CalculateCaloriesButtonClick);
     click(AddProductButton, &TFendaroMainForm::AddProductButtonClick);
     click(AboutButton, &TFendaroMainForm::AboutButtonClick);
-    click(CalculateBMRButton, &TFendaroMainForm::CalculateBMRButtonClick);
-    click(CloseBMRButton, &TFendaroMainForm::CloseBMRButtonClick);
     click(AddNewProductButton, &TFendaroMainForm::AddNewProductButtonClick);
     click(CancelAddProductButton, &TFendaroMainForm::CancelAddProductButtonClick);
 
@@ -352,19 +350,7 @@ void TFendaroMainForm::WireEvents() {
     // Only the user's choice counts as a change; code that refills the lists raises nothing.
     connect(LanguageComboBox, &QComboBox::activated, this,
             [this] { LanguageComboBoxChange(LanguageComboBox); });
-    connect(ActivityComboBox, &QComboBox::activated, this,
-            [this] { ActivityComboBoxChange(ActivityComboBox); });
     WheelNeedsFocus::Install(LanguageComboBox);
-    WheelNeedsFocus::Install(ActivityComboBox);
-    // One report per user action: the button that became checked.
-    connect(MaleRadioButton, &QAbstractButton::toggled, this, [this](bool on) {
-        if (on)
-            MaleRadioButtonChange(MaleRadioButton);
-    });
-    connect(FemaleRadioButton, &QAbstractButton::toggled, this, [this](bool on) {
-        if (on)
-            FemaleRadioButtonChange(FemaleRadioButton);
-    });
 
     auto keys = [this](Edit* e,
                        void (TFendaroMainForm::*h)(QObject*, quint16&, QChar&, Qt::KeyboardModifiers)) {
@@ -381,9 +367,6 @@ void TFendaroMainForm::WireEvents() {
     keys(ProteinEdit, &TFendaroMainForm::ProteinEditKeyDown);
     keys(FatEdit, &TFendaroMainForm::FatEditKeyDown);
     keys(CarbohydrateEdit, &TFendaroMainForm::CarbohydrateEditKeyDown);
-    keys(AgeEdit, &TFendaroMainForm::AgeEditKeyDown);
-    keys(HeightEdit, &TFendaroMainForm::HeightEditKeyDown);
-    keys(WeightEdit, &TFendaroMainForm::WeightEditKeyDown);
     keys(SearchEdit, &TFendaroMainForm::SearchEditKeyDown);
 
     connect(SearchEdit, &QLineEdit::textEdited, this, [this] { SearchEditChangeTracking(SearchEdit); });

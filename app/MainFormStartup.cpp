@@ -16,6 +16,7 @@
 #include "MemoryTexts.h"
 #include "NumberText.h"
 #include "PersonalData.h"
+#include "PersonalDataPanel.h"
 #include "ProductCatalogue.h"
 #include "ProductTable.h"
 #include "ProductTableTexts.h"
@@ -83,6 +84,7 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
     m_products = new ProductCatalogue(this);
     ProductStringGrid->SetGridModel(m_products->Model());
     SetUpCatalogueEditing();
+    SetUpPersonalDataPanel();
     SetUpDiary();
     SetUpMainMenu();
     m_meals->SetClock(options.Clock);
@@ -140,17 +142,8 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
         CalculateBMRPanel->hide();
         FocusUnlessPhone(SearchEdit);
     }
-    // 18.
-    ShowPersonalDataFields();
-    // 19.
-    {
-        const QSignalBlocker blockMale(MaleRadioButton);
-        const QSignalBlocker blockFemale(FemaleRadioButton);
-        if (m_personal->Gender() == 1)
-            MaleRadioButton->setChecked(true);
-        else
-            FemaleRadioButton->setChecked(true);
-    }
+    // 18, 19.
+    m_personalPanel->ShowStoredValues();
     // 20.
     TotalCaloriesPercentLabel->setText(QStringLiteral("0 %"));
     TotalCaloriesColorBox->SetColor(QColor::fromRgba(0xFF008000));
