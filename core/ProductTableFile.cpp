@@ -393,29 +393,72 @@ std::vector<quint32> SortedOrder(const TextTable& table, const LineWriter& lines
 
 namespace {
 
-// Whether a line of the file's bytes has something after its fifth ";". UTF-8 is
-// looked at as it stands (";" and the line breaks are never part of another
-// character there); other encodings are decoded first.
-bool HoldsTail(const QByteArray& bytes) {
-    const auto startsWith = [&](const char* mark) { return bytes.startsWith(QByteArrayView(mark)); };
-    if (startsWith("\xFF\xFE") || startsWith("\xFE\xFF") ||
-        bytes.startsWith(QByteArrayView("\0\0\xFE\xFF", 4))) {
-        const QString text = TextFile::Decode(bytes);
-        for (const QString& line : TextFile::SplitLines(text))
+// Finds whether a line of a file's bytes has something after its fifth ";", piece by
+// piece. UTF-8 is looked at as it stands (";" and the line breaks are never part of
+// another character there); other encodings are decoded once they are whole.
+class TailFinder {
+public:
+    // Looks at the bytes added since the last call; true once a tail was seen.
+    bool Find(const QByteArray& bytes) {
+        if (m_found)
+            return true;
+        if (m_at == 0 && bytes.size() < 4)
+            return false; // the mark is not whole yet
+        if (m_at == 0)
+            m_decode = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
+                       bytes.startsWith(QByteArrayView("\0\0\xFE\xFF", 4));
+        if (m_decode)
+            return false;
+        for (; m_at < bytes.size() && !m_found; ++m_at) {
+            const char c = bytes[m_at];
+            if (c == '\n' || c == '\r')
+                m_separators = 0;
+            else if (m_separators == ProductTable::FieldCount)
+                m_found = true;
+            else if (c == ';')
+                ++m_separators;
+        }
+        return m_found;
+    }
+    // The same once the bytes are whole.
+    bool FindInWhole(const QByteArray& bytes) {
+        if (Find(bytes))
+            return true;
+        if (!m_decode && bytes.size() >= 4)
+            return false;
+        for (const QString& line : TextFile::SplitLines(TextFile::Decode(bytes)))
             if (!ProductTable::SplitLine(line).Tail.isEmpty())
                 return true;
         return false;
     }
-    int separators = 0;
-    for (const char c : bytes) {
-        if (c == '\n' || c == '\r')
-            separators = 0;
-        else if (separators == ProductTable::FieldCount)
+
+private:
+    qsizetype m_at = 0;
+    int m_separators = 0;
+    bool m_decode = false;
+    bool m_found = false;
+};
+
+// Whether the regular file at path has a line with a tail, read only as far as the first
+// such line: a file already of the new form costs a save little. False when it cannot tell.
+bool HasTail(const QString& path) {
+    if (!QFileInfo(path).isFile())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 Piece = qint64(1) << 16;
+    QByteArray bytes;
+    TailFinder finder;
+    while (!file.atEnd()) {
+        const QByteArray piece = file.read(Piece);
+        if (piece.isEmpty())
+            return false;
+        bytes += piece;
+        if (finder.Find(bytes))
             return true;
-        else if (c == ';')
-            ++separators;
     }
-    return false;
+    return finder.FindInWhole(bytes);
 }
 
 // "<name>.bak" beside the file (beside the file a link leads to), or the first free
@@ -434,7 +477,7 @@ QString FreeBackupPath(const QString& path) {
 // there is nothing to keep; false with the reason when the file cannot be read or kept.
 bool KeepOldForm(const QString& path, const QByteArray& bytes, QString& backup, QString& error) {
     backup.clear();
-    if (HoldsTail(bytes) || TextFile::Decode(bytes).isEmpty())
+    if (TailFinder().FindInWhole(bytes) || TextFile::Decode(bytes).isEmpty())
         return true;
     const QString target = FreeBackupPath(path);
     if (!TextFile::WriteBytes(target, bytes, &error))
@@ -450,7 +493,7 @@ bool ProductTableFile::write(const QString& path, const TextTable& table, const 
     m_error.clear();
     m_backupPath.clear();
     // The first save with a tail keeps an old-form file for an older version's sake.
-    if (table.MayHoldText(ProductTable::TailColumn) && QFileInfo::exists(path)) {
+    if (table.MayHoldText(ProductTable::TailColumn) && QFileInfo::exists(path) && !HasTail(path)) {
         QByteArray old;
         if (!TextFile::ReadBytes(path, old, &m_error, nullptr,
                                  FileLimits::MaxSize(FileLimits::Kind::ProductTable)) ||

@@ -510,6 +510,7 @@ private slots:
         table.SetText(ProductTable::Name, 3, QString());
         table.InsertRows(table.Rows(), 1);
         QVERIFY2(file.write(path, table, locale, 1), qPrintable(file.errorString()));
+        QCOMPARE(file.backupPath(), QString()); // the file had tails already
 
         ProductTableFile fresh;
         QVERIFY(fresh.read(path, columns, locale, -1));
@@ -751,12 +752,21 @@ private slots:
 
     // The first save with a tail over a file of the old form keeps that file beside it,
     // once, never over another backup; a failed backup stops the save.
+    void firstSaveWithATailKeepsTheOldFile_data() {
+        QTest::addColumn<bool>("utf16");
+        QTest::newRow("UTF-8") << false;
+        QTest::newRow("UTF-16") << true;
+    }
     void firstSaveWithATailKeepsTheOldFile() {
+        QFETCH(bool, utf16);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Fendaro_en.txt"));
         const QString bak = path + QStringLiteral(".bak");
-        const QByteArray old("\xEF\xBB\xBF"
-                             "Apple;52;0.3;0.2;14;\r\nBread;250;8;3;48\n");
+        const QString lines = QStringLiteral("Apple;52;0.3;0.2;14;\r\nBread;250;8;3;48\n");
+        const QByteArray old =
+            utf16 ? QByteArray("\xFF\xFE") +
+                        QByteArray(reinterpret_cast<const char*>(lines.utf16()), lines.size() * 2)
+                  : TextFile::Utf8ByteOrderMark + lines.toUtf8();
         QVERIFY(WriteFile(path, old));
         ProductTableFile file;
         QVERIFY(file.read(path, ProductTable::StoredColumnCount, QLocale(QLocale::English), -1));
