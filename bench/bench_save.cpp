@@ -5,7 +5,9 @@
 // output apart; "kept" says whether the next read took the order the save kept, "read"
 // how long that read took, and "sorting" a read of the same file that sorts.
 //
-//   bench_save [--repeats N] [rows...]
+// With --tails every line has a tail as shipped lines do, and the table keeps it.
+//
+//   bench_save [--repeats N] [--tails] [rows...]
 #include "BenchSupport.h"
 #include "ProductTable.h"
 #include "ProductTableFile.h"
@@ -19,12 +21,21 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {} // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const auto [repeats, sizes] = Bench::RunsFromArguments(argc, argv, 5);
+    std::vector<char*> arguments(argv, argv + argc);
+    const auto tailsFlag = std::find_if(arguments.begin(), arguments.end(), [](const char* argument) {
+        return std::strcmp(argument, "--tails") == 0;
+    });
+    const bool tails = tailsFlag != arguments.end();
+    if (tails)
+        arguments.erase(tailsFlag);
+    const int columns = tails ? ProductTable::StoredColumnCount : ProductTable::ColumnCount;
+    const auto [repeats, sizes] = Bench::RunsFromArguments(int(arguments.size()), arguments.data(), 5);
     QTemporaryDir folder;
     const char* const codes[] = {"en", "ru", "lt"};
     std::printf("%8s %4s %10s %10s %10s %10s %18s %5s %10s %10s\n", "rows", "lang", "bytes ms", "write ms",
@@ -34,14 +45,18 @@ int main(int argc, char** argv) {
             const QString path = QDir(folder.path()).filePath(QStringLiteral("table.txt"));
             {
                 QFile file(path);
-                if (!file.open(QIODevice::WriteOnly) || file.write(Bench::TableBytes(language, rows)) < 0)
+                QByteArray bytes = Bench::TableBytes(language, rows);
+                if (tails)
+                    bytes.replace(";\n",
+                                  ";fx1;fibre=2.4;sugar=10.4;satfat=0.03;salt=0.01;portion=slice:32;\n");
+                if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0)
                     return 1;
             }
             ProductTableFile reader;
-            if (!reader.read(path, ProductTable::ColumnCount, QLocale(), -1))
+            if (!reader.read(path, columns, QLocale(), -1))
                 return 1;
             ProductTable::CompactRows read = reader.TakeRows();
-            TextTable table(ProductTable::ColumnCount);
+            TextTable table(columns);
             table.Assign(std::move(read.Text), std::move(read.Cells), std::move(read.Order),
                          reader.SortedBy());
             // An edited table, as a save finds it.
@@ -64,11 +79,11 @@ int main(int argc, char** argv) {
             }
             // The save kept the order of what it wrote: the next read takes it instead of sorting.
             timer.restart();
-            const bool kept = reader.read(path, ProductTable::ColumnCount) && reader.UsedKeptOrder();
+            const bool kept = reader.read(path, columns) && reader.UsedKeptOrder();
             const double keptRead = Bench::Ms(timer);
             reader.TakeRows();
             timer.restart();
-            if (!reader.read(path, ProductTable::ColumnCount, QLocale(), -1))
+            if (!reader.read(path, columns, QLocale(), -1))
                 return 1;
             const double sortingRead = Bench::Ms(timer);
             std::printf("%8d %4s %10.1f %10.1f %10.1f %10.1f %18llx %5s %10.1f %10.1f\n", rows,

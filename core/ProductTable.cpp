@@ -140,16 +140,37 @@ void SortLines(QStringList& lines, const QLocale& locale) {
     lines = std::move(sorted);
 }
 
+LineFields SplitLine(QStringView line) {
+    LineFields split;
+    const char16_t* const begin = line.utf16();
+    const qsizetype size = line.size();
+    qsizetype at = 0;
+    for (QStringView& field : split.Fields) {
+        qsizetype separator = at;
+        while (separator < size && begin[separator] != u';')
+            ++separator;
+        if (separator >= size)
+            return split; // this field and every later one stay empty, and there is no tail
+        field = QStringView(begin + at, separator - at);
+        at = separator + 1;
+    }
+    split.Tail = QStringView(begin + at, size - at);
+    return split;
+}
+
 Rows LinesToRows(const QStringList& lines, int columnsPerRow) {
     Rows rows;
     const size_t columns = size_t(std::max(columnsPerRow, 0));
     rows.Cells.resize(size_t(lines.size()) * columns);
     rows.FoldedNames.reserve(lines.size());
     for (qsizetype r = 0; r < lines.size(); ++r) {
-        const std::array<QString, 5> fields = TextFile::SplitFields(lines.at(r));
-        for (size_t c = 0; c < fields.size() && c < columns; ++c)
-            rows.Cells[size_t(r) * columns + c] = fields[c];
-        rows.FoldedNames.append(SearchMatch::Fold(fields[0]));
+        const LineFields split = SplitLine(lines.at(r));
+        QString* const row = rows.Cells.data() + size_t(r) * columns;
+        for (size_t c = 0; c < split.Fields.size() && c < columns; ++c)
+            row[c] = split.Fields[c].toString();
+        if (columns > size_t(TailColumn))
+            row[TailColumn] = split.Tail.toString();
+        rows.FoldedNames.append(SearchMatch::Fold(split.Fields[Name]));
     }
     return rows;
 }
@@ -366,28 +387,26 @@ bool TextToCompactRows(QString text, int columnsPerRow, CompactRows& rows, const
     if (lines.size() > size_t(INT_MAX))
         return false;
 
-    // The first five ";"-terminated fields of each line; a field without its ";"
-    // is empty and so is every later one. Room for the first added rows is kept,
-    // so that adding a product does not move the whole table.
+    // The fields and the tail of each line (SplitLine), as spans of the text; an empty
+    // cell has no place of its own. Room for the first added rows is kept, so that
+    // adding a product does not move the whole table.
     const size_t spare = 1024;
     std::vector<TextTable::Span> cells;
     cells.reserve((lines.size() + spare) * columns);
     LargeMemory::PreferLargePages(cells);
     cells.resize(lines.size() * columns);
+    const size_t fields = std::min<size_t>(FieldCount, columns);
+    const auto spanOf = [data](QStringView cell) {
+        return cell.isEmpty() ? TextTable::Span()
+                              : TextTable::Span{quint32(cell.data() - data), quint32(cell.size())};
+    };
     for (size_t r = 0; r < lines.size(); ++r) {
         TextTable::Span* row = cells.data() + r * columns;
-        quint32 at = lines[r].Offset;
-        const quint32 lineEnd = lines[r].Offset + lines[r].Length;
-        for (size_t c = 0; c < FieldCount; ++c) {
-            quint32 separator = at;
-            while (separator < lineEnd && data[separator] != u';')
-                ++separator;
-            if (separator >= lineEnd)
-                break;
-            if (c < columns)
-                row[c] = TextTable::Span{separator > at ? at : 0, separator - at};
-            at = separator + 1;
-        }
+        const LineFields split = SplitLine(QStringView(data + lines[r].Offset, qsizetype(lines[r].Length)));
+        for (size_t c = 0; c < fields; ++c)
+            row[c] = spanOf(split.Fields[c]);
+        if (columns > size_t(TailColumn))
+            row[TailColumn] = spanOf(split.Tail);
     }
 
     std::vector<quint32> order;
@@ -496,8 +515,8 @@ QByteArray LineKeys::Key(QStringView line) const {
 }
 
 QString RowToLine(const QString& name, const QString& kcal, const QString& protein, const QString& fat,
-                  const QString& carbohydrate) {
-    return TextFile::JoinFields({name, kcal, protein, fat, carbohydrate});
+                  const QString& carbohydrate, const QString& tail) {
+    return TextFile::JoinFields({name, kcal, protein, fat, carbohydrate}) + tail;
 }
 
 } // namespace ProductTable

@@ -5,13 +5,15 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 #include <vector>
 
 struct UCollator; // ICU's
 
 // The product table file: one product per line, five ";"-terminated fields
-// (name, kcal, protein, fat, carbohydrate per 100 g).
+// (name, kcal, protein, fat, carbohydrate per 100 g), then the line's tail: whatever
+// follows the fifth ";", kept as it stands (see ProductExtras).
 namespace ProductTable {
 
 // The columns of the product table: the five fields of a line, then the per-day
@@ -19,6 +21,20 @@ namespace ProductTable {
 enum Column : int { Name, Kcal, Protein, Fat, Carbohydrate, PerDay, ColumnCount };
 
 inline constexpr int FieldCount = Carbohydrate + 1;
+
+// A table that keeps the tails holds one more column after the shown ones; the grid
+// shows ColumnCount of them.
+inline constexpr int TailColumn = ColumnCount;
+inline constexpr int StoredColumnCount = ColumnCount + 1;
+
+// A line cut at its ";": the first five ";"-terminated fields, where a field without
+// its ";" reads as empty and so does every later one, and the tail, the rest of the
+// line after the fifth ";" (empty without one). Views into the line.
+struct LineFields {
+    std::array<QStringView, FieldCount> Fields;
+    QStringView Tail;
+};
+LineFields SplitLine(QStringView line);
 
 // Whether a cell of a number column (kcal, protein, fat, carbohydrate) holds a number
 // outside its range (see Bounds), such as 1e308: such a line is kept as it is, but its
@@ -39,7 +55,8 @@ QString FileName(int language);
 void SortLines(QStringList& lines, const QLocale& locale = QLocale());
 
 // Rows ready for the grid: row-major cells, columnsPerRow per row, the five fields
-// in the first columns and any further columns empty; plus each row's name folded for the search.
+// in the first columns, the tail in TailColumn when there is one and any further
+// columns empty; plus each row's name folded for the search.
 struct Rows {
     std::vector<QString> Cells;
     QStringList FoldedNames;
@@ -48,7 +65,8 @@ Rows LinesToRows(const QStringList& lines, int columnsPerRow);
 
 // The whole table in compact form, for TextTable::Assign: the decoded file is the
 // text, each line a record of columnsPerRow cells (in file order, the five fields
-// in the first columns and any further columns empty), and the order is that of
+// in the first columns, the tail in TailColumn when there is one and any further
+// columns empty), and the order is that of
 // SortLines. Sort keys are made and sorted on worker threads.
 struct CompactRows {
     QString Text;
@@ -85,8 +103,8 @@ private:
     UCollator* m_collator = nullptr;
 };
 
-// One file line from the five cells of a row.
+// One file line from the five cells of a row and its tail.
 QString RowToLine(const QString& name, const QString& kcal, const QString& protein, const QString& fat,
-                  const QString& carbohydrate);
+                  const QString& carbohydrate, const QString& tail = QString());
 
 } // namespace ProductTable

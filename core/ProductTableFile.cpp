@@ -2,8 +2,11 @@
 
 #include "FileLimits.h"
 #include "LargeMemory.h"
+#include "ProductExtras.h"
 #include "TextFile.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QStringEncoder>
 
@@ -114,10 +117,11 @@ char* AppendUtf8(char* out, const char16_t* p, const char16_t* const end, QStrin
     return out;
 }
 
-// Where a row's line ends in the text, just after its last ";", when its five cells lie
-// there side by side as in a line of the file, each followed by its ";" (an empty cell
-// has no place of its own); -1 when they do not. The run is then the line, encoded whole.
-qsizetype LineRunEnd(const TextTable::Span* cells, const char16_t* text, qsizetype textSize) {
+// Where a row's line ends in the text, when its five cells lie there side by side as in
+// a line of the file, each followed by its ";" (an empty cell has no place of its own),
+// and its tail, when the table keeps one, right after them; -1 when they do not. The
+// run is then the line, encoded whole.
+qsizetype LineRunEnd(const TextTable::Span* cells, int columns, const char16_t* text, qsizetype textSize) {
     qsizetype at = cells[0].Offset;
     for (int c = 0; c < ProductTable::FieldCount; ++c) {
         if (cells[c].Length == TextTable::ComputedLength ||
@@ -127,6 +131,12 @@ qsizetype LineRunEnd(const TextTable::Span* cells, const char16_t* text, qsizety
         if (at >= textSize || text[at] != u';')
             return -1;
         ++at;
+    }
+    if (columns > ProductTable::TailColumn) {
+        const TextTable::Span& tail = cells[ProductTable::TailColumn];
+        if (tail.Length == TextTable::ComputedLength || (tail.Length > 0 && qsizetype(tail.Offset) != at))
+            return -1;
+        at += qsizetype(tail.Length);
     }
     return at;
 }
@@ -156,13 +166,15 @@ public:
     void Write(int first, int end) {
         const char16_t* const text = m_table.TextData();
         const qsizetype textSize = m_table.TextSize();
-        const int fields = std::min(ProductTable::FieldCount, m_table.Columns());
+        const int columns = m_table.Columns();
+        const int fields = std::min(ProductTable::FieldCount, columns);
+        const bool tails = columns > ProductTable::TailColumn;
         for (int r = first; r < end; ++r) {
             Prefetch(r);
             const TextTable::Span* cells = m_table.Record(r);
             if (fields == ProductTable::FieldCount) {
                 const qsizetype begin = cells[0].Offset;
-                const qsizetype at = LineRunEnd(cells, text, textSize);
+                const qsizetype at = LineRunEnd(cells, columns, text, textSize);
                 if (at >= 0) {
                     char* out = Room(3 * (at - begin) + 1);
                     const char* const start = out;
@@ -183,7 +195,11 @@ public:
                     continue;
                 }
             }
-            qsizetype units = 0;
+            const TextTable::Span tail =
+                tails && cells[ProductTable::TailColumn].Length != TextTable::ComputedLength
+                    ? cells[ProductTable::TailColumn]
+                    : TextTable::Span();
+            qsizetype units = qsizetype(tail.Length);
             for (int c = 0; c < fields; ++c)
                 if (cells[c].Length != TextTable::ComputedLength)
                     units += qsizetype(cells[c].Length);
@@ -196,6 +212,8 @@ public:
                                      m_encoder, surrogates);
                 *out++ = ';';
             }
+            out =
+                AppendUtf8(out, text + tail.Offset, text + tail.Offset + tail.Length, m_encoder, surrogates);
             if (m_track)
                 Track(r, start, out);
             *out++ = '\n';
@@ -334,7 +352,7 @@ std::vector<quint32> SortedOrder(const TextTable& table, const LineWriter& lines
         if (found == keptKeys.end()) {
             const TextTable::Span* cells = table.Record(int(row));
             const qsizetype begin = cells[0].Offset;
-            const qsizetype end = LineRunEnd(cells, text, table.TextSize());
+            const qsizetype end = LineRunEnd(cells, table.Columns(), text, table.TextSize());
             found = keptKeys.insert(row, keys.Key(QStringView(text + begin, std::max(end, begin) - begin)));
         }
         return *found;
@@ -373,9 +391,115 @@ std::vector<quint32> SortedOrder(const TextTable& table, const LineWriter& lines
 
 } // namespace
 
+namespace {
+
+// Finds whether a line of a file's bytes has something after its fifth ";", piece by
+// piece. UTF-8 is looked at as it stands (";" and the line breaks are never part of
+// another character there); other encodings are decoded once they are whole.
+class TailFinder {
+public:
+    // Looks at the bytes added since the last call; true once a tail was seen.
+    bool Find(const QByteArray& bytes) {
+        if (m_found)
+            return true;
+        if (m_at == 0 && bytes.size() < 4)
+            return false; // the mark is not whole yet
+        if (m_at == 0)
+            m_decode = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
+                       bytes.startsWith(QByteArrayView("\0\0\xFE\xFF", 4));
+        if (m_decode)
+            return false;
+        for (; m_at < bytes.size() && !m_found; ++m_at) {
+            const char c = bytes[m_at];
+            if (c == '\n' || c == '\r')
+                m_separators = 0;
+            else if (m_separators == ProductTable::FieldCount)
+                m_found = true;
+            else if (c == ';')
+                ++m_separators;
+        }
+        return m_found;
+    }
+    // The same once the bytes are whole.
+    bool FindInWhole(const QByteArray& bytes) {
+        if (Find(bytes))
+            return true;
+        if (!m_decode && bytes.size() >= 4)
+            return false;
+        for (const QString& line : TextFile::SplitLines(TextFile::Decode(bytes)))
+            if (!ProductTable::SplitLine(line).Tail.isEmpty())
+                return true;
+        return false;
+    }
+
+private:
+    qsizetype m_at = 0;
+    int m_separators = 0;
+    bool m_decode = false;
+    bool m_found = false;
+};
+
+// Whether the regular file at path has a line with a tail, read only as far as the first
+// such line: a file already of the new form costs a save little. False when it cannot tell.
+bool HasTail(const QString& path) {
+    if (!QFileInfo(path).isFile())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 Piece = qint64(1) << 16;
+    QByteArray bytes;
+    TailFinder finder;
+    while (!file.atEnd()) {
+        const QByteArray piece = file.read(Piece);
+        if (piece.isEmpty())
+            return false;
+        bytes += piece;
+        if (finder.Find(bytes))
+            return true;
+    }
+    return finder.FindInWhole(bytes);
+}
+
+// "<name>.bak" beside the file (beside the file a link leads to), or the first free
+// "<name>.bakN": the name a backup takes without replacing another.
+QString FreeBackupPath(const QString& path) {
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    const QString resolved = canonical.isEmpty() ? QFileInfo(path).absoluteFilePath() : canonical;
+    QString candidate = resolved + QStringLiteral(".bak");
+    for (int n = 2; QFileInfo(candidate).exists() || QFileInfo(candidate).isSymLink(); ++n)
+        candidate = resolved + QStringLiteral(".bak") + QString::number(n);
+    return candidate;
+}
+
+// Keeps the old file's bytes beside it when it is of the old form (it has lines, none
+// with a tail), before it is replaced by one with tails. True with backup empty when
+// there is nothing to keep; false with the reason when the file cannot be read or kept.
+bool KeepOldForm(const QString& path, const QByteArray& bytes, QString& backup, QString& error) {
+    backup.clear();
+    if (TailFinder().FindInWhole(bytes) || TextFile::Decode(bytes).isEmpty())
+        return true;
+    const QString target = FreeBackupPath(path);
+    if (!TextFile::WriteBytes(target, bytes, &error))
+        return false;
+    backup = target;
+    return true;
+}
+
+} // namespace
+
 bool ProductTableFile::write(const QString& path, const TextTable& table, const QLocale& locale,
                              int keepOrderFromRows) {
     m_error.clear();
+    m_backupPath.clear();
+    // The first save with a tail keeps an old-form file for an older version's sake.
+    if (table.MayHoldText(ProductTable::TailColumn) && QFileInfo::exists(path) && !HasTail(path)) {
+        QByteArray old;
+        if (!TextFile::ReadBytes(path, old, &m_error, nullptr,
+                                 FileLimits::MaxSize(FileLimits::Kind::ProductTable)) ||
+            !KeepOldForm(path, old, m_backupPath, m_error))
+            return false;
+    }
     const int rows = table.Rows();
     // The order is worth keeping only for a table that was sorted in this very collation.
     const QByteArray collation =
@@ -416,5 +540,38 @@ bool ProductTableFile::write(const QString& path, const TextTable& table, const 
             OrderCache::Store(path, key, order, order.size());
         }
     }
+    return true;
+}
+
+bool ProductTableFile::addShippedTails(const QString& path, const QString& shippedText, int* changed) {
+    m_error.clear();
+    m_backupPath.clear();
+    if (changed)
+        *changed = 0;
+    QByteArray bytes;
+    if (!TextFile::ReadBytes(path, bytes, &m_error, nullptr,
+                             FileLimits::MaxSize(FileLimits::Kind::ProductTable)))
+        return false;
+    bool clean = true;
+    const QString text = TextFile::Decode(bytes, &clean);
+    if (!clean) {
+        m_error = QStringLiteral("The file is not valid text");
+        return false;
+    }
+    int count = 0;
+    const QString result = ProductExtras::WithShippedTails(text, shippedText, &count);
+    if (count == 0)
+        return true;
+    if (!KeepOldForm(path, bytes, m_backupPath, m_error))
+        return false;
+    if (!TextFile::WriteBytes(path, QByteArray(TextFile::Utf8ByteOrderMark) + result.toUtf8(), &m_error)) {
+        // Nothing changed: no backup of it either.
+        if (!m_backupPath.isEmpty())
+            QFile::remove(m_backupPath);
+        m_backupPath.clear();
+        return false;
+    }
+    if (changed)
+        *changed = count;
     return true;
 }

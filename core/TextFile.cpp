@@ -774,19 +774,6 @@ bool MakePrivatePath(const QString& path, QString* error) {
 #endif
 }
 
-std::array<QString, 5> SplitFields(const QString& line) {
-    std::array<QString, 5> fields;
-    QStringView rest(line);
-    for (QString& field : fields) {
-        const qsizetype separator = rest.indexOf(u';');
-        if (separator < 0)
-            break; // this field and every later one stay empty
-        field = rest.first(separator).toString();
-        rest = rest.sliced(separator + 1);
-    }
-    return fields;
-}
-
 QString JoinFields(const QStringList& cells) {
     QString line;
     for (const QString& cell : cells) {

@@ -114,10 +114,6 @@ QByteArray Stamp(const QString& path);
 // On failure returns false with the system's reason ("Permission denied").
 bool MakePrivatePath(const QString& path, QString* error = nullptr);
 
-// Cuts a line into its first five ";"-terminated fields. A field without its
-// ";" reads as empty, and so does every later one; text after the fifth ";" is ignored.
-std::array<QString, 5> SplitFields(const QString& line);
-
 // The five cells each followed by ";".
 QString JoinFields(const QStringList& cells);
 

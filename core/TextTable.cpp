@@ -138,6 +138,15 @@ void TextTable::SetComputed(int column, int sourceColumn, Rule rule) {
     CompactIfWasteful();
 }
 
+bool TextTable::MayHoldText(int column) const {
+    if (column < 0 || column >= m_columns)
+        return false;
+    for (size_t i = size_t(column); i < m_cells.size(); i += size_t(m_columns))
+        if (m_cells[i].Length != 0 && m_cells[i].Length != ComputedLength)
+            return true;
+    return false;
+}
+
 qsizetype TextTable::MemoryBytes() const {
     return m_text.capacity() * qsizetype(sizeof(QChar)) + qsizetype(m_cells.capacity() * sizeof(Span)) +
            qsizetype(m_order.capacity() * sizeof(quint32));

@@ -81,6 +81,11 @@ public:
     using Rule = std::function<QString(QStringView source)>;
     void SetComputed(int column, int sourceColumn, Rule rule);
 
+    // Whether a cell of column holds stored text, looked for record by record: the
+    // records of rows removed since the buffer was last rewritten count as well, so
+    // false is sure and true a reason to look closer.
+    bool MayHoldText(int column) const;
+
     // Bytes held, for measurements.
     qsizetype MemoryBytes() const;
 

@@ -17,13 +17,14 @@ namespace {
 TextTable Read(const QString& path, const QLocale& locale, int keepOrderFromRows,
                bool* usedKeptOrder = nullptr) {
     ProductTableFile file;
-    FUZZ_CHECK(file.read(path, ProductTable::ColumnCount, locale, keepOrderFromRows));
+    FUZZ_CHECK(file.read(path, ProductTable::StoredColumnCount, locale, keepOrderFromRows));
     if (usedKeptOrder)
         *usedKeptOrder = file.UsedKeptOrder();
     ProductTable::CompactRows rows = file.TakeRows();
     // Every line is a record, each record is in the order once, and every cell lies in the text.
-    const size_t records = rows.Cells.size() / ProductTable::ColumnCount;
-    FUZZ_CHECK(rows.Cells.size() == records * ProductTable::ColumnCount && rows.Order.size() == records);
+    const size_t records = rows.Cells.size() / ProductTable::StoredColumnCount;
+    FUZZ_CHECK(rows.Cells.size() == records * ProductTable::StoredColumnCount &&
+               rows.Order.size() == records);
     std::vector<bool> seen(records);
     for (const quint32 record : rows.Order) {
         FUZZ_CHECK(record < records && !seen[record]);
@@ -32,10 +33,10 @@ TextTable Read(const QString& path, const QLocale& locale, int keepOrderFromRows
     for (size_t i = 0; i < rows.Cells.size(); ++i) {
         const TextTable::Span& cell = rows.Cells[i];
         FUZZ_CHECK(qsizetype(cell.Offset) + qsizetype(cell.Length) <= rows.Text.size());
-        if (i % ProductTable::ColumnCount >= ProductTable::FieldCount)
+        if (i % ProductTable::StoredColumnCount == ProductTable::PerDay)
             FUZZ_CHECK(cell.Length == 0);
     }
-    TextTable table(ProductTable::ColumnCount);
+    TextTable table(ProductTable::StoredColumnCount);
     table.Assign(std::move(rows.Text), std::move(rows.Cells), std::move(rows.Order), file.SortedBy());
     return table;
 }
@@ -62,11 +63,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(ProductTableFile::Bytes(Read(path, locale, 0, &usedKeptOrder)) == written);
     FUZZ_CHECK(usedKeptOrder || table.Rows() == 0);
 
-    // A clean table of lines already in the form and order a write gives is written back byte for byte.
+    // A clean table of lines already in the form and order a write gives is written back byte
+    // for byte, tails included.
     QStringList sorted;
     for (const QString& line : lines) {
-        const std::array<QString, 5> fields = TextFile::SplitFields(line);
-        sorted.append(TextFile::JoinFields(QStringList(fields.begin(), fields.end())));
+        const ProductTable::LineFields split = ProductTable::SplitLine(line);
+        sorted.append(ProductTable::RowToLine(split.Fields[0].toString(), split.Fields[1].toString(),
+                                              split.Fields[2].toString(), split.Fields[3].toString(),
+                                              split.Fields[4].toString(), split.Tail.toString()));
     }
     if (clean && sorted == lines && bytes.startsWith(TextFile::Utf8ByteOrderMark) && !bytes.contains('\r') &&
         (bytes.endsWith('\n') || lines.isEmpty())) {

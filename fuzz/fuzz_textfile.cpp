@@ -1,6 +1,7 @@
 // The text decoding every reader shares: byte-order marks, invalid sequences, line ends,
 // the five fields of a line, and the hash a kept order is checked with.
 #include "FuzzSupport.h"
+#include "ProductTable.h"
 #include "TextFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -22,11 +23,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!lines.isEmpty())
         FUZZ_CHECK(TextFile::SplitLines(lines.join(u'\n') + u'\n') == lines);
 
-    // A line's five fields, written as a line, read back as the same fields.
+    // A line's five fields and tail, written as a line, read back as the same; a line with
+    // its five ";" is that line again.
     for (qsizetype i = 0; i < std::min<qsizetype>(lines.size(), 64); ++i) {
-        const std::array<QString, 5> fields = TextFile::SplitFields(lines.at(i));
-        const QStringList cells(fields.begin(), fields.end());
-        FUZZ_CHECK(TextFile::SplitFields(TextFile::JoinFields(cells)) == fields);
+        const ProductTable::LineFields split = ProductTable::SplitLine(lines.at(i));
+        const QString line = ProductTable::RowToLine(split.Fields[0].toString(), split.Fields[1].toString(),
+                                                     split.Fields[2].toString(), split.Fields[3].toString(),
+                                                     split.Fields[4].toString(), split.Tail.toString());
+        const ProductTable::LineFields again = ProductTable::SplitLine(line);
+        FUZZ_CHECK(again.Fields == split.Fields && again.Tail == split.Tail);
+        if (lines.at(i).count(u';') >= ProductTable::FieldCount)
+            FUZZ_CHECK(line == lines.at(i));
     }
 
     // The hash is the same whether the bytes come whole or in pieces of any size.

@@ -91,6 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int c = 0; c < ProductTable::FieldCount; ++c)
             cells.append(c < columns ? row[size_t(c)] : QString());
         expected += encoder.encode(TextFile::JoinFields(cells));
+        if (columns > ProductTable::TailColumn)
+            expected += encoder.encode(row[size_t(ProductTable::TailColumn)]);
         expected += '\n';
     }
     FUZZ_CHECK(ProductTableFile::Bytes(table) == expected);

@@ -4,7 +4,8 @@
 Usage: scripts/check-extras.py TABLES_DIR
 
 TABLES_DIR holds Fendaro_en.txt, Fendaro_ru.txt and Fendaro_lt.txt with the tagged
-tail (scripts/food-extras.py FOOD_DIR --write-tables TABLES_DIR). The SR26 records come
+tail (scripts/food-extras.py FOOD_DIR --write-tables TABLES_DIR); data/ itself for the
+shipped tables, which is how the tests run it. The SR26 records come
 from the excerpts in tests/fixtures/ (scripts/usda-extras-fixture.py). Checks that
 every trace resolves in the excerpts, that grams and nutrients are what the record gives
 (scaled as the trace says), that the three tails agree with each other and with
@@ -265,7 +266,7 @@ def main():
             continue
         for line, (text, original) in enumerate(zip(written, shipped), start=1):
             head, tail = parse_tail(text)
-            if head != original:
+            if head != parse_tail(original)[0]:
                 fault(f'{path}:{line}: the line before its tail differs from the table')
             if tail == 'bad':
                 fault(f'{path}:{line}: the tail does not start with fx1')

@@ -6,7 +6,7 @@ Usage: scripts/food-extras.py FOOD_DIR [--write-tables OUTDIR]
 FOOD_DIR holds usda-sr24.tsv, usda-sr26-portions.tsv and usda-sr26-nutrients.tsv.
 Writes data/Fendaro_portions.tsv and data/Fendaro_nutrients.tsv; with --write-tables
 it also writes copies of data/Fendaro_{en,ru,lt}.txt with the tagged tail into OUTDIR
-(the shipped tables themselves are left as they are). The measure words are in
+(a tail a line has already is replaced; OUTDIR may be data/ itself). The measure words are in
 data/Fendaro_measures.tsv, the foods taken by analogy in scripts/food-analogies.tsv.
 """
 import pathlib
@@ -590,6 +590,14 @@ def tail(line, words):
     return ''.join(f + ';' for f in ['fx1'] + fields) if fields else ''
 
 
+def five_fields(text):
+    """The line up to its fifth ";": a table that carries tails already gets them anew."""
+    at = -1
+    for _ in range(5):
+        at = text.index(';', at + 1)
+    return text[:at + 1]
+
+
 def write_tables(lines, outdir):
     measures = read_tsv(DATA / 'Fendaro_measures.tsv')
     for line in lines:
@@ -603,7 +611,7 @@ def write_tables(lines, outdir):
         table = (DATA / f'Fendaro_{language}.txt').read_text(encoding='utf-8').splitlines()
         with (outdir / f'Fendaro_{language}.txt').open('w', encoding='utf-8', newline='\n') as out:
             for text, line in zip(table, lines):
-                out.write(text + tail(line, words) + '\n')
+                out.write(five_fields(text) + tail(line, words) + '\n')
 
 
 def report(lines):

@@ -428,8 +428,8 @@ private slots:
 
 #ifdef Q_OS_UNIX
     // Under a file-size limit a write fails with a reason instead of ending the program:
-    // the Russian table (54 KB) cannot be copied at first start, the English and
-    // Lithuanian ones (about 40 KB) can, and the start goes on past the failure.
+    // the Russian table (133 KB) cannot be copied at first start, the English and
+    // Lithuanian ones (108 and 116 KB) can, and the start goes on past the failure.
     void fileSizeLimitIsNoKill() {
         QTemporaryDir data;
         QProcessEnvironment env = WithoutDisplay();
@@ -441,7 +441,7 @@ private slots:
             std::signal(SIGXFSZ, SIG_DFL);
             rlimit limit{};
             ::getrlimit(RLIMIT_FSIZE, &limit);
-            limit.rlim_cur = 48 * 1024;
+            limit.rlim_cur = 124 * 1024;
             ::setrlimit(RLIMIT_FSIZE, &limit);
         });
         process.start(QStringLiteral(FENDARO_BINARY),

@@ -1,4 +1,6 @@
 #include "NumberText.h"
+#include "ProductExtras.h"
+#include "ProductTable.h"
 #include "TextFile.h"
 
 #include <QFile>
@@ -47,12 +49,21 @@ bool ParseTable(const QString& language, QList<Row>& rows, QString& fault) {
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& line = lines.at(i);
         const QString where = QStringLiteral("%1 line %2: %3").arg(language).arg(i + 1).arg(line);
-        // Five terminated fields and nothing after them: exactly five ";" with the last one closing the line.
-        if (line.count(u';') != 5 || !line.endsWith(u';')) {
+        // Five terminated fields, then either nothing or a tail this version reads whole.
+        const ProductTable::LineFields split = ProductTable::SplitLine(line);
+        if (line.count(u';') < 5) {
             fault = where + QStringLiteral(" (not five ;-terminated fields)");
             return false;
         }
-        const std::array<QString, 5> fields = TextFile::SplitFields(line);
+        ProductExtras::Extras extras;
+        if (!split.Tail.isEmpty() && (!ProductExtras::Parse(split.Tail, extras) || !extras.Others.isEmpty() ||
+                                      extras.OutOfRange != 0 || !split.Tail.endsWith(u';'))) {
+            fault = where + QStringLiteral(" (a tail not read whole)");
+            return false;
+        }
+        std::array<QString, 5> fields;
+        for (int f = 0; f < 5; ++f)
+            fields[size_t(f)] = split.Fields[size_t(f)].toString();
         Row row;
         row.Name = fields[0];
         if (row.Name.isEmpty() || row.Name != row.Name.trimmed()) {

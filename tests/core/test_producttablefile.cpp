@@ -8,6 +8,9 @@
 #include <QCollator>
 #include <QtTest>
 
+#include <QStringEncoder>
+
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -17,7 +20,9 @@ namespace {
 
 // Names with shared words, case variants and exact repeats, so ties and near-ties
 // decide much of the order.
-QByteArray RandomTable(QRandomGenerator& random, int rows, const QStringList& words) {
+// With tails, a line may have a tagged tail, a tail of another form or none.
+QByteArray RandomTable(QRandomGenerator& random, int rows, const QStringList& words, bool tails = false) {
+    static const char* const Tails[] = {"", "fx1;fibre=2.4;", "fx1;portion=slice:32;sugar=1;", "x", ";"};
     QByteArray bytes("\xEF\xBB\xBF");
     for (int r = 0; r < rows; ++r) {
         QString name;
@@ -27,7 +32,8 @@ QByteArray RandomTable(QRandomGenerator& random, int rows, const QStringList& wo
                 word[0] = word[0].toUpper();
             name += (w ? QStringLiteral(" ") : QString()) + word;
         }
-        bytes += (name + QStringLiteral(";%1;1;2;3;\n").arg(random.bounded(5))).toUtf8();
+        bytes += (name + QStringLiteral(";%1;1;2;3;").arg(random.bounded(5))).toUtf8();
+        bytes += QByteArray(tails ? Tails[random.bounded(int(std::size(Tails)))] : "") + '\n';
     }
     return bytes;
 }
@@ -37,22 +43,25 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
-// The rows as the table shows them: each row's five cells, in row order.
+// The rows as the table holds them: each row's five cells and its tail, if kept, in row order.
 QStringList Shown(const TextTable& table) {
     QStringList shown;
     for (int r = 0; r < table.Rows(); ++r) {
         QString row;
         for (int c = 0; c < ProductTable::FieldCount; ++c)
             row += table.Text(c, r) + u'|';
+        if (table.Columns() > ProductTable::TailColumn)
+            row += table.Text(ProductTable::TailColumn, r);
         shown.append(row);
     }
     return shown;
 }
 
 // The same for the rows of the last read.
-QStringList ShownRows(ProductTableFile& file, QByteArray sortedBy = {}, TextTable* kept = nullptr) {
+QStringList ShownRows(ProductTableFile& file, QByteArray sortedBy = {}, TextTable* kept = nullptr,
+                      int columns = ProductTable::ColumnCount) {
     ProductTable::CompactRows rows = file.TakeRows();
-    TextTable table(ProductTable::ColumnCount);
+    TextTable table(columns);
     table.Assign(std::move(rows.Text), std::move(rows.Cells), std::move(rows.Order), std::move(sortedBy));
     const QStringList shown = Shown(table);
     if (kept)
@@ -144,8 +153,8 @@ private slots:
         QStringList expected;
         for (const QString& line : sorted) {
             QString row;
-            for (const QString& cell : TextFile::SplitFields(line))
-                row += cell + u'|';
+            for (const QStringView cell : ProductTable::SplitLine(line).Fields)
+                row += cell.toString() + u'|';
             expected.append(row);
         }
 
@@ -177,7 +186,7 @@ private slots:
                 const QString name = table.Text(ProductTable::Name, r);
                 if (name.startsWith(QLatin1String("zz")))
                     table.SetText(ProductTable::Name, r,
-                                  TextFile::SplitFields(sorted.at(name.sliced(2).toInt()))[0]);
+                                  ProductTable::SplitLine(sorted.at(name.sliced(2).toInt())).Fields[0]);
             }
             QVERIFY(file.write(path, table, locale, 1));
             QVERIFY(file.read(path, ProductTable::ColumnCount, locale, 1));
@@ -428,26 +437,35 @@ private slots:
         QTest::addColumn<QStringList>("words");
         QTest::addColumn<QString>("sortedBy"); // what the table was sorted by, if not the locale
         QTest::addColumn<bool>("utf16");
-        QTest::newRow("English") << QLocale(QLocale::English) << EnglishWords << QString() << false;
-        QTest::newRow("Russian") << QLocale(QLocale::Russian) << RussianWords << QString() << false;
-        QTest::newRow("Lithuanian") << QLocale(QLocale::Lithuanian) << LithuanianWords << QString() << false;
-        QTest::newRow("UTF-16") << QLocale(QLocale::English) << EnglishWords << QString() << true;
+        QTest::addColumn<int>("columns");
+        const int shown = ProductTable::ColumnCount, stored = ProductTable::StoredColumnCount;
+        QTest::newRow("English") << QLocale(QLocale::English) << EnglishWords << QString() << false << shown;
+        QTest::newRow("Russian") << QLocale(QLocale::Russian) << RussianWords << QString() << false << shown;
+        QTest::newRow("Lithuanian") << QLocale(QLocale::Lithuanian) << LithuanianWords << QString() << false
+                                    << shown;
+        QTest::newRow("UTF-16") << QLocale(QLocale::English) << EnglishWords << QString() << true << shown;
         QTest::newRow("sorted in another language")
-            << QLocale(QLocale::Lithuanian) << LithuanianWords << QStringLiteral("en") << false;
+            << QLocale(QLocale::Lithuanian) << LithuanianWords << QStringLiteral("en") << false << shown;
         QTest::newRow("not sorted") << QLocale(QLocale::Russian) << RussianWords << QStringLiteral("none")
-                                    << false;
+                                    << false << shown;
+        QTest::newRow("tails kept") << QLocale(QLocale::Russian) << RussianWords << QString() << false
+                                    << stored;
+        QTest::newRow("tails kept, UTF-16")
+            << QLocale(QLocale::English) << EnglishWords << QString() << true << stored;
     }
     void savedTableKeepsItsOrder() {
         QFETCH(QLocale, locale);
         QFETCH(QStringList, words);
         QFETCH(QString, sortedBy);
         QFETCH(bool, utf16);
+        QFETCH(int, columns);
+        const bool tails = columns > ProductTable::TailColumn;
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Fendaro_xx.txt"));
         QRandomGenerator random(uint(locale.language()) + 11);
         // Lines a save writes otherwise: extra fields, a missing ";", CR LF breaks. The
         // line with more fields sorts after the accented one; without them, before it.
-        QByteArray bytes = RandomTable(random, 2000, words);
+        QByteArray bytes = RandomTable(random, 2000, words, tails);
         bytes.insert(3, ";;;;;\n");                 // what an empty row is written as, first in the file
         bytes.replace(";1;1;2;3;\n", ";1;1;2;;\n"); // lines as read with empty fields
         bytes += "eclair;1;0;0;0;x;\r\n" + words.at(1).toUtf8() +
@@ -466,11 +484,17 @@ private slots:
 
         ProductTableFile file;
         const QLocale readLocale = sortedBy == QLatin1String("en") ? QLocale(QLocale::English) : locale;
-        QVERIFY(file.read(path, ProductTable::ColumnCount, readLocale, 1));
+        QVERIFY(file.read(path, columns, readLocale, 1));
         ProductTable::CompactRows rows = file.TakeRows();
-        TextTable table(ProductTable::ColumnCount);
+        TextTable table(columns);
         table.Assign(std::move(rows.Text), std::move(rows.Cells), std::move(rows.Order),
                      sortedBy == QLatin1String("none") ? QByteArray() : file.SortedBy());
+        // Tails given, changed and taken away; a line's order depends on its tail too.
+        if (tails) {
+            table.SetText(ProductTable::TailColumn, 20, u"fx1;salt=1;");
+            table.SetText(ProductTable::TailColumn, 21, QString());
+            table.SetText(ProductTable::TailColumn, 1900, u"a");
+        }
         // Renamed (one to a name already there, one with a surrogate the file cannot
         // hold), added at the end and in between, and deleted rows.
         table.SetText(ProductTable::Name, 10, words.at(0) + u' ' + words.at(2));
@@ -486,20 +510,24 @@ private slots:
         table.SetText(ProductTable::Name, 3, QString());
         table.InsertRows(table.Rows(), 1);
         QVERIFY2(file.write(path, table, locale, 1), qPrintable(file.errorString()));
+        QCOMPARE(file.backupPath(), QString()); // the file had tails already
 
         ProductTableFile fresh;
-        QVERIFY(fresh.read(path, ProductTable::ColumnCount, locale, -1));
-        const QStringList sorted = ShownRows(fresh);
+        QVERIFY(fresh.read(path, columns, locale, -1));
+        const QStringList sorted = ShownRows(fresh, {}, nullptr, columns);
         QCOMPARE(sorted.size(), 2005 - 3 + 4 + (utf16 ? 2 : 0));
-        QVERIFY(file.read(path, ProductTable::ColumnCount, locale, 1));
+        QVERIFY(file.read(path, columns, locale, 1));
         QCOMPARE(file.UsedKeptOrder(), sortedBy.isEmpty());
         TextTable same;
-        QCOMPARE(ShownRows(file, file.SortedBy(), &same), sorted);
+        QCOMPARE(ShownRows(file, file.SortedBy(), &same, columns), sorted);
         // Saved again unchanged: every row is as read, in order.
         QVERIFY(file.write(path, same, locale, 1));
-        QVERIFY(file.read(path, ProductTable::ColumnCount, locale, 1));
+        QVERIFY(file.read(path, columns, locale, 1));
         QVERIFY(file.UsedKeptOrder());
-        QCOMPARE(ShownRows(file), sorted);
+        QCOMPARE(ShownRows(file, {}, nullptr, columns), sorted);
+        if (tails)
+            QVERIFY(sorted.contains(words.at(4) + QStringLiteral("|||||")) &&
+                    sorted.join(u'\n').contains(u"|fx1;salt=1;"));
     }
 
     // Whatever else stands at the kept order's name is left as it is: the read still
@@ -605,6 +633,245 @@ private slots:
         QVERIFY(written == ProductTableFile::Bytes(table));
         QCOMPARE(written.count('\n'), 30000);
         QVERIFY(written.contains(";7;;;;\n"));
+    }
+
+    // One splitter for product lines: five fields and the tail.
+    void splitLine_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QString>("tail");
+        const auto Cells = [](const char* cells) { return QString::fromUtf8(cells).split(u'|'); };
+        QTest::newRow("five") << QStringLiteral("a;1;2;3;4;") << Cells("a|1|2|3|4") << QString();
+        QTest::newRow("tagged tail") << QStringLiteral("a;1;2;3;4;fx1;fibre=2.4;") << Cells("a|1|2|3|4")
+                                     << QStringLiteral("fx1;fibre=2.4;");
+        QTest::newRow("tail of another form")
+            << QStringLiteral("a;1;2;3;4;5;6") << Cells("a|1|2|3|4") << QStringLiteral("5;6");
+        QTest::newRow("tail of one separator")
+            << QStringLiteral("a;1;2;3;4;;") << Cells("a|1|2|3|4") << QStringLiteral(";");
+        QTest::newRow("last without separator")
+            << QStringLiteral("a;1;2;3;4") << Cells("a|1|2|3|") << QString();
+        QTest::newRow("none") << QStringLiteral("abc") << Cells("||||") << QString();
+        QTest::newRow("empty") << QString() << Cells("||||") << QString();
+        QTest::newRow("leading separator") << QStringLiteral(";x;") << Cells("|x|||") << QString();
+        QTest::newRow("blanks kept") << QStringLiteral(" a ; 1 ;;;; t ") << Cells(" a | 1 |||")
+                                     << QStringLiteral(" t ");
+    }
+    void splitLine() {
+        QFETCH(QString, line);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, tail);
+        const ProductTable::LineFields split = ProductTable::SplitLine(line);
+        QStringList got;
+        for (const QStringView field : split.Fields)
+            got.append(field.toString());
+        QCOMPARE(got, fields);
+        QCOMPARE(split.Tail.toString(), tail);
+        // Joined again, a line with its five separators comes back as it was.
+        if (line.count(u';') >= 5)
+            QCOMPARE(ProductTable::RowToLine(fields[0], fields[1], fields[2], fields[3], fields[4], tail),
+                     line);
+        // The rows for the grid cut the same way, the tail only where a column keeps it.
+        const ProductTable::Rows rows = ProductTable::LinesToRows({line}, ProductTable::StoredColumnCount);
+        QCOMPARE(QStringList(rows.Cells.begin(), rows.Cells.begin() + 5), fields);
+        QCOMPARE(rows.Cells[ProductTable::PerDay], QString());
+        QCOMPARE(rows.Cells[ProductTable::TailColumn], tail);
+        QCOMPARE(ProductTable::LinesToRows({line}, ProductTable::ColumnCount).Cells.size(),
+                 size_t(ProductTable::ColumnCount));
+    }
+
+    // A table that keeps tails writes every unchanged line back byte for byte, tail and
+    // all; edited rows keep theirs. A table without the column drops them, as before.
+    void tailsAreWrittenBack_data() {
+        QTest::addColumn<QByteArray>("lines"); // in the order a read sorts them
+        QTest::addColumn<QByteArray>("fiveFields");
+        QTest::newRow("tagged and none")
+            << QByteArray("Apple;52;0.3;0.2;14;fx1;fibre=2.4;\nBread;250;8;3;48;\n")
+            << QByteArray("Apple;52;0.3;0.2;14;\nBread;250;8;3;48;\n");
+        QTest::newRow("other forms") << QByteArray("Apple;52;0.3;0.2;14;green;extra\nBread;250;8;3;48;;\n")
+                                     << QByteArray("Apple;52;0.3;0.2;14;\nBread;250;8;3;48;\n");
+        QTest::newRow("letters of every width")
+            << QByteArray(
+                   "Ėriena;200;18;14;0;fx1;portion=gabalėlis:30.5;\n"
+                   "Творог;155;17;9;2;fx1;portion=стакан:250;\xF0\x9F\x8D\xB5 \xE8\xB1\x86\xE8\x85\x90;\n")
+            << QByteArray("Ėriena;200;18;14;0;\nТворог;155;17;9;2;\n");
+        QTest::newRow("long tail across the runs")
+            << QByteArray("a;1;2;3;4;fx1;fibre=1;sugar=2;satfat=3;salt=4;barcode=4006381333931;"
+                          "portion=slice:32;portion=cup:240;\nb;1;2;3;4;\n")
+            << QByteArray("a;1;2;3;4;\nb;1;2;3;4;\n");
+    }
+    void tailsAreWrittenBack() {
+        QFETCH(QByteArray, lines);
+        QFETCH(QByteArray, fiveFields);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Fendaro_xx.txt"));
+        const QByteArray bytes = TextFile::Utf8ByteOrderMark + lines;
+        QVERIFY(WriteFile(path, bytes));
+        for (const int columns : {int(ProductTable::StoredColumnCount), int(ProductTable::ColumnCount)}) {
+            ProductTableFile file;
+            QVERIFY(file.read(path, columns, QLocale(QLocale::English), -1));
+            TextTable table;
+            ShownRows(file, {}, &table, columns);
+            const QString copy = dir.filePath(QStringLiteral("copy.txt"));
+            QVERIFY2(file.write(copy, table, QLocale(QLocale::English), 0), qPrintable(file.errorString()));
+            QByteArray written;
+            QVERIFY(TextFile::ReadBytes(copy, written));
+            QCOMPARE(written,
+                     columns == ProductTable::ColumnCount ? TextFile::Utf8ByteOrderMark + fiveFields : bytes);
+        }
+
+        // Edited: a value, a tail, a tail taken away; and a row added with a tail.
+        ProductTableFile file;
+        QVERIFY(file.read(path, ProductTable::StoredColumnCount, QLocale(QLocale::English), -1));
+        TextTable table;
+        ShownRows(file, {}, &table, ProductTable::StoredColumnCount);
+        QStringList tails;
+        for (int r = 0; r < table.Rows(); ++r)
+            tails.append(table.Text(ProductTable::TailColumn, r));
+        table.SetText(ProductTable::Kcal, 0, u"53");
+        table.SetText(ProductTable::TailColumn, table.Rows() - 1, u"fx1;sugar=5;");
+        table.InsertRows(0, 1);
+        table.SetText(ProductTable::Name, 0, u"Tea");
+        table.SetText(ProductTable::TailColumn, 0, u"fx1;\xD83D;");
+        QString expected;
+        for (int r = 0; r < table.Rows(); ++r) {
+            const auto cell = [&](int c) { return table.Text(c, r); };
+            expected += ProductTable::RowToLine(cell(0), cell(1), cell(2), cell(3), cell(4),
+                                                cell(ProductTable::TailColumn)) +
+                        u'\n';
+        }
+        QVERIFY(expected.startsWith(u"Tea;;;;;fx1;\xD83D;\n"));
+        QCOMPARE(table.Text(ProductTable::TailColumn, 1), tails.first()); // the edited row's own
+        QVERIFY(expected.contains(u";53;"));
+        QVERIFY(expected.endsWith(u";fx1;sugar=5;\n"));
+        QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        QCOMPARE(ProductTableFile::Bytes(table),
+                 TextFile::Utf8ByteOrderMark + QByteArray(encoder.encode(expected)));
+        table.SetText(ProductTable::TailColumn, 1, QString());
+        QVERIFY(!ProductTableFile::Bytes(table).contains(tails.first().toUtf8()) || tails.first().isEmpty());
+    }
+
+    // The first save with a tail over a file of the old form keeps that file beside it,
+    // once, never over another backup; a failed backup stops the save.
+    void firstSaveWithATailKeepsTheOldFile_data() {
+        QTest::addColumn<bool>("utf16");
+        QTest::newRow("UTF-8") << false;
+        QTest::newRow("UTF-16") << true;
+    }
+    void firstSaveWithATailKeepsTheOldFile() {
+        QFETCH(bool, utf16);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Fendaro_en.txt"));
+        const QString bak = path + QStringLiteral(".bak");
+        const QString lines = QStringLiteral("Apple;52;0.3;0.2;14;\r\nBread;250;8;3;48\n");
+        const QByteArray old =
+            utf16 ? QByteArray("\xFF\xFE") +
+                        QByteArray(reinterpret_cast<const char*>(lines.utf16()), lines.size() * 2)
+                  : TextFile::Utf8ByteOrderMark + lines.toUtf8();
+        QVERIFY(WriteFile(path, old));
+        ProductTableFile file;
+        QVERIFY(file.read(path, ProductTable::StoredColumnCount, QLocale(QLocale::English), -1));
+        TextTable table;
+        ShownRows(file, {}, &table, ProductTable::StoredColumnCount);
+        const auto bytes = [](const QString& at) {
+            QByteArray read;
+            return TextFile::ReadBytes(at, read) ? read : QByteArray("(none)");
+        };
+
+        // Without a tail the file stays of the old form: nothing is kept.
+        QVERIFY(file.write(path, table));
+        QCOMPARE(file.backupPath(), QString());
+        QVERIFY(!QFileInfo::exists(bak));
+        QVERIFY(WriteFile(path, old));
+
+        table.SetText(ProductTable::TailColumn, 1, u"fx1;fibre=2.7;");
+        QVERIFY(file.write(path, table));
+        QCOMPARE(file.backupPath(), bak);
+        QCOMPARE(bytes(bak), old);
+        QVERIFY(bytes(path).endsWith("Bread;250;8;3;;fx1;fibre=2.7;\n")); // as the line reads
+        // The file has a tail now: the next save keeps nothing.
+        table.SetText(ProductTable::Kcal, 0, u"53");
+        QVERIFY(file.write(path, table));
+        QCOMPARE(file.backupPath(), QString());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+
+        // Back to the old form (an older version saved it): a new backup, beside the first.
+        QVERIFY(WriteFile(path, old));
+        QVERIFY(file.write(path, table));
+        QCOMPARE(file.backupPath(), bak + u'2');
+        QCOMPARE(bytes(bak + u'2'), old);
+        QCOMPARE(bytes(bak), old);
+
+        // A backup that cannot be written stops the save; the file stays as it was.
+        QVERIFY(WriteFile(path, old));
+        TextFile::SetFaultHook([](TextFile::Step step, const QString& at) {
+            return step == TextFile::Step::Write && at.contains(QLatin1String(".bak")) ? ENOSPC : 0;
+        });
+        const bool written = file.write(path, table);
+        TextFile::SetFaultHook(nullptr);
+        QVERIFY(!written);
+        QVERIFY(!file.errorString().isEmpty());
+        QCOMPARE(file.backupPath(), QString());
+        QCOMPARE(bytes(path), old);
+        QVERIFY(!QFileInfo::exists(bak + u'3'));
+    }
+
+    // Shipped tails reach the lines that still equal a shipped line, once; every other
+    // byte stays, the old form is kept, and a failure changes nothing.
+    void shippedTailsReachTheFileOnce() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Fendaro_en.txt"));
+        const QString shipped = QStringLiteral("Apple;52;0.3;0.2;14;fx1;fibre=2.4;\n"
+                                               "Bread;250;8;3;48;fx1;portion=slice:32;\n"
+                                               "Tea;1;0;0;0.3;\n");
+        const QByteArray old("\xEF\xBB\xBF"
+                             "Apple;52;0.3;0.2;14;\r\n"
+                             "Bread;251;8;3;48;\r\n" // edited
+                             "My soup;40;2;1;5;\n"
+                             "Apple;52;0.3;0.2;14;");
+        const auto bytes = [](const QString& at) {
+            QByteArray read;
+            return TextFile::ReadBytes(at, read) ? read : QByteArray("(none)");
+        };
+        QVERIFY(WriteFile(path, old));
+        ProductTableFile file;
+
+        // A failed write leaves the file and no backup.
+        TextFile::SetFaultHook([](TextFile::Step step, const QString& at) {
+            return step == TextFile::Step::Rename && !at.contains(QLatin1String(".bak")) ? EIO : 0;
+        });
+        int changed = -1;
+        const bool failed = !file.addShippedTails(path, shipped, &changed);
+        TextFile::SetFaultHook(nullptr);
+        QVERIFY(failed);
+        QVERIFY(!file.errorString().isEmpty());
+        QCOMPARE(changed, 0);
+        QCOMPARE(bytes(path), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Fendaro_en.txt")});
+
+        QVERIFY2(file.addShippedTails(path, shipped, &changed), qPrintable(file.errorString()));
+        QCOMPARE(changed, 2);
+        QCOMPARE(bytes(path), QByteArray("\xEF\xBB\xBF"
+                                         "Apple;52;0.3;0.2;14;fx1;fibre=2.4;\r\n"
+                                         "Bread;251;8;3;48;\r\n"
+                                         "My soup;40;2;1;5;\n"
+                                         "Apple;52;0.3;0.2;14;fx1;fibre=2.4;"));
+        QCOMPARE(file.backupPath(), path + QStringLiteral(".bak"));
+        QCOMPARE(bytes(file.backupPath()), old);
+
+        // Once: nothing more to give, nothing written, nothing kept.
+        const QByteArray after = bytes(path);
+        QVERIFY(file.addShippedTails(path, shipped, &changed));
+        QCOMPARE(changed, 0);
+        QCOMPARE(file.backupPath(), QString());
+        QCOMPARE(bytes(path), after);
+
+        // Text that is not valid is not rewritten, nor is a missing file made.
+        const QByteArray damaged = "Apple;52;0.3;0.2;14;\n\xC3(;1;1;1;1;\n";
+        QVERIFY(WriteFile(path, damaged));
+        QVERIFY(!file.addShippedTails(path, shipped, &changed));
+        QCOMPARE(bytes(path), damaged);
+        QVERIFY(!file.addShippedTails(dir.filePath(QStringLiteral("none.txt")), shipped, &changed));
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("none.txt"))));
     }
 };
 

@@ -143,39 +143,6 @@ private slots:
         QCOMPARE(TextFile::SplitLines(text), lines);
     }
 
-    void splitFields_data() {
-        QTest::addColumn<QString>("line");
-        QTest::addColumn<QStringList>("fields");
-        QTest::newRow("five") << QStringLiteral("a;1;2;3;4;")
-                              << QStringList{QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("2"),
-                                             QStringLiteral("3"), QStringLiteral("4")};
-        QTest::newRow("more than five")
-            << QStringLiteral("a;1;2;3;4;5;6")
-            << QStringList{QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                           QStringLiteral("4")};
-        QTest::newRow("last without separator")
-            << QStringLiteral("a;1;2;3;4")
-            << QStringList{QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                           QString()};
-        QTest::newRow("none") << QStringLiteral("abc")
-                              << QStringList{QString(), QString(), QString(), QString(), QString()};
-        QTest::newRow("leading separator")
-            << QStringLiteral(";x;")
-            << QStringList{QString(), QStringLiteral("x"), QString(), QString(), QString()};
-        QTest::newRow("blanks kept") << QStringLiteral(" a ; 1 ;")
-                                     << QStringList{QStringLiteral(" a "), QStringLiteral(" 1 "), QString(),
-                                                    QString(), QString()};
-    }
-    void splitFields() {
-        QFETCH(QString, line);
-        QFETCH(QStringList, fields);
-        const auto split = TextFile::SplitFields(line);
-        QCOMPARE(QStringList(split.begin(), split.end()), fields);
-        // Joined again, a line with five separators comes back as it was.
-        if (line.count(u';') == 5)
-            QCOMPARE(TextFile::JoinFields(fields), line);
-    }
-
     void writeLinesStoresBomAndLineFeeds() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("t.txt"));
