@@ -111,8 +111,12 @@ void TFendaroMainForm::SaveProductListTable() {
         error = ProductTableTexts::NoDataFolderReason(Language());
         if (!DataFolderError.isEmpty())
             error += u'\n' + FileReasonTexts::Reason(DataFolderError, Language());
-    } else if (m_products->Save(path, &error))
+    } else if (m_products->Save(path, &error)) {
+        if (!m_products->BackupPath().isEmpty())
+            Dlg().Message(ProductTableTexts::EarlierFormKeptMessage(m_language->OrEnglish()) + u'\n' +
+                          QDir::toNativeSeparators(m_products->BackupPath()));
         return;
+    }
     // The table stays marked as changed, so the next language switch or close tries again.
     Dlg().Message(ProductTableTexts::CannotSaveMessage(Language()) + u'\n' +
                   (path.isEmpty() ? DataFolderPath : path) + u'\n' +

@@ -12,7 +12,9 @@
 #include <new>
 
 ProductCatalogue::ProductCatalogue(QObject* parent) : QObject(parent), m_rows(new StringGridModel(this)) {
-    for (int c = 0; c < ProductTable::ColumnCount; ++c)
+    // Each line's tail is kept with its row, never shown: it is written back as it was read.
+    m_rows->SetShownColumns(ProductTable::ColumnCount);
+    for (int c = 0; c < ProductTable::StoredColumnCount; ++c)
         m_rows->AddColumn();
     FollowModel();
 }
@@ -37,7 +39,7 @@ void ProductCatalogue::FollowModel() {
     connect(m_rows, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
                 // The per-day column is computed from the kcal: showing it again changes no product.
-                if (topLeft.column() >= ProductTable::FieldCount)
+                if (topLeft.column() == ProductTable::PerDay && bottomRight.column() == ProductTable::PerDay)
                     return;
                 if (topLeft.column() == ProductTable::Name)
                     for (int r = topLeft.row(); r <= bottomRight.row() && r < ProductNamesLowerCase.size();
@@ -127,7 +129,9 @@ bool ProductCatalogue::Save(const QString& path, QString* error) {
         return false;
     }
     ProductTableFile file;
-    if (!file.write(path, m_rows->Table())) {
+    const bool written = file.write(path, m_rows->Table());
+    m_backupPath = file.backupPath();
+    if (!written) {
         if (error)
             *error = file.errorString();
         return false;

@@ -39,6 +39,9 @@ public:
     // Writes the rows to the file; the table is no longer changed after a write. A file
     // that is there but could not be loaded is never written over: its products would be lost.
     bool Save(const QString& path, QString* error);
+    // Where the last write kept the file it replaced, when that file was of the form before
+    // line tails; empty otherwise.
+    QString BackupPath() const { return m_backupPath; }
     // Another program changed the loaded file since it was read or written here.
     bool ChangedOnDisk(const QString& path) const;
 
@@ -69,6 +72,7 @@ private:
     qsizetype m_outOfBoundsLines = 0;
     QString m_loadError;
     QString m_loadedPath;
+    QString m_backupPath;
     QByteArray m_loadedStamp;        // size and modification time as read or written
     bool m_loadedUnreadable = false; // the loaded path is a file that could not be read
 };

@@ -17,7 +17,7 @@ public:
     void SetGridModel(StringGridModel* model);
     // What the grid shows, read only: changes go through the part that owns the rows.
     int RowCount() const { return m_model->RowCount(); }
-    int ColumnCount() const { return m_model->ColumnCount(); }
+    int ColumnCount() const { return m_model->ShownColumns(); }
     QString Cell(int column, int row) const { return m_model->Cell(column, row); }
 
     // The selected row, -1 when none.

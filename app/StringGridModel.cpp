@@ -7,7 +7,7 @@ int StringGridModel::rowCount(const QModelIndex& parent) const {
 }
 
 int StringGridModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_table.Columns();
+    return parent.isValid() ? 0 : ShownColumns();
 }
 
 QVariant StringGridModel::data(const QModelIndex& index, int role) const {
@@ -19,7 +19,7 @@ QVariant StringGridModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal && section >= 0 && section < ColumnCount()) {
+    if (orientation == Qt::Horizontal && section >= 0 && section < ShownColumns()) {
         // A caption wider than its column keeps its start in view, and the whole text is in the tooltip.
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == Qt::ToolTipRole)
             return m_headers[size_t(section)];
@@ -96,10 +96,14 @@ void StringGridModel::RemoveRow(int row) {
 
 void StringGridModel::AddColumn(const QString& header) {
     const int column = ColumnCount();
-    beginInsertColumns(QModelIndex(), column, column);
+    // A kept column beyond the shown ones is no news to a view.
+    const bool shown = m_shownColumns < 0 || column < m_shownColumns;
+    if (shown)
+        beginInsertColumns(QModelIndex(), column, column);
     m_table.AddColumn();
     m_headers.push_back(header);
-    endInsertColumns();
+    if (shown)
+        endInsertColumns();
 }
 
 QString StringGridModel::Cell(int column, int row) const {

@@ -24,8 +24,15 @@ public:
     int RowCount() const { return m_table.Rows(); }
     // New rows start with empty cells; rows beyond the new count are dropped.
     void SetRowCount(int rows);
+    // The columns kept, shown or not.
     int ColumnCount() const { return m_table.Columns(); }
     void AddColumn(const QString& header = QString());
+    // Views see only the first columns: the rest are kept with the rows for their owner
+    // (a product line's tail). Set before a view shows the model.
+    void SetShownColumns(int columns) { m_shownColumns = columns; }
+    int ShownColumns() const {
+        return m_shownColumns < 0 ? ColumnCount() : qMin(m_shownColumns, ColumnCount());
+    }
 
     QString Cell(int column, int row) const;
     // The stored text of a cell without a copy, valid until the next change.
@@ -69,6 +76,7 @@ private:
     bool Valid(int column, int row) const;
 
     bool m_editable = false;
+    int m_shownColumns = -1;
     TextTable m_table;
     std::vector<QString> m_headers;
 };

@@ -201,7 +201,7 @@ NutrientsPer100g NutrientsOfProduct(const std::function<QString(int column)>& ce
     for (int n = 0; n < 3; ++n)
         per100g[size_t(n)] = ProductTable::NumberOf(columns[n], cell(columns[n]));
     ProductExtras::Extras extras;
-    if (ProductExtras::Parse(cell(ProductTable::ColumnCount), extras)) {
+    if (ProductExtras::Parse(cell(ProductTable::TailColumn), extras)) {
         per100g[size_t(Fibre - MealList::FirstNutrient)] = extras.Fibre;
         per100g[size_t(Sugar - MealList::FirstNutrient)] = extras.Sugar;
         per100g[size_t(SaturatedFat - MealList::FirstNutrient)] = extras.SaturatedFat;

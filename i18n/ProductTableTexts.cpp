@@ -9,6 +9,14 @@ const LangText CannotSaveMessage{"Unable to save the product list table to the f
 const LangText NoDataFolderReason{"The data folder could not be created.", "Не удалось создать папку данных.",
                                   "Nepavyko sukurti duomenų aplanko."};
 
+const LangText EarlierFormKeptMessage{
+    "The product table now also keeps portions, nutrients or barcodes. An older version of Fendaro that "
+    "saves it would drop them, so the table as it was before is kept here:",
+    "Таблица продуктов теперь хранит и порции, нутриенты или штрихкоды. Более старая версия Fendaro "
+    "при сохранении удалила бы их, поэтому прежняя таблица сохранена здесь:",
+    "Produktų lentelėje dabar saugomos ir porcijos, maistinės medžiagos ar brūkšniniai kodai. Senesnė "
+    "Fendaro versija juos išsaugodama pašalintų, todėl ankstesnė lentelė išsaugota čia:"};
+
 const LangText CloseWithoutSavingQuestion{
     "The product list table was not saved. Close anyway and lose the changes?",
     "Таблица списка продуктов не сохранена. Всё равно закрыть и потерять изменения?",

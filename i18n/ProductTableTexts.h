@@ -11,6 +11,10 @@ extern const LangText CannotSaveMessage;
 // The reason given when there is no data folder to save into.
 extern const LangText NoDataFolderReason;
 
+// The table was saved for the first time with portions, nutrients or barcodes; followed by
+// a line feed and where the file as it was before is kept.
+extern const LangText EarlierFormKeptMessage;
+
 // Asked when the window closes with edits that could not be stored.
 extern const LangText CloseWithoutSavingQuestion;
 

@@ -94,6 +94,32 @@ private slots:
         QVERIFY(!f.Products.Changed());
     }
 
+    // Each line's tail stays with its row, out of the grid's sight: an edit of the row, a
+    // product added and a save keep every tail as it was read, and an edited tail is a change.
+    void tailsStayWithTheirRows() {
+        Fixture f;
+        f.Write("Oats;389;16.9;6.9;66.3;fx1;fibre=10.6;portion=cup:81;\n"
+                "Apple;52;0.3;0.2;14;fx1;fibre=2.4;sugar=10.4;\n"
+                "Tea;1;0;0;0.2;\n");
+        f.Products.Load(f.Path());
+        QCOMPARE(f.Model.columnCount(), int(ProductTable::ColumnCount));
+        QCOMPARE(f.Products.Cell(ProductTable::TailColumn, 0), QStringLiteral("fx1;fibre=2.4;sugar=10.4;"));
+        f.Model.SetCell(ProductTable::Kcal, 0, QStringLiteral("53"));
+        f.Products.Append(L("Kiwi;61;1.1;0.5;15;"));
+        QString error;
+        QVERIFY2(f.Products.Save(f.Path(), &error), qPrintable(error));
+        QFile written(f.Path());
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray bytes = written.readAll();
+        QVERIFY(bytes.contains("Apple;53;0.3;0.2;14;fx1;fibre=2.4;sugar=10.4;\n"));
+        QVERIFY(bytes.contains("Oats;389;16.9;6.9;66.3;fx1;fibre=10.6;portion=cup:81;\n"));
+        QVERIFY(bytes.contains("Tea;1;0;0;0.2;\n"));
+        QVERIFY(bytes.contains("Kiwi;61;1.1;0.5;15;\n"));
+
+        f.Model.SetCell(ProductTable::TailColumn, 2, QStringLiteral("fx1;barcode=4006381333931;"));
+        QVERIFY(f.Products.Changed());
+    }
+
     // Adding, renaming (in the model, as the grid's editor does) and deleting keep the names
     // in step and mark the table changed; the computed per-day column changes no product; a
     // write stores the rows as they are and the table is no longer changed.
