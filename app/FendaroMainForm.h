@@ -34,6 +34,7 @@ class MealDay;
 class InterfaceLanguage;
 class PersonalData;
 class PersonalDataPanel;
+class AddProductPanel;
 class ProductCatalogue;
 namespace Diary {
 struct ProductTableView;
@@ -273,8 +274,6 @@ private:
 
     // ---- Catalogue editing and quick search (MainFormCatalogue.cpp, MainFormSearch.cpp) ----
     void MenuItemAddNewProductClick(QObject* sender);
-    void AddNewProductButtonClick(QObject* sender);
-    void CancelAddProductButtonClick(QObject* sender);
     void MenuItemEditProductClick(QObject* sender);
     void ProductStringGridEditingDone(QObject* sender, int column, int row);
     void MenuItemDeleteSelectedProductClick(QObject* sender);
@@ -292,15 +291,6 @@ private:
     void ProductKgEditKeyDown(QObject* sender, quint16& key, QChar& keyChar, Qt::KeyboardModifiers shift);
     void ProductGEditKeyDown(QObject* sender, quint16& key, QChar& keyChar, Qt::KeyboardModifiers shift);
     void QuantityEditKeyDown(QObject* sender, quint16& key, QChar& keyChar, Qt::KeyboardModifiers shift);
-    void AddNewProductNameEditKeyDown(QObject* sender, quint16& key, QChar& keyChar,
-                                      Qt::KeyboardModifiers shift);
-    void AddNewProductkcalEditKeyDown(QObject* sender, quint16& key, QChar& keyChar,
-                                      Qt::KeyboardModifiers shift);
-    void AddNewProductGramsEditKeyDown(QObject* sender, quint16& key, QChar& keyChar,
-                                       Qt::KeyboardModifiers shift);
-    void ProteinEditKeyDown(QObject* sender, quint16& key, QChar& keyChar, Qt::KeyboardModifiers shift);
-    void FatEditKeyDown(QObject* sender, quint16& key, QChar& keyChar, Qt::KeyboardModifiers shift);
-    void CarbohydrateEditKeyDown(QObject* sender, quint16& key, QChar& keyChar, Qt::KeyboardModifiers shift);
 
     // ---- Language and About (MainFormLanguage.cpp) ----
     void LanguageComboBoxChange(QObject* sender);
@@ -340,6 +330,8 @@ private:
     void NeedCalculated();
     void SetUpPersonalDataPanel(); // its controls' behaviour is its own
     PersonalDataPanel* m_personalPanel = nullptr;
+    void SetUpAddProductPanel(); // its controls' behaviour is its own
+    AddProductPanel* m_addPanel = nullptr;
     PersonalData* m_personal = nullptr;
     // -- end energy section --
 

@@ -1,4 +1,5 @@
-// Editing the product table: the add-new-product panel, in-place edit, delete.
+// Editing the product table: opening the add-new-product panel, in-place edit, delete.
+#include "AddProductPanel.h"
 #include "BoundsTexts.h"
 #include "Catalogue.h"
 #include "CatalogueTexts.h"
@@ -24,15 +25,6 @@
 #include <memory>
 #include <optional>
 #include <vector>
-
-namespace {
-
-bool FocusIsInside(const QWidget* panel) {
-    const QWidget* focus = QApplication::focusWidget();
-    return focus && panel->isAncestorOf(focus);
-}
-
-} // namespace
 
 void TFendaroMainForm::SetUpCatalogueEditing() {
     // The delegate refuses text the table file cannot hold; the grid reports the end of
@@ -66,88 +58,22 @@ void TFendaroMainForm::SetUpCatalogueEditing() {
 }
 
 void TFendaroMainForm::MenuItemAddNewProductClick(QObject*) {
-    AddNewProductPanel->show();
-    AddNewProductPanel->raise();
-    AddNewProductGramsEdit->setText(QStringLiteral("100"));
-    FocusUnlessPhone(AddNewProductNameEdit);
+    m_addPanel->Open();
 }
 
-void TFendaroMainForm::AddNewProductButtonClick(QObject*) {
-    const QString name = AddNewProductNameEdit->text();
-    const QString nutrients[] = {ProteinEdit->text(), FatEdit->text(), CarbohydrateEdit->text()};
-
-    // Every refusal comes before the first change, so a refused add leaves no trace.
-    Edit* badField = nullptr;
-    if (!Catalogue::IsStorableCellText(name))
-        badField = AddNewProductNameEdit;
-    else if (!Catalogue::IsStorableCellText(nutrients[0]))
-        badField = ProteinEdit;
-    else if (!Catalogue::IsStorableCellText(nutrients[1]))
-        badField = FatEdit;
-    else if (!Catalogue::IsStorableCellText(nutrients[2]))
-        badField = CarbohydrateEdit;
-    if (badField) {
-        if (m_language->Known())
-            Dlg().Message(CatalogueTexts::ForbiddenCharactersMessage(Language()));
-        FocusUnlessPhone(badField);
-        return;
-    }
-    // A nutrient is read as the table reads it: a number beyond its range would count as unknown.
-    Edit* const nutrientFields[] = {ProteinEdit, FatEdit, CarbohydrateEdit};
-    for (int n = 0; n < 3; ++n) {
-        if (ProductTable::IsOutOfBounds(ProductTable::Protein + n, nutrients[n])) {
-            Dlg().Message(BoundsTexts::OutOfRangeMessage(Bounds::Quantity::NutrientPer100g, Language()));
-            FocusUnlessPhone(nutrientFields[n]);
-            return;
-        }
-    }
-    const Catalogue::KcalPer100g kcal =
-        Catalogue::KcalPer100gOf(AddNewProductkcalEdit->text(), AddNewProductGramsEdit->text());
-    if (kcal.Status != Catalogue::KcalStatus::Ok) {
-        if (m_language->Known())
-            Dlg().Message(kcal.Status == Catalogue::KcalStatus::ZeroGrams
-                              ? CatalogueTexts::ZeroGramsMessage(Language())
-                              : CatalogueTexts::KcalOutOfRangeMessage(Language()));
-        FocusUnlessPhone(AddNewProductGramsEdit);
-        return;
-    }
-    if (!Bounds::Contains(Bounds::Quantity::KcalPer100g, kcal.Value)) {
-        Dlg().Message(BoundsTexts::OutOfRangeMessage(Bounds::Quantity::KcalPer100g, Language()));
-        FocusUnlessPhone(AddNewProductkcalEdit);
-        return;
-    }
-
-    DisconnectProductStringGridSelectCell();
-    const int row = m_products->RowCount();
-    QStringList cells(ProductTable::ColumnCount);
-    cells[ProductTable::Name] = name;
-    cells[ProductTable::Kcal] = NumberText::FloatToText(kcal.Value);
-    cells[ProductTable::Protein] = nutrients[0];
-    cells[ProductTable::Fat] = nutrients[1];
-    cells[ProductTable::Carbohydrate] = nutrients[2];
-    const double kcalPer100g = NumberText::TextToFloat(cells[ProductTable::Kcal], 0);
-    if (const auto words = EnergyTexts::PerDayWordsFor(Language()))
-        cells[ProductTable::PerDay] = m_personal->PerDayText(kcalPer100g, *words);
-    m_products->Append(cells);
-    ProductStringGrid->SetRow(row);
-    AddNewProductNameEdit->setText(QString());
-    AddNewProductkcalEdit->setText(QString());
-    AddNewProductGramsEdit->setText(QStringLiteral("100"));
-    // The focus would otherwise wander off with the hidden panel; the new row is where the user looks.
-    if (FocusIsInside(AddNewProductPanel))
-        FocusUnlessPhone(ProductStringGrid);
-    AddNewProductPanel->hide();
-    ConnectProductStringGridSelectCell();
+void TFendaroMainForm::SetUpAddProductPanel() {
+    m_addPanel = new AddProductPanel(
+        {AddNewProductPanel, AddNewProductNameEdit, AddNewProductkcalEdit, AddNewProductGramsEdit,
+         ProteinEdit, FatEdit, CarbohydrateEdit, AddNewProductButton, CancelAddProductButton},
+        *m_products, *m_personal, *m_language, Dlg(),
+        [this](QWidget* target) { return FocusUnlessPhone(target); }, ProductStringGrid, this);
     // The new product is chosen as a click on it would choose it, so the details line,
     // the weight fields and "Add product" all mean the product just added.
-    bool canSelect = true;
-    ProductStringGridSelectCell(ProductStringGrid, ProductTable::Name, row, canSelect);
-}
-
-void TFendaroMainForm::CancelAddProductButtonClick(QObject*) {
-    if (FocusIsInside(AddNewProductPanel))
-        FocusUnlessPhone(ProductStringGrid);
-    AddNewProductPanel->hide();
+    connect(m_addPanel, &AddProductPanel::ProductAdded, this, [this](int row) {
+        SelectProductRowQuietly(row);
+        bool canSelect = true;
+        ProductStringGridSelectCell(ProductStringGrid, ProductTable::Name, row, canSelect);
+    });
 }
 
 void TFendaroMainForm::MenuItemEditProductClick(QObject*) {

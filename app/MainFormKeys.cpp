@@ -1,6 +1,7 @@
 // Key-down handlers of the entry fields: the decimal rule, the grams field's
 // three-character rule and the Enter chains of the three little forms; the
 // window's shortcuts and the keys of the panels and grids.
+#include "AddProductPanel.h"
 #include "Edit.h"
 #include "FendaroMainForm.h"
 #include "KeyRules.h"
@@ -35,37 +36,6 @@ void TFendaroMainForm::ProductGEditKeyDown(QObject*, quint16& key, QChar& keyCha
 void TFendaroMainForm::QuantityEditKeyDown(QObject*, quint16& key, QChar& keyChar, Qt::KeyboardModifiers) {
     // Enter adds the product, as in the two weight fields beside it.
     QuantityEdit->DecimalKeyDown(key, keyChar, [this] { AddProductButtonClick(QuantityEdit); });
-}
-
-void TFendaroMainForm::AddNewProductNameEditKeyDown(QObject*, quint16& key, QChar&, Qt::KeyboardModifiers) {
-    if (key != Edit::KeyEnter)
-        return;
-    AddNewProductkcalEdit->setText(QStringLiteral("0"));
-    FocusUnlessPhone(AddNewProductkcalEdit);
-}
-
-void TFendaroMainForm::AddNewProductkcalEditKeyDown(QObject*, quint16& key, QChar& keyChar,
-                                                    Qt::KeyboardModifiers) {
-    AddNewProductkcalEdit->DecimalKeyDown(key, keyChar, [this] { FocusUnlessPhone(AddNewProductGramsEdit); });
-}
-
-void TFendaroMainForm::AddNewProductGramsEditKeyDown(QObject*, quint16& key, QChar& keyChar,
-                                                     Qt::KeyboardModifiers) {
-    AddNewProductGramsEdit->DecimalKeyDown(key, keyChar,
-                                           [this] { AddNewProductButtonClick(AddNewProductGramsEdit); });
-}
-
-void TFendaroMainForm::ProteinEditKeyDown(QObject*, quint16& key, QChar& keyChar, Qt::KeyboardModifiers) {
-    ProteinEdit->DecimalKeyDown(key, keyChar, {});
-}
-
-void TFendaroMainForm::FatEditKeyDown(QObject*, quint16& key, QChar& keyChar, Qt::KeyboardModifiers) {
-    FatEdit->DecimalKeyDown(key, keyChar, {});
-}
-
-void TFendaroMainForm::CarbohydrateEditKeyDown(QObject*, quint16& key, QChar& keyChar,
-                                               Qt::KeyboardModifiers) {
-    CarbohydrateEdit->DecimalKeyDown(key, keyChar, {});
 }
 
 void TFendaroMainForm::SetUpKeyboard() {
@@ -128,7 +98,7 @@ bool TFendaroMainForm::PanelKeyPress(QWidget* panel, QKeyEvent* event) {
     if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier)
         return false;
     if (panel == AddNewProductPanel)
-        CancelAddProductButtonClick(CancelAddProductButton);
+        m_addPanel->Close();
     else
         m_personalPanel->Close();
     return true;

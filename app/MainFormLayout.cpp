@@ -334,8 +334,6 @@ void TFendaroMainForm::WireEvents() {
     click(CalculateCaloriesButton, &TFendaroMainForm::CalculateCaloriesButtonClick);
     click(AddProductButton, &TFendaroMainForm::AddProductButtonClick);
     click(AboutButton, &TFendaroMainForm::AboutButtonClick);
-    click(AddNewProductButton, &TFendaroMainForm::AddNewProductButtonClick);
-    click(CancelAddProductButton, &TFendaroMainForm::CancelAddProductButtonClick);
 
     auto action = [this](QAction* a, void (TFendaroMainForm::*h)(QObject*)) {
         connect(a, &QAction::triggered, this, [this, a, h] { (this->*h)(a); });
@@ -361,12 +359,6 @@ void TFendaroMainForm::WireEvents() {
     keys(ProductKgEdit, &TFendaroMainForm::ProductKgEditKeyDown);
     keys(ProductGEdit, &TFendaroMainForm::ProductGEditKeyDown);
     keys(QuantityEdit, &TFendaroMainForm::QuantityEditKeyDown);
-    keys(AddNewProductNameEdit, &TFendaroMainForm::AddNewProductNameEditKeyDown);
-    keys(AddNewProductkcalEdit, &TFendaroMainForm::AddNewProductkcalEditKeyDown);
-    keys(AddNewProductGramsEdit, &TFendaroMainForm::AddNewProductGramsEditKeyDown);
-    keys(ProteinEdit, &TFendaroMainForm::ProteinEditKeyDown);
-    keys(FatEdit, &TFendaroMainForm::FatEditKeyDown);
-    keys(CarbohydrateEdit, &TFendaroMainForm::CarbohydrateEditKeyDown);
     keys(SearchEdit, &TFendaroMainForm::SearchEditKeyDown);
 
     connect(SearchEdit, &QLineEdit::textEdited, this, [this] { SearchEditChangeTracking(SearchEdit); });

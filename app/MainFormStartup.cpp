@@ -1,4 +1,5 @@
 // Construction of the window, show, close and the program's entry.
+#include "AddProductPanel.h"
 #include "AnchorLayout.h"
 #include "AppIdentity.h"
 #include "CommandLine.h"
@@ -85,6 +86,7 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
     ProductStringGrid->SetGridModel(m_products->Model());
     SetUpCatalogueEditing();
     SetUpPersonalDataPanel();
+    SetUpAddProductPanel();
     SetUpDiary();
     SetUpMainMenu();
     m_meals->SetClock(options.Clock);
@@ -160,9 +162,7 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
     // 23.
     CurrentProductText->setText(QString());
     TotalCaloriesEdit->setText(QStringLiteral("0"));
-    AddNewProductNameEdit->setText(QString());
-    AddNewProductkcalEdit->setText(QString());
-    AddNewProductGramsEdit->setText(QStringLiteral("100"));
+    m_addPanel->Clear();
     // 24.
     const QString digits = QStringLiteral("0123456789");
     const QString decimal = QStringLiteral("0123456789.");
