@@ -153,7 +153,7 @@ Values::Values() {
     }
 }
 
-const std::array<Key, 9> Keys = {{
+const std::array<Key, 10> Keys = {{
     {"first_run_of_program", &Values::FirstRunOfProgram, nullptr, 1},
     {"product_name_list_column_width", &Values::ProductNameListColumnWidth, nullptr, 250},
     {"language", &Values::Language, nullptr, 1},
@@ -163,6 +163,7 @@ const std::array<Key, 9> Keys = {{
     {"weight_in_kg", nullptr, &Values::WeightInKg, 70},
     {"activity_type", &Values::ActivityType, nullptr, 1},
     {"calories_per_day_to_maintain_your_weight", nullptr, &Values::CaloriesPerDayToMaintainYourWeight, 2000},
+    {"shipped_tails", &Values::ShippedTails, nullptr, 0},
 }};
 
 Values Read(const IniDocument& document) {
@@ -201,6 +202,8 @@ bool IsValid(const Key& key, const Values& values) {
             return value == 1 || value == 2;
         if (is("activity_type")) // -1: no activity chosen, the need is kept as it is
             return value == -1 || Energy::ActivityFactor(value).has_value();
+        if (is("shipped_tails")) // one bit per language there is, none beyond
+            return value >= 0 && value < (1 << Languages::Count);
         return true;
     }
     const double value = values.*key.FloatField;
@@ -216,6 +219,15 @@ bool IsValid(const Key& key, const Values& values) {
 }
 
 } // namespace
+
+bool TookShippedTails(const Values& values, int language) {
+    return Languages::IsKnown(language) && (values.ShippedTails & (1 << (language - 1))) != 0;
+}
+
+void MarkShippedTails(Values& values, int language) {
+    if (Languages::IsKnown(language))
+        values.ShippedTails |= 1 << (language - 1);
+}
 
 QStringList ResetInvalid(Values& values) {
     const Values defaults;

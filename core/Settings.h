@@ -48,6 +48,9 @@ struct Values {
     double WeightInKg;
     int ActivityType;
     double CaloriesPerDayToMaintainYourWeight;
+    // Which languages' product tables already took the shipped tails: bit (number - 1)
+    // per language (Languages.h), so each table takes them once.
+    int ShippedTails;
     // The window's place and size as stored text (see Geometry::PlacementToText),
     // kept apart from the keys above; empty when none is stored or to be stored.
     QString WindowPlacement;
@@ -64,8 +67,8 @@ struct Key {
 inline constexpr const char* SectionName = "Calories";
 
 // The keys in the order they are read and written, with their defaults.
-extern const std::array<Key, 9> Keys;
-// The key of the window's place and size, written after the nine above.
+extern const std::array<Key, 10> Keys;
+// The key of the window's place and size, written after the ten above.
 inline constexpr const char* WindowPlacementKey = "window_placement";
 
 // Reads every key; an absent key, an integer that is not a 32-bit decimal
@@ -84,6 +87,13 @@ QStringList ResetInvalid(Values& values);
 // not finite is never written: it would read back as the default. Returns the
 // number of lines that actually changed.
 int WriteChanged(IniDocument& document, const Values& values);
+
+// Whether the product table of the language took the shipped tails; false for an
+// unknown language.
+bool TookShippedTails(const Values& values, int language);
+// Notes that the product table of the language took the shipped tails; an unknown
+// language changes nothing.
+void MarkShippedTails(Values& values, int language);
 
 enum class SaveResult {
     Unchanged, // every key already held its value: the file was not touched

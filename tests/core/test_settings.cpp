@@ -1,5 +1,6 @@
 // The settings file: reading with defaults, writing only what changed, keeping
 // the rest of the file as the user left it.
+#include "Languages.h"
 #include "Settings.h"
 #include "SettingsFile.h"
 
@@ -67,7 +68,9 @@ private slots:
                                "height_in_cm",
                                "weight_in_kg",
                                "activity_type",
-                               "calories_per_day_to_maintain_your_weight"};
+                               "calories_per_day_to_maintain_your_weight",
+                               "shipped_tails"};
+        QCOMPARE(Settings::Keys.size(), std::size(names));
         for (size_t i = 0; i < Settings::Keys.size(); ++i)
             QCOMPARE(Settings::Keys[i].Name, names[i]);
         const Values v;
@@ -80,35 +83,43 @@ private slots:
         QCOMPARE(v.WeightInKg, 70.0);
         QCOMPARE(v.ActivityType, 1);
         QCOMPARE(v.CaloriesPerDayToMaintainYourWeight, 2000.0);
+        QCOMPARE(v.ShippedTails, 0);
     }
 
     void readValues_data() {
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<int>("language");
         QTest::addColumn<double>("weight");
-        QTest::newRow("plain") << QByteArray("language=2\nweight_in_kg=59.5") << 2 << 59.5;
-        QTest::newRow("blanks and case") << QByteArray("  Language = 3 \nWEIGHT_IN_KG= 61 ") << 3 << 61.0;
-        QTest::newRow("comma decimal") << QByteArray("weight_in_kg=60,5") << 1 << 60.5;
-        QTest::newRow("not numbers") << QByteArray("language=abc\nweight_in_kg=abc") << 1 << 70.0;
-        QTest::newRow("empty values") << QByteArray("language=\nweight_in_kg=") << 1 << 70.0;
-        QTest::newRow("overflow") << QByteArray("language=99999999999\nweight_in_kg=1e999") << 1 << 70.0;
-        QTest::newRow("nan and inf") << QByteArray("language=nan\nweight_in_kg=nan\n") << 1 << 70.0;
-        QTest::newRow("inf") << QByteArray("weight_in_kg=inf") << 1 << 70.0;
-        QTest::newRow("fraction as integer") << QByteArray("language=2.5\nweight_in_kg=1e2") << 1 << 100.0;
+        QTest::addColumn<int>("tails");
+        QTest::newRow("plain") << QByteArray("language=2\nweight_in_kg=59.5\nshipped_tails=2") << 2 << 59.5
+                               << 2;
+        QTest::newRow("blanks and case")
+            << QByteArray("  Language = 3 \nWEIGHT_IN_KG= 61 \n Shipped_Tails = 5") << 3 << 61.0 << 5;
+        QTest::newRow("comma decimal") << QByteArray("weight_in_kg=60,5") << 1 << 60.5 << 0;
+        QTest::newRow("not numbers") << QByteArray("language=abc\nweight_in_kg=abc\nshipped_tails=abc") << 1
+                                     << 70.0 << 0;
+        QTest::newRow("empty values") << QByteArray("language=\nweight_in_kg=") << 1 << 70.0 << 0;
+        QTest::newRow("overflow") << QByteArray("language=99999999999\nweight_in_kg=1e999") << 1 << 70.0 << 0;
+        QTest::newRow("nan and inf") << QByteArray("language=nan\nweight_in_kg=nan\n") << 1 << 70.0 << 0;
+        QTest::newRow("inf") << QByteArray("weight_in_kg=inf") << 1 << 70.0 << 0;
+        QTest::newRow("fraction as integer")
+            << QByteArray("language=2.5\nweight_in_kg=1e2") << 1 << 100.0 << 0;
         // A value the program cannot use reads as the default (see outOfRangeValuesReadAsDefaults).
-        QTest::newRow("out of range") << QByteArray("language=7\nweight_in_kg=-3") << 1 << 70.0;
+        QTest::newRow("out of range") << QByteArray("language=7\nweight_in_kg=-3") << 1 << 70.0 << 0;
         QTest::newRow("first occurrence wins")
-            << QByteArray("language=2\nweight_in_kg=80\nlanguage=3\nweight_in_kg=90") << 2 << 80.0;
-        QTest::newRow("comment is no key") << QByteArray(";language=2\n#weight_in_kg=80") << 1 << 70.0;
+            << QByteArray("language=2\nweight_in_kg=80\nlanguage=3\nweight_in_kg=90") << 2 << 80.0 << 0;
+        QTest::newRow("comment is no key") << QByteArray(";language=2\n#weight_in_kg=80") << 1 << 70.0 << 0;
     }
     void readValues() {
         QFETCH(QByteArray, line);
         QFETCH(int, language);
         QFETCH(double, weight);
+        QFETCH(int, tails);
         WriteBytes(m_path, "[Calories]\n" + line + '\n');
         const Values v = Loaded(m_path);
         QCOMPARE(v.Language, language);
         QCOMPARE(v.WeightInKg, weight);
+        QCOMPARE(v.ShippedTails, tails);
     }
 
     // An editor that saved the file twice with a mark leaves a U+FEFF before the section:
@@ -134,7 +145,7 @@ private slots:
                                                   "language=3\nage_in_years=10\ngender=2\nheight_in_cm=250\n"
                                                   "weight_in_kg=25\nactivity_type=5\n"
                                                   "calories_per_day_to_maintain_your_weight=10000\n"
-                                                  "window_placement=-20,0,700,500,1")
+                                                  "shipped_tails=7\nwindow_placement=-20,0,700,500,1")
                                     << QStringList();
         QTest::newRow("no activity chosen") << QByteArray("activity_type=-1") << QStringList();
         QTest::newRow("language") << QByteArray("language=7") << keys("language");
@@ -153,6 +164,8 @@ private slots:
             << keys("age_in_years height_in_cm weight_in_kg");
         QTest::newRow("need") << QByteArray("calories_per_day_to_maintain_your_weight=0")
                               << keys("calories_per_day_to_maintain_your_weight");
+        QTest::newRow("a language too many") << QByteArray("shipped_tails=8") << keys("shipped_tails");
+        QTest::newRow("negative tails") << QByteArray("shipped_tails=-1") << keys("shipped_tails");
         QTest::newRow("no place") << QByteArray("window_placement=0,0,-5,500,0") << keys("window_placement");
         // Unreadable values were never a number: their default, without a word, as before.
         QTest::newRow("unreadable") << QByteArray("language=abc\nweight_in_kg=\nwindow_placement=")
@@ -185,7 +198,42 @@ private slots:
         QCOMPARE(file.Values().Language, v.Language);
         QCOMPARE(file.Values().WeightInKg, v.WeightInKg);
         QCOMPARE(file.Values().FirstRunOfProgram, v.FirstRunOfProgram);
+        QCOMPARE(file.Values().ShippedTails, v.ShippedTails);
         QVERIFY(!Stored(m_path).contains(QStringLiteral("window_placement=0,0,-5")));
+    }
+
+    // Each language's table takes the shipped tails once: its bit, stored in an old file
+    // as one more line, and read back per language.
+    void shippedTailsAreNotedPerLanguage() {
+        const QByteArray old =
+            "[Calories]\nfirst_run_of_program=0\nlanguage=2\nwindow_placement=10,20,800,600,1\n";
+        WriteBytes(m_path, old);
+        SettingsFile file;
+        QVERIFY(file.read(m_path));
+        Values v = file.Values();
+        QCOMPARE(v.ShippedTails, 0);
+        Settings::MarkShippedTails(v, 0);
+        Settings::MarkShippedTails(v, Languages::Count + 1);
+        QCOMPARE(v.ShippedTails, 0);
+        QVERIFY(file.write(m_path, v));
+        QVERIFY(!file.Changed());
+
+        Settings::MarkShippedTails(v, 2);
+        Settings::MarkShippedTails(v, 2);
+        QCOMPARE(v.ShippedTails, 2);
+        QVERIFY(file.write(m_path, v));
+        QVERIFY(file.Changed());
+        QCOMPARE(Stored(m_path), QString::fromLatin1(old + "shipped_tails=2\n"));
+
+        Settings::MarkShippedTails(v, 3);
+        QVERIFY(file.write(m_path, v));
+        QVERIFY(file.read(m_path));
+        QVERIFY(file.ResetKeys().isEmpty());
+        const int took[] = {0, 1, 2, 3, 4};
+        const bool expected[] = {false, false, true, true, false};
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(Settings::TookShippedTails(file.Values(), took[i]), expected[i]);
+        QVERIFY(Stored(m_path).endsWith(QStringLiteral("\nshipped_tails=6\n")));
     }
 
     void keysOutsideTheSectionAreNotRead() {
