@@ -18,6 +18,7 @@
 #include "NutrientTexts.h"
 #include "PersonalData.h"
 #include "ProductCatalogue.h"
+#include "SearchUndoKeys.h"
 #include "StringGrid.h"
 #include "TextFile.h"
 
@@ -60,35 +61,6 @@ QString CanonicalFolder(const QString& folder) {
     const QString canonical = info.canonicalFilePath();
     return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
-
-// In the search field, where the focus lands after each change of the list, the
-// undo keys belong to the list unless the user has typed there since.
-class SearchUndoKeys : public QObject {
-public:
-    SearchUndoKeys(Edit* search, QObject* parent) : QObject(parent), m_search(search) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != m_search || event->type() != QEvent::ShortcutOverride)
-            return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        const bool undo = key->matches(QKeySequence::Undo) ||
-                          key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Z);
-        const bool redo =
-            key->matches(QKeySequence::Redo) ||
-            key->keyCombination() == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z) ||
-            key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
-        if ((undo && !m_search->isUndoAvailable()) || (redo && !undo && !m_search->isRedoAvailable())) {
-            // Not taken by the field: the window's shortcut gets the key.
-            event->ignore();
-            return true;
-        }
-        return false;
-    }
-
-private:
-    Edit* m_search;
-};
 
 } // namespace
 
