@@ -306,6 +306,12 @@ private:
     void CalculateBMRPanelMouseMove(QObject* sender, Qt::MouseButtons buttons, float x, float y);
     void AddNewProductPanelMouseMove(QObject* sender, Qt::MouseButtons buttons, float x, float y);
 
+    // Start-up, in the constructor's order (MainFormStartup.cpp).
+    void TakeOptions(const FormOptions& options); // dialogs, device class, clock, system languages
+    void SetUpParts();                            // personal data, language, catalogue
+    void ShowStartState();                        // what the window shows before any file is read
+    void ShowStoredState();                       // the settings read, before the language's texts
+    std::function<QDate()> m_clock;
     void BuildLayout(); // MainFormLayout.cpp
     void WireEvents();  // MainFormLayout.cpp
 

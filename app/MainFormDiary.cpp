@@ -66,6 +66,7 @@ QString CanonicalFolder(const QString& folder) {
 
 void TFendaroMainForm::SetUpDiary() {
     m_meals = new MealDay(this);
+    m_meals->SetClock(m_clock);
     SelectedProductstListStringGrid->SetGridModel(m_meals->Model());
     m_meals->SetNeedSource([this] { return m_personal->CaloriesPerDayToMaintainYourWeight(); });
     // The one drawing of the day, whatever changed the list.

@@ -67,121 +67,21 @@ void SetFont(QWidget* w, qreal factor, bool bold) {
 TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
     : QWidget(owner), m_lock(options.Lock), m_bundleOverride(options.BundleFolder) {
     FendaroMainForm = this;
-    if (options.DialogsOverride) {
-        m_dialogs = options.DialogsOverride;
-    } else {
-        m_ownDialogs = std::make_unique<QtDialogs>(this);
-        m_dialogs = m_ownDialogs.get();
-    }
-
-    m_personal = new PersonalData(this);
-    m_language = new InterfaceLanguage(this);
-    connect(m_language, &InterfaceLanguage::Changed, this, &TFendaroMainForm::ChangeLanguage);
-    connect(m_personal, &PersonalData::Calculated, this, &TFendaroMainForm::NeedCalculated);
-    // 1. The controls of the layout and their events.
+    TakeOptions(options);
+    SetUpParts();
     BuildLayout();
     WireEvents();
     SetUpGridColouring();
-    m_products = new ProductCatalogue(this);
-    ProductStringGrid->SetGridModel(m_products->Model());
     SetUpCatalogueEditing();
     SetUpPersonalDataPanel();
     SetUpAddProductPanel();
     SetUpDiary();
     SetUpMainMenu();
-    m_meals->SetClock(options.Clock);
-    m_systemLanguages = options.SystemLanguages;
-    ConnectProductStringGridSelectCell();
-    // Labels show product names and file paths: plain text, never markup.
-    for (QLabel* label : findChildren<QLabel*>())
-        label->setTextFormat(Qt::PlainText);
-    // 2.
-    KBBounds = QRectF();
-    // 3.
-    AboutMemo->hide();
-    AboutTextShown = false;
-    // 4. The device class is the caller's: a desktop unless told otherwise.
-    DeviceKind = options.DeviceKind;
-    // 5.
-    m_contentBoundsAttached = true;
-    // 6.
-    DebugText->hide();
-    // 7.
-    m_personal->SetFirstRunOfProgram(1);
-    PanelDragging = false;
-    PanelDragStartX = 0;
-    PanelDragStartY = 0;
-    // 8. The catalogue's search names start empty (ProductCatalogue).
-    // 9.
-    SetFont(OutputText, 20.0 / 12, true);
-    SetFont(CurrentProductText, 14.0 / 12, true);
-    CurrentProductText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    SetFont(YouNeedCaloriesPerDayText, 14.0 / 12, true);
-    // 10. The catalogue starts unchanged.
-    ProductStringGridEditing = false;
-    // 11.
-    AddNewProductPanel->hide();
-    // 12.
-    // 13.
-    TotalCaloriesPercentLabel->setText(QStringLiteral("0 %"));
-    TotalCaloriesEdit->setText(QStringLiteral("0"));
-    ProductKgEdit->setText(QStringLiteral("0"));
-    ProductGEdit->setText(QStringLiteral("0"));
-    QuantityEdit->setText(QStringLiteral("1"));
-    // 14.
-    ProductKilograms = 0;
-    ProductGrams = 0;
-    // 15.
+    ShowStartState();
     SetUpDataFolder();
-    // 16.
     ReadIniFile();
     RemoveLeftoverTemporaries();
-    // 17.
-    if (m_personal->FirstRunOfProgram() == 1) {
-        CalculateBMRPanel->show();
-        FocusUnlessPhone(AgeEdit);
-    } else {
-        CalculateBMRPanel->hide();
-        FocusUnlessPhone(SearchEdit);
-    }
-    // 18, 19.
-    m_personalPanel->ShowStoredValues();
-    // 20.
-    TotalCaloriesPercentLabel->setText(QStringLiteral("0 %"));
-    TotalCaloriesColorBox->SetColor(QColor::fromRgba(0xFF008000));
-    TotalCaloriesEdit->setText(QStringLiteral("0"));
-    // 21.
-    {
-        const QSignalBlocker block(LanguageComboBox);
-        LanguageComboBox->clear();
-        for (const Languages::Language& language : Languages::All)
-            LanguageComboBox->addItem(QString::fromUtf8(language.NativeName));
-        LanguageComboBox->setCurrentIndex(m_language->Known() ? Language() - 1 : -1);
-    }
-    // 22. The settings were read whole in step 16; nothing stays open.
-    // 23.
-    CurrentProductText->setText(QString());
-    TotalCaloriesEdit->setText(QStringLiteral("0"));
-    m_addPanel->Clear();
-    // 24.
-    const QString digits = QStringLiteral("0123456789");
-    const QString decimal = QStringLiteral("0123456789.");
-    ProductKgEdit->SetFilterChar(digits);
-    ProductGEdit->SetFilterChar(digits);
-    for (Edit* e : {QuantityEdit, AddNewProductkcalEdit, AddNewProductGramsEdit, ProteinEdit, FatEdit,
-                    CarbohydrateEdit, AgeEdit, HeightEdit, WeightEdit})
-        e->SetFilterChar(decimal);
-    // 25.
-    CalculateCaloriesOfMaintainYourWeight();
-    // 26.
-    ShowDetailsOfProducts(0);
-    // The meal grid shows the fields of a ".cal" row but the grams; the row's nutrients and
-    // portion stay hidden.
-    SelectedProductstListStringGrid->setColumnHidden(MealList::Grams, true);
-    for (int c = MealList::CalFileFields; c < MealList::ColumnCount; ++c)
-        SelectedProductstListStringGrid->setColumnHidden(c, true);
-    SizeFixedColumns();
-    // 27.
+    ShowStoredState();
     ChangeLanguage();
     // The place and size the user left the window at, where they still fit.
     RestoreWindowPlacement();
@@ -189,6 +89,94 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
     LoadTodaysDiary();
     // Copies a sync tool kept of a day or a table, told about once.
     ConflictNotice::ReportNew(DataFolderPath, m_language->OrEnglish(), Dlg());
+}
+
+void TFendaroMainForm::TakeOptions(const FormOptions& options) {
+    if (options.DialogsOverride) {
+        m_dialogs = options.DialogsOverride;
+    } else {
+        m_ownDialogs = std::make_unique<QtDialogs>(this);
+        m_dialogs = m_ownDialogs.get();
+    }
+    // The device class is the caller's: a desktop unless told otherwise.
+    DeviceKind = options.DeviceKind;
+    m_clock = options.Clock;
+    m_systemLanguages = options.SystemLanguages;
+}
+
+void TFendaroMainForm::SetUpParts() {
+    m_personal = new PersonalData(this);
+    m_language = new InterfaceLanguage(this);
+    m_products = new ProductCatalogue(this);
+    connect(m_language, &InterfaceLanguage::Changed, this, &TFendaroMainForm::ChangeLanguage);
+    connect(m_personal, &PersonalData::Calculated, this, &TFendaroMainForm::NeedCalculated);
+}
+
+void TFendaroMainForm::ShowStartState() {
+    ProductStringGrid->SetGridModel(m_products->Model());
+    ConnectProductStringGridSelectCell();
+    // Labels show product names and file paths: plain text, never markup.
+    for (QLabel* label : findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+    KBBounds = QRectF();
+    AboutMemo->hide();
+    AboutTextShown = false;
+    m_contentBoundsAttached = true;
+    DebugText->hide();
+    m_personal->SetFirstRunOfProgram(1);
+    PanelDragging = false;
+    PanelDragStartX = 0;
+    PanelDragStartY = 0;
+    SetFont(OutputText, 20.0 / 12, true);
+    SetFont(CurrentProductText, 14.0 / 12, true);
+    CurrentProductText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    SetFont(YouNeedCaloriesPerDayText, 14.0 / 12, true);
+    ProductStringGridEditing = false;
+    AddNewProductPanel->hide();
+    TotalCaloriesPercentLabel->setText(QStringLiteral("0 %"));
+    TotalCaloriesEdit->setText(QStringLiteral("0"));
+    ResetWeightFields();
+    ProductKilograms = 0;
+    ProductGrams = 0;
+}
+
+void TFendaroMainForm::ShowStoredState() {
+    // The personal data panel greets a first start.
+    if (m_personal->FirstRunOfProgram() == 1) {
+        CalculateBMRPanel->show();
+        FocusUnlessPhone(AgeEdit);
+    } else {
+        CalculateBMRPanel->hide();
+        FocusUnlessPhone(SearchEdit);
+    }
+    m_personalPanel->ShowStoredValues();
+    TotalCaloriesPercentLabel->setText(QStringLiteral("0 %"));
+    TotalCaloriesColorBox->SetColor(QColor::fromRgba(0xFF008000));
+    TotalCaloriesEdit->setText(QStringLiteral("0"));
+    {
+        const QSignalBlocker block(LanguageComboBox);
+        LanguageComboBox->clear();
+        for (const Languages::Language& language : Languages::All)
+            LanguageComboBox->addItem(QString::fromUtf8(language.NativeName));
+        LanguageComboBox->setCurrentIndex(m_language->Known() ? Language() - 1 : -1);
+    }
+    CurrentProductText->setText(QString());
+    m_addPanel->Clear();
+    const QString digits = QStringLiteral("0123456789");
+    const QString decimal = QStringLiteral("0123456789.");
+    ProductKgEdit->SetFilterChar(digits);
+    ProductGEdit->SetFilterChar(digits);
+    for (Edit* e : {QuantityEdit, AddNewProductkcalEdit, AddNewProductGramsEdit, ProteinEdit, FatEdit,
+                    CarbohydrateEdit, AgeEdit, HeightEdit, WeightEdit})
+        e->SetFilterChar(decimal);
+    CalculateCaloriesOfMaintainYourWeight();
+    ShowDetailsOfProducts(0);
+    // The meal grid shows the fields of a ".cal" row but the grams; the row's nutrients and
+    // portion stay hidden.
+    SelectedProductstListStringGrid->setColumnHidden(MealList::Grams, true);
+    for (int c = MealList::CalFileFields; c < MealList::ColumnCount; ++c)
+        SelectedProductstListStringGrid->setColumnHidden(c, true);
+    SizeFixedColumns();
 }
 
 void TFendaroMainForm::RemoveLeftoverTemporaries() {
