@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "Diary.h"
 #include "DiaryTexts.h"
+#include "EatenProducts.h"
 #include "Edit.h"
 #include "FendaroMainForm.h"
 #include "FileReasonTexts.h"
@@ -160,6 +161,8 @@ Diary::ProductTableView TFendaroMainForm::ProductsToMatch() const {
 void TFendaroMainForm::LoadTodaysDiary() {
     // Also when the data folder could not be made: each change then says it was not stored.
     m_meals->SetDiaryFolder(DataPaths(DataFolderPath).DiaryFolder());
+    // What was eaten on the days before comes first in the quick search.
+    m_products->SetEaten(EatenProducts::Read(m_meals->DiaryFolder(), m_meals->Today()));
     const MealDay::LoadResult loaded = m_meals->LoadToday();
     const int language = m_language->OrEnglish();
     const QString path = QDir::toNativeSeparators(loaded.Path);

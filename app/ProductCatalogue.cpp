@@ -1,5 +1,6 @@
 #include "ProductCatalogue.h"
 
+#include "EatenProducts.h"
 #include "LargeMemory.h"
 #include "ProductTable.h"
 #include "ProductTableFile.h"
@@ -24,16 +25,23 @@ void ProductCatalogue::FollowModel() {
     connect(m_rows, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
         if (first != ProductNamesLowerCase.size()) {
             RebuildNames();
+            RebuildUsage();
         } else {
-            for (int r = first; r <= last; ++r)
+            for (int r = first; r <= last; ++r) {
                 ProductNamesLowerCase.AppendName(m_rows->CellView(ProductTable::Name, r));
+                if (!m_usage.empty())
+                    m_usage.push_back(ScoreOf(r));
+            }
         }
         ProductListTableChanged = true;
     });
     connect(m_rows, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first, int last) {
-        for (int r = last; r >= first; --r)
+        for (int r = last; r >= first; --r) {
             if (r < ProductNamesLowerCase.size())
                 ProductNamesLowerCase.removeAt(r);
+            if (size_t(r) < m_usage.size())
+                m_usage.erase(m_usage.begin() + r);
+        }
         ProductListTableChanged = true;
     });
     connect(m_rows, &QAbstractItemModel::dataChanged, this,
@@ -45,6 +53,10 @@ void ProductCatalogue::FollowModel() {
                     for (int r = topLeft.row(); r <= bottomRight.row() && r < ProductNamesLowerCase.size();
                          ++r)
                         ProductNamesLowerCase.SetName(r, m_rows->CellView(ProductTable::Name, r));
+                // A product is known by its name and kcal: an edit of either may make it another.
+                if (topLeft.column() <= ProductTable::Kcal)
+                    for (int r = topLeft.row(); r <= bottomRight.row() && size_t(r) < m_usage.size(); ++r)
+                        m_usage[size_t(r)] = ScoreOf(r);
                 ProductListTableChanged = true;
             });
 }
@@ -60,6 +72,24 @@ void ProductCatalogue::RebuildNames() {
         table.PrefetchAhead(r, ProductTable::Name);
         ProductNamesLowerCase.AppendName(table.View(ProductTable::Name, r));
     }
+}
+
+void ProductCatalogue::SetEaten(QHash<QString, float> scores) {
+    m_eaten = std::move(scores);
+    RebuildUsage();
+}
+
+void ProductCatalogue::RebuildUsage() {
+    m_usage.clear();
+    if (m_eaten.isEmpty())
+        return;
+    m_usage = EatenProducts::ForRows(m_eaten, m_rows->RowCount(),
+                                     [this](int column, int row) { return m_rows->Cell(column, row); });
+}
+
+float ProductCatalogue::ScoreOf(int row) const {
+    return m_eaten.value(
+        EatenProducts::Key(m_rows->Cell(ProductTable::Name, row), m_rows->Cell(ProductTable::Kcal, row)), 0);
 }
 
 void ProductCatalogue::SetPerDayRule(TextTable::Rule rule) {
@@ -106,9 +136,11 @@ ProductCatalogue::Loaded ProductCatalogue::Load(const QString& path) {
         ended = true;
         m_rows->EndTable(std::move(rows.Text), std::move(rows.Cells), std::move(rows.Order), file.SortedBy());
         RebuildNames();
+        RebuildUsage();
     } catch (const std::bad_alloc&) {
         // A table larger than the memory there is: no rows, the reason, and the file kept.
         ProductNamesLowerCase = SearchMatch::FoldedNames();
+        m_usage.clear();
         if (ended)
             m_rows->BeginTable();
         m_rows->EndTable(QString(), {}, {});
@@ -159,7 +191,9 @@ void ProductCatalogue::Remove(int row) {
 }
 
 SearchMatch::Hit ProductCatalogue::FindBest(const QString& typed) const {
-    return SearchMatch::FindBest(ProductNamesLowerCase, m_rows->RowCount(), SearchMatch::Fold(typed));
+    const bool eaten = !m_usage.empty() && m_usage.size() == size_t(m_rows->RowCount());
+    return SearchMatch::FindBest(ProductNamesLowerCase, m_rows->RowCount(), SearchMatch::Fold(typed),
+                                 eaten ? &m_usage : nullptr);
 }
 
 SearchMatch::Hit ProductCatalogue::Find(bool forward, int fromRow, const QString& typed) const {

@@ -4,6 +4,7 @@
 #include "TextTable.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -56,6 +57,10 @@ public:
     // Edits that cannot be stored anywhere are given up.
     void Forget() { ProductListTableChanged = false; }
 
+    // What the user has eaten (EatenProducts::Read): those products come first in FindBest,
+    // in this table and in every table loaded later; the scores follow the rows.
+    void SetEaten(QHash<QString, float> scores);
+
     // The row the typed text is best found in, and the next or previous one from a row.
     SearchMatch::Hit FindBest(const QString& typed) const;
     SearchMatch::Hit Find(bool forward, int fromRow, const QString& typed) const;
@@ -65,9 +70,13 @@ private:
     // The search names follow the model.
     void FollowModel();
     void RebuildNames();
+    void RebuildUsage();
+    float ScoreOf(int row) const;
 
     StringGridModel* m_rows;
     SearchMatch::FoldedNames ProductNamesLowerCase;
+    QHash<QString, float> m_eaten;
+    SearchMatch::Usage m_usage; // row i's score; empty when nothing was eaten
     bool ProductListTableChanged = false;
     qsizetype m_outOfBoundsLines = 0;
     QString m_loadError;

@@ -21,6 +21,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -57,8 +58,9 @@ QString TestDataHome::DataFolder() const {
 }
 
 void TestDataHome::WriteDataFile(const QString& name, const QByteArray& bytes) const {
-    QDir().mkpath(DataFolder());
-    QFile file(QDir(DataFolder()).filePath(name));
+    const QString path = QDir(DataFolder()).filePath(name);
+    QDir().mkpath(QFileInfo(path).absolutePath()); // "diary/..." too
+    QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(bytes);
 }

@@ -57,6 +57,34 @@ QStringList Utf8(std::initializer_list<const char*> texts) {
 class TestSearch : public QObject {
     Q_OBJECT
 private slots:
+    // What the diary knows the user eats comes first; a new user gets the plain food before
+    // the names that only go on with the word. Find next still walks the table's order.
+    void eatenProductsComeFirst_data() {
+        QTest::addColumn<QByteArray>("eaten"); // a diary day of yesterday; empty: none
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("new user") << QByteArray() << "Apple, raw";
+        QTest::newRow("eats the vinegar")
+            << QByteArray("Apple cider vinegar;15 g;21;15;3.15;\n") << "Apple cider vinegar";
+        QTest::newRow("same name, other kcal")
+            << QByteArray("Apple cider vinegar;15 g;30;15;4.5;\n") << "Apple, raw";
+        QTest::newRow("a day too damaged to count")
+            << QByteArray("Apple cider vinegar;15 g;x\n") << "Apple, raw";
+    }
+    void eatenProductsComeFirst() {
+        QFETCH(QByteArray, eaten);
+        QFETCH(QString, chosen);
+        FormFixture f;
+        f.Clock = [] { return QDate(2026, 12, 13); };
+        if (!eaten.isEmpty())
+            f.Home.WriteDataFile(QStringLiteral("diary/2026-12-12.cal"), eaten);
+        TFendaroMainForm& form = StartWith(f, {QStringLiteral("Apple cider vinegar;21;0;0;0.9;"),
+                                               QStringLiteral("Apple, raw;52;0.3;0.2;14;"),
+                                               QStringLiteral("Applesauce;68;0.2;0.1;17;")});
+        QTest::keyClicks(form.Controls().SearchEdit, QStringLiteral("apple"));
+        QTest::keyClick(form.Controls().SearchEdit, Qt::Key_Return);
+        QCOMPARE(form.Controls().CurrentProductText->text(), chosen);
+    }
+
     void typingSelectsTheBestMatchSilently() {
         FormFixture f;
         TFendaroMainForm& form = StartWith(f, Fruit);
