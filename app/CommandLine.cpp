@@ -4,6 +4,7 @@
 #include "CommandLineTexts.h"
 #include "DataFolderChoice.h"
 #include "DataFolderTexts.h"
+#include "DataPaths.h"
 #include "FileLimits.h"
 #include "FileReasonTexts.h"
 #include "Settings.h"
@@ -93,8 +94,7 @@ Environment Environment::FromProcess(const QStringList& arguments) {
     const bool homeFound = EnsureHome();
     const QString option = DataFolderOption(arguments);
     const QString folder = homeFound ? DataFolderChoice::Find(option).Folder : QString();
-    const QString settings =
-        folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("Fendaro.ini"));
+    const QString settings = DataPaths(folder).SettingsFile();
     return {qEnvironmentVariable("QT_QPA_PLATFORM"),
             qEnvironmentVariable("DISPLAY"),
             qEnvironmentVariable("WAYLAND_DISPLAY"),
@@ -129,7 +129,8 @@ Outcome UseDataFolder(const QString& folder, int language) {
         return {false, 0,
                 QStringLiteral("fendaro: ") +
                     DataFolderTexts::NotRemembered(language).arg(
-                        QDir::toNativeSeparators(DataFolderChoice::RememberedFile()),
+                        QDir::toNativeSeparators(
+                            DataPaths(QString(), DataPaths::ConfigFolder()).RememberedChoiceFile()),
                         FileReasonTexts::Reason(error, language)) +
                     u'\n',
                 true};

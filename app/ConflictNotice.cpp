@@ -2,6 +2,7 @@
 
 #include "ConflictCopies.h"
 #include "ConflictTexts.h"
+#include "DataPaths.h"
 #include "Dialogs.h"
 #include "Diary.h"
 #include "NumberText.h"
@@ -53,7 +54,8 @@ void ReportNew(const QString& dataFolder, int language, Dialogs& dialogs) {
     if (dataFolder.isEmpty())
         return;
     const QDir data(dataFolder);
-    const QList<ConflictCopies::Copy> days = ConflictCopies::DayFileCopies(Diary::FolderPath(dataFolder));
+    const QList<ConflictCopies::Copy> days =
+        ConflictCopies::DayFileCopies(DataPaths(dataFolder).DiaryFolder());
     const QList<ConflictCopies::Copy> tables = ConflictCopies::ProductTableCopies(dataFolder);
     const QStringList before = ConflictCopies::ReadReported(dataFolder);
     const QSet<QString> reported(before.begin(), before.end());

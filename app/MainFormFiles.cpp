@@ -3,6 +3,7 @@
 #include "DataFolderChoice.h"
 #include "DataFolderLock.h"
 #include "DataFolderTexts.h"
+#include "DataPaths.h"
 #include "Dialogs.h"
 #include "FendaroMainForm.h"
 #include "FileTexts.h"
@@ -17,8 +18,7 @@ namespace {
 // The language of the folder's settings, read only (the folder may belong to another
 // window); without one, the system's, as a first start speaks.
 int StoredLanguage(const QString& folder, const QStringList& systemLanguages) {
-    return CommandLine::TextLanguage(
-        folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("Fendaro.ini")), systemLanguages);
+    return CommandLine::TextLanguage(DataPaths(folder).SettingsFile(), systemLanguages);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // exporting all the days as the two spreadsheet files.
 //
 //   bench_diaryhistory [days...]     (QT_QPA_PLATFORM=offscreen without a display)
+#include "DataPaths.h"
 #include "Diary.h"
 #include "DiaryExport.h"
 #include "HistoryView.h"
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
                 "export");
     for (int days : sizes) {
         QTemporaryDir dir;
-        const QString folder = Diary::FolderPath(dir.path());
+        const QString folder = DataPaths(dir.path()).DiaryFolder();
         Generate(folder, today, days);
 
         std::vector<double> read, open, exported;

@@ -14,11 +14,11 @@
 //
 //   QT_QPA_PLATFORM=offscreen bench_fendaro [--repeats N] [rows...]
 #include "BenchSupport.h"
+#include "DataPaths.h"
 #include "Dialogs.h"
 #include "Edit.h"
 #include "FendaroMainForm.h"
 #include "LargeMemory.h"
-#include "OrderCache.h"
 #include "ProductCatalogue.h"
 #include "ProductTable.h"
 #include "ProductTableFile.h"
@@ -132,7 +132,7 @@ PlainTable PlainLoad(const QString& path) {
 int Child(int rows, int language, const QString& folder, bool firstStart) {
     const long baseKb = CurrentKilobytes();
     const QString data = QDir(folder).filePath(QStringLiteral("Quorvent/Fendaro"));
-    const QString tablePath = QDir(data).filePath(ProductTable::FileName(language));
+    const QString tablePath = DataPaths(data).TableFile(language);
     YesDialogs dialogs;
     FormOptions options;
     options.DialogsOverride = &dialogs;
@@ -389,7 +389,7 @@ int main(int argc, char** argv) {
         struct timespec tableTime[4] = {};
         QByteArray kept[4];
         for (int language = 1; language <= 3; ++language) {
-            const QString path = QDir(data).filePath(ProductTable::FileName(language));
+            const QString path = DataPaths(data).TableFile(language);
             QFile file(path);
             if (!file.open(QIODevice::WriteOnly) || file.write(Bench::TableBytes(language, rows)) < 0)
                 return 1;
@@ -401,12 +401,12 @@ int main(int argc, char** argv) {
             // Sorted as the window sorts: in the system's locale.
             ProductTableFile reader;
             if (!reader.read(path, ProductTable::ColumnCount) ||
-                !TextFile::ReadBytes(OrderCache::PathFor(path), kept[language]))
+                !TextFile::ReadBytes(DataPaths::OrderCacheFor(path), kept[language]))
                 std::fprintf(stderr, "no order was kept beside the table\n");
         }
         const auto restore = [&](int skippedOrder) {
             for (int language = 1; language <= 3; ++language) {
-                const QString path = QDir(data).filePath(ProductTable::FileName(language));
+                const QString path = DataPaths(data).TableFile(language);
                 QFile table(path);
                 if (!table.open(QIODevice::WriteOnly) || table.write(Bench::TableBytes(language, rows)) < 0)
                     return false;
@@ -414,7 +414,7 @@ int main(int argc, char** argv) {
                 const struct timespec times[2] = {tableTime[language], tableTime[language]};
                 if (::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) != 0)
                     return false;
-                QFile order(OrderCache::PathFor(path));
+                QFile order(DataPaths::OrderCacheFor(path));
                 if (language == skippedOrder)
                     order.remove();
                 else if (!order.open(QIODevice::WriteOnly) || order.write(kept[language]) < 0)
@@ -423,7 +423,7 @@ int main(int argc, char** argv) {
             return true;
         };
         for (int language = 1; language <= 3; ++language) {
-            QFile ini(QDir(data).filePath(QStringLiteral("Fendaro.ini")));
+            QFile ini(DataPaths(data).SettingsFile());
             if (!ini.open(QIODevice::WriteOnly))
                 return 1;
             ini.write(

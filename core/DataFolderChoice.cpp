@@ -14,11 +14,12 @@ namespace {
 // A path and its line end; anything larger was not written here.
 constexpr qint64 MaxFileSize = 64 * 1024;
 
-} // namespace
-
+// Empty when the system names no configuration folder.
 QString RememberedFile() {
     return DataPaths(QString(), DataPaths::ConfigFolder()).RememberedChoiceFile();
 }
+
+} // namespace
 
 QString FromOption(const QString& value, const QString& currentFolder) {
     if (value.isEmpty())

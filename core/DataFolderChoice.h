@@ -7,10 +7,6 @@
 // any data folder, in the user's configuration folder, so it is this machine's own.
 namespace DataFolderChoice {
 
-// DataPaths::RememberedChoiceFile() in DataPaths::ConfigFolder(); empty when the system
-// names no configuration folder.
-QString RememberedFile();
-
 // The folder a command-line value names: a relative one is taken from the current folder.
 QString FromOption(const QString& value, const QString& currentFolder);
 

@@ -75,10 +75,6 @@ void DataFolderLock::KeepNote(std::unique_ptr<HostNote> note) {
     m_note = std::move(note);
 }
 
-QString DataFolderLock::DefaultFolder() {
-    return DataPaths::DefaultDataFolder();
-}
-
 QString DataFolderLock::RuntimeFolder() {
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (!runtime.isEmpty())
@@ -96,8 +92,4 @@ QString DataFolderLock::RuntimeFolder() {
         return own;
 #endif
     return QString();
-}
-
-QString DataFolderLock::LockName(const QString& folder) {
-    return DataPaths::LockName(folder);
 }

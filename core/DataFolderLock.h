@@ -36,13 +36,9 @@ public:
     void KeepNote(std::unique_ptr<HostNote> note);
     HostNote* Note() const { return m_note.get(); }
 
-    // DataPaths::DefaultDataFolder().
-    static QString DefaultFolder();
     // The user's runtime folder, else a private folder of ours in the temporary folder;
     // empty when neither can be had.
     static QString RuntimeFolder();
-    // DataPaths::LockName(): the lock's name for a data folder.
-    static QString LockName(const QString& folder);
 
 private:
     QString m_folder;

@@ -46,10 +46,6 @@ std::optional<double> ReadNeed(const QString& path) {
 
 } // namespace
 
-QString FolderPath(const QString& dataFolder) {
-    return QDir(dataFolder).filePath(QStringLiteral("diary"));
-}
-
 QString DayFileName(const QDate& day) {
     return DayStem(day) + CalSuffix;
 }

@@ -30,7 +30,6 @@ using enum MealList::Column;
 // One meal row as the diary keeps it.
 using Row = std::array<QString, RowFields>;
 
-QString FolderPath(const QString& dataFolder);
 // "2026-12-13.cal" and "2026-12-13.need".
 QString DayFileName(const QDate& day);
 QString NeedFileName(const QDate& day);

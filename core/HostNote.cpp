@@ -48,18 +48,14 @@ QString HostNote::CurrentHost() {
 
 HostNote::HostNote(const QString& folder, const QString& ownHost, Clock clock,
                    std::chrono::milliseconds refresh, QObject* parent)
-    : QObject(parent), m_folder(folder), m_host(ownHost), m_clock(std::move(clock)) {
+    : QObject(parent), m_path(DataPaths(folder).HostNoteFile()), m_host(ownHost), m_clock(std::move(clock)) {
     m_timer.setInterval(refresh);
     connect(&m_timer, &QTimer::timeout, this, [this] { Refresh(); });
 }
 
 HostNote::~HostNote() {
     if (m_writing && Look().Kind == Finding::Own)
-        QFile::remove(Path());
-}
-
-QString HostNote::Path() const {
-    return DataPaths(m_folder).HostNoteFile();
+        QFile::remove(m_path);
 }
 
 QDateTime HostNote::Now() const {
@@ -67,12 +63,12 @@ QDateTime HostNote::Now() const {
 }
 
 HostNote::Seen HostNote::Look() const {
-    const QString path = Path();
     QByteArray bytes;
-    if (!TextFile::ReadBytes(path, bytes, nullptr, nullptr, MaxNoteSize)) {
+    if (!TextFile::ReadBytes(m_path, bytes, nullptr, nullptr, MaxNoteSize)) {
         Seen seen;
         // Something there that is no readable note says nothing about anyone.
-        seen.Kind = QFileInfo(path).exists() || QFileInfo(path).isSymLink() ? Finding::Stale : Finding::None;
+        seen.Kind =
+            QFileInfo(m_path).exists() || QFileInfo(m_path).isSymLink() ? Finding::Stale : Finding::None;
         return seen;
     }
     return Judge(TextFile::Decode(bytes), m_host, Now());
@@ -82,7 +78,7 @@ bool HostNote::Start(QString* error) {
     // Written whoever's note stands there: the user has chosen to take the folder.
     m_writing = true;
     m_timer.start();
-    return TextFile::WriteBytes(Path(), Text(m_host, Now()).toUtf8(), error);
+    return TextFile::WriteBytes(m_path, Text(m_host, Now()).toUtf8(), error);
 }
 
 bool HostNote::Refresh(QString* error) {
@@ -93,5 +89,5 @@ bool HostNote::Refresh(QString* error) {
         m_timer.stop();
         return false;
     }
-    return TextFile::WriteBytes(Path(), Text(m_host, Now()).toUtf8(), error);
+    return TextFile::WriteBytes(m_path, Text(m_host, Now()).toUtf8(), error);
 }

@@ -49,7 +49,6 @@ public:
     // Removes the note when it is still this host's.
     ~HostNote() override;
 
-    QString Path() const;
     // The note in the folder now.
     Seen Look() const;
     // Writes the note and keeps it fresh until destroyed. False, with the reason, when
@@ -63,7 +62,7 @@ public:
 private:
     QDateTime Now() const;
 
-    QString m_folder;
+    QString m_path; // DataPaths::HostNoteFile()
     QString m_host;
     Clock m_clock;
     QTimer m_timer;

@@ -63,10 +63,6 @@ QByteArray Header(const Key& key, quint32 rows) {
 
 } // namespace
 
-QString PathFor(const QString& tablePath) {
-    return DataPaths::OrderCacheFor(tablePath);
-}
-
 bool Load(const QString& tablePath, const Key& key, std::vector<quint32>& order) {
     order.clear();
     if (tablePath.isEmpty() || key.File.Size < 0)
@@ -74,7 +70,7 @@ bool Load(const QString& tablePath, const Key& key, std::vector<quint32>& order)
     // Four bytes a row, and the table has at most a row for each of its bytes.
     const qint64 most = qint64(sizeof Magic) + 4 * 8 + 4 + 4 + MaxCollationSize + 8 + 4 * (key.File.Size + 1);
     QByteArray bytes;
-    if (!TextFile::ReadBytes(PathFor(tablePath), bytes, nullptr, nullptr, most))
+    if (!TextFile::ReadBytes(DataPaths::OrderCacheFor(tablePath), bytes, nullptr, nullptr, most))
         return false;
     Reader in{bytes};
     if (in.Bytes(sizeof Magic) != QByteArrayView(Magic, sizeof Magic))
@@ -122,7 +118,7 @@ bool Store(const QString& tablePath, const Key& key, const std::vector<quint32>&
     std::memcpy(bytes.data() + hashAt, &hash, sizeof hash);
     // A lost order is only sorted again, so no sync; and only a kept order of ours is
     // replaced, never what a link at its name leads to.
-    return TextFile::WriteBytes(PathFor(tablePath), bytes, nullptr,
+    return TextFile::WriteBytes(DataPaths::OrderCacheFor(tablePath), bytes, nullptr,
                                 TextFile::WriteOptions{.Durable = false, .FollowLink = false});
 }
 

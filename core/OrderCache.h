@@ -17,9 +17,6 @@ namespace OrderCache {
 // Tables with fewer rows sort in a moment: no order is kept for them.
 inline constexpr int MinRows = 10000;
 
-// DataPaths::OrderCacheFor(): ".<table name>.order" in the table's folder.
-QString PathFor(const QString& tablePath);
-
 struct Key {
     TextFile::ReadState File; // the table file as read (size, time, hash)
     QByteArray Collation;     // ProductTable::CollationIdentity

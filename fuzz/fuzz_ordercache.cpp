@@ -1,4 +1,5 @@
 // The sort order kept beside a product table: a file of the user's folder, so any bytes.
+#include "DataPaths.h"
 #include "FuzzSupport.h"
 #include "OrderCache.h"
 #include "ProductTable.h"
@@ -11,7 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes = FuzzSupport::Bytes(data, size);
     const QString table = FuzzSupport::OrderTablePath();
-    const QString path = OrderCache::PathFor(table);
+    const QString path = DataPaths::OrderCacheFor(table);
     FuzzSupport::Put(QFileInfo(path).fileName(), bytes);
     const OrderCache::Key key = FuzzSupport::OrderKey();
     std::vector<quint32> order{7};

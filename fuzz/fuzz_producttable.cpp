@@ -1,6 +1,6 @@
 // The product table file: read, sorted (or put in the kept order), edited, written and read again.
+#include "DataPaths.h"
 #include "FuzzSupport.h"
-#include "OrderCache.h"
 #include "ProductTable.h"
 #include "ProductTableFile.h"
 #include "TextFile.h"
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                       QLocale(QLocale::Lithuanian, QLocale::Lithuania)};
     const QLocale& locale = locales[TextFile::ContentHash(bytes) % 3];
     const QString path = FuzzSupport::Put(QStringLiteral("Fendaro_en.txt"), bytes);
-    QFile::remove(OrderCache::PathFor(path));
+    QFile::remove(DataPaths::OrderCacheFor(path));
 
     // A line is a row, none lost; a second read takes the order the first one kept.
     TextTable table = Read(path, locale, 0);
@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (rows > 0)
         table.SetText(ProductTable::Kcal, rows / 2, QStringLiteral("1.5"));
     const QString second = FuzzSupport::Put(QStringLiteral("Fendaro_ru.txt"), QByteArray());
-    QFile::remove(OrderCache::PathFor(second));
+    QFile::remove(DataPaths::OrderCacheFor(second));
     ProductTableFile file;
     FUZZ_CHECK(file.write(second, table, locale, 0));
     const QByteArray edited = FuzzSupport::FileBytes(second);

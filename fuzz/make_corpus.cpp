@@ -1,6 +1,7 @@
 // Writes the seeds that the program's own writers make: kept orders for the key
 // fuzz_ordercache checks against, a diary day and its need, a settings file.
 // make_corpus <corpus folder> (the folder holding one folder per target).
+#include "DataPaths.h"
 #include "Diary.h"
 #include "FuzzSupport.h"
 #include "OrderCache.h"
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
         const QString seed = out.filePath(QStringLiteral("kept-order-%1.order").arg(orders[i].size()));
         QFile::remove(seed);
         if (!OrderCache::Store(table, FuzzSupport::OrderKey(), orders[i], orders[i].size()) ||
-            !QFile::rename(OrderCache::PathFor(table), seed)) {
+            !QFile::rename(DataPaths::OrderCacheFor(table), seed)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(seed));
             return 1;
         }

@@ -1,6 +1,6 @@
 // Conflict copies a sync tool kept beside the day files and product tables: told about once
 // at start with what each version holds, marked in the history, and never touched.
-#include "Diary.h"
+#include "DataPaths.h"
 #include "FendaroMainForm.h"
 #include "HistoryTable.h"
 #include "HistoryView.h"
@@ -17,7 +17,7 @@ const QDate Today(2026, 12, 13);
 const QString DayCopy = QStringLiteral("2026-12-13.sync-conflict-20261213-101530-ABCD234.cal");
 
 QString DiaryFolder(const FormFixture& f) {
-    return Diary::FolderPath(f.Home.DataFolder());
+    return DataPaths(f.Home.DataFolder()).DiaryFolder();
 }
 
 void WriteFile(const QString& path, const QByteArray& bytes) {

@@ -2,6 +2,7 @@
 // window tells about files it cannot read cleanly, store, or that changed under it.
 #include "CommandLine.h"
 #include "DataFolderLock.h"
+#include "DataPaths.h"
 #include "Edit.h"
 #include "FendaroMainForm.h"
 #include "HostNote.h"
@@ -44,7 +45,7 @@ const QByteArray Cp1251Table("\xDF\xE1\xEB\xEE\xEA\xEE;52;0.3;0.2;14;\r\n");
 
 // Where the lock of a data folder lives: the runtime folder, on this machine only.
 QString RuntimeLock(const QString& folder) {
-    return QDir(DataFolderLock::RuntimeFolder()).filePath(DataFolderLock::LockName(folder));
+    return QDir(DataFolderLock::RuntimeFolder()).filePath(DataPaths::LockName(folder));
 }
 
 } // namespace
@@ -57,7 +58,7 @@ private slots:
         f.WriteIni("[Calories]\nfirst_run_of_program=0\nlanguage=3\n");
         {
             // Another program holds the folder.
-            DataFolderLock other(DataFolderLock::DefaultFolder());
+            DataFolderLock other(DataPaths::DefaultDataFolder());
             QCOMPARE(other.Result(), DataFolderLock::State::Held);
             QVERIFY(!f.TryStart());
             QVERIFY(!f.Form);
@@ -68,10 +69,9 @@ private slots:
         }
         // Once it has gone, the window opens and holds the folder until it is destroyed.
         QVERIFY(f.TryStart());
-        QCOMPARE(DataFolderLock(DataFolderLock::DefaultFolder()).Result(),
-                 DataFolderLock::State::HeldByOther);
+        QCOMPARE(DataFolderLock(DataPaths::DefaultDataFolder()).Result(), DataFolderLock::State::HeldByOther);
         f.Form.reset();
-        QCOMPARE(DataFolderLock(DataFolderLock::DefaultFolder()).Result(), DataFolderLock::State::Held);
+        QCOMPARE(DataFolderLock(DataPaths::DefaultDataFolder()).Result(), DataFolderLock::State::Held);
     }
 
     void lockOfAProcessThatDiedIsTakenOver() {
@@ -79,7 +79,7 @@ private slots:
         const pid_t child = ::fork();
         if (child == 0) {
             // Takes the lock and ends without letting it go, as a crash would.
-            auto* lock = new DataFolderLock(DataFolderLock::DefaultFolder());
+            auto* lock = new DataFolderLock(DataPaths::DefaultDataFolder());
             ::_exit(lock->Result() == DataFolderLock::State::Held ? 0 : 1);
         }
         int status = -1;

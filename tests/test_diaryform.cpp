@@ -1,5 +1,6 @@
 // The food diary through the window: today kept and restored, undo and redo,
 // the day change, the history view and its copy command, nutrients of the day.
+#include "DataPaths.h"
 #include "Diary.h"
 #include "Edit.h"
 #include "FendaroMainForm.h"
@@ -55,7 +56,7 @@ void WaitForDiary(FormFixture& f) {
 
 QString DiaryPath(FormFixture& f, const QDate& day) {
     WaitForDiary(f);
-    return QDir(Diary::FolderPath(f.Home.DataFolder())).filePath(Diary::DayFileName(day));
+    return QDir(DataPaths(f.Home.DataFolder()).DiaryFolder()).filePath(Diary::DayFileName(day));
 }
 
 QByteArray ReadFile(const QString& path) {
@@ -216,7 +217,7 @@ private slots:
         const QString userFile = QDir(outside.path()).filePath(QStringLiteral("lunch.cal"));
         WriteFile(userFile, "Cheese;10 g;402.5;10;40.25;\n");
         QVERIFY(Diary::WriteDay(
-            Diary::FolderPath(f.Home.DataFolder()), Sunday.addDays(-1),
+            DataPaths(f.Home.DataFolder()).DiaryFolder(), Sunday.addDays(-1),
             {Diary::SplitLine(QStringLiteral("Cheese;10 g;402.5;10;40.25;2.5;3.3;0.13;"))}, 2000));
         TFendaroMainForm& form = StartOn(f, today);
         AddTwoRows(form);
@@ -368,7 +369,7 @@ private slots:
         FormFixture f;
         const QByteArray saturdayFile = "\xEF\xBB\xBF"
                                         "Cheese;100 g;402.5;100;402.5;25;33;1.3;\n";
-        WriteFile(QDir(Diary::FolderPath(f.Home.DataFolder())).filePath(Diary::DayFileName(saturday)),
+        WriteFile(QDir(DataPaths(f.Home.DataFolder()).DiaryFolder()).filePath(Diary::DayFileName(saturday)),
                   saturdayFile);
         TFendaroMainForm& form = StartOn(f, today);
         AddProduct(form, 0, QStringLiteral("0"), QStringLiteral("200"), QStringLiteral("1"));
@@ -415,7 +416,7 @@ private slots:
         QDate today = Sunday;
         FormFixture f;
         const QString path =
-            QDir(Diary::FolderPath(f.Home.DataFolder())).filePath(Diary::DayFileName(Sunday));
+            QDir(DataPaths(f.Home.DataFolder()).DiaryFolder()).filePath(Diary::DayFileName(Sunday));
         const qint64 huge = qint64(40) << 30;
         WriteFile(path, TwoRowsFile);
         QVERIFY(QFile::resize(path, huge)); // sparse: no room taken on disk
@@ -439,8 +440,8 @@ private slots:
     void startBeforeTheNewestDay() {
         QDate today = Sunday;
         FormFixture f;
-        const QString monday =
-            QDir(Diary::FolderPath(f.Home.DataFolder())).filePath(Diary::DayFileName(Sunday.addDays(1)));
+        const QString monday = QDir(DataPaths(f.Home.DataFolder()).DiaryFolder())
+                                   .filePath(Diary::DayFileName(Sunday.addDays(1)));
         WriteFile(monday, TwoRowsFile);
         TFendaroMainForm& form = StartOn(f, today);
         QCOMPARE(AllRows(form).size(), 0);
@@ -480,8 +481,8 @@ private slots:
         TFendaroMainForm& form = StartOn(f, today);
         QCOMPARE(AllRows(form).size(), 0);
         QCOMPARE(f.Dlg.Messages.size(), 1);
-        const QString aside =
-            QDir(Diary::FolderPath(f.Home.DataFolder())).filePath(QStringLiteral("2026-12-13.damaged-1.cal"));
+        const QString aside = QDir(DataPaths(f.Home.DataFolder()).DiaryFolder())
+                                  .filePath(QStringLiteral("2026-12-13.damaged-1.cal"));
         QVERIFY(f.Dlg.Messages.first().startsWith(QStringLiteral("Today's diary file is damaged")));
         QVERIFY(f.Dlg.Messages.first().endsWith(QDir::toNativeSeparators(aside)));
         QCOMPARE(ReadFile(aside), damaged);
@@ -596,7 +597,7 @@ private slots:
     void historyOfAFixtureFolder() {
         QDate today = Sunday;
         FormFixture f;
-        const QString folder = Diary::FolderPath(f.Home.DataFolder());
+        const QString folder = DataPaths(f.Home.DataFolder()).DiaryFolder();
         QVERIFY(Diary::WriteDay(
             folder, QDate(2026, 12, 12),
             {Diary::SplitLine(QStringLiteral("Apple;1 kg 500 g;100;1500;1500;30;15;200;"))}, 2500));

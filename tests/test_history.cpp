@@ -1,6 +1,7 @@
 // The history window's shape: the period every tab reads, the energy chart's gaps
 // and unfinished today, its colours in a dark palette, what a screen reader is told,
 // and the whole window on a screen of 1024 × 600 (the test's environment sets the screen).
+#include "DataPaths.h"
 #include "Diary.h"
 #include "FendaroMainForm.h"
 #include "HistoryEnergyTab.h"
@@ -39,7 +40,7 @@ using DiaryDays = QList<QPair<int, int>>;
 using Lines = QList<QList<int>>;
 
 QString Folder(const FormFixture& f) {
-    return Diary::FolderPath(f.Home.DataFolder());
+    return DataPaths(f.Home.DataFolder()).DiaryFolder();
 }
 
 // A diary day of one product of the given kilocalories; an empty amount writes a damaged file.

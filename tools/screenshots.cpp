@@ -2,6 +2,7 @@
 // light and a dark palette, at the design size, at 1280 x 1024, and as it opens on a
 // 1024 x 600 screen (its height less a title bar: the content scrolls).
 // Usage: fendaro_screenshots <output folder>   (QT_QPA_PLATFORM=offscreen works)
+#include "DataPaths.h"
 #include "Edit.h"
 #include "FendaroMainForm.h"
 #include "StringGrid.h"
@@ -43,8 +44,9 @@ QPalette DarkPalette() {
 bool Shoot(const QString& folder, int language, bool dark, const QSize& size, const QString& file) {
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
-    QDir().mkpath(home.path() + QStringLiteral("/Quorvent/Fendaro"));
-    QFile ini(home.path() + QStringLiteral("/Quorvent/Fendaro/Fendaro.ini"));
+    const QString data = DataPaths::DefaultDataFolder();
+    QDir().mkpath(data);
+    QFile ini(DataPaths(data).SettingsFile());
     if (!ini.open(QIODevice::WriteOnly))
         return false;
     ini.write("[Calories]\nfirst_run_of_program=0\nlanguage=" + QByteArray::number(language) +

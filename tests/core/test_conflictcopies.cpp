@@ -1,7 +1,7 @@
 // Conflict copies of sync tools: which names are copies of which file, which copies of a
 // data folder are ours to tell about, and what a copy holds against its file.
 #include "ConflictCopies.h"
-#include "Diary.h"
+#include "DataPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,7 +74,7 @@ private slots:
     // Only copies of a day file or a product table count; the rest of the folder is not ours.
     void findsCopiesOfOurFiles() {
         QTemporaryDir data;
-        const QString diary = Diary::FolderPath(data.path());
+        const QString diary = DataPaths(data.path()).DiaryFolder();
         QVERIFY(QDir().mkpath(diary));
         const QDir d(diary);
         for (const char* name : {"2026-12-13.cal", "2026-12-13.sync-conflict-20261213-101530-ABCD234.cal",

@@ -2,12 +2,12 @@
 // the host that has the folder open, and the remembered choice of the folder.
 #include "DataFolderChoice.h"
 #include "DataFolderLock.h"
+#include "DataPaths.h"
 #include "HostNote.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
-#include <QRegularExpression>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -45,22 +45,6 @@ const QDateTime Noon(QDate(2026, 3, 4), QTime(12, 0), Qt::UTC);
 class TestDataFolderSync : public QObject {
     Q_OBJECT
 private slots:
-    // Every spelling of one folder meets the same lock; another folder has its own.
-    void lockNameFollowsTheResolvedFolder() {
-        QTemporaryDir dir;
-        const QString data = dir.filePath(QStringLiteral("data"));
-        QVERIFY(QDir().mkpath(data + QStringLiteral("/sub")));
-        const QString link = dir.filePath(QStringLiteral("link"));
-        QVERIFY(QFile::link(data, link));
-        const QString name = DataFolderLock::LockName(data);
-        QVERIFY2(QRegularExpression(QStringLiteral("^fendaro-[0-9a-f]{32}\\.lock$")).match(name).hasMatch(),
-                 qPrintable(name));
-        for (const QString& spelling : {data + u'/', data + QStringLiteral("/sub/.."), link})
-            QCOMPARE(DataFolderLock::LockName(spelling), name);
-        QVERIFY(DataFolderLock::LockName(data + QStringLiteral("/sub")) != name);
-        QVERIFY(DataFolderLock::LockName(dir.filePath(QStringLiteral("other"))) != name);
-    }
-
     // The lock lives in the locks folder, private; the data folder holds nothing of it.
     void lockLivesOutsideTheDataFolder() {
         QTemporaryDir dir;
@@ -71,7 +55,7 @@ private slots:
         {
             DataFolderLock lock(data, locks);
             QCOMPARE(lock.Result(), DataFolderLock::State::Held);
-            QCOMPARE(lock.LockPath(), QDir(locks).filePath(DataFolderLock::LockName(data)));
+            QCOMPARE(lock.LockPath(), QDir(locks).filePath(DataPaths::LockName(data)));
             QCOMPARE(Mode(lock.LockPath()), mode_t(0600));
             QCOMPARE(Entries(data), QStringList());
             // The same folder through a link is the same folder.
@@ -164,7 +148,7 @@ private slots:
         QCOMPARE(int(theirs.Look().Kind), int(HostNote::Finding::None));
 
         QVERIFY(ours->Start());
-        QCOMPARE(Mode(ours->Path()), mode_t(0600));
+        QCOMPARE(Mode(DataPaths(dir.path()).HostNoteFile()), mode_t(0600));
         HostNote::Seen seen = theirs.Look();
         QCOMPARE(int(seen.Kind), int(HostNote::Finding::OtherHost));
         QCOMPARE(seen.Host, desk);
@@ -195,18 +179,18 @@ private slots:
             dir.path(), QStringLiteral("desk"), [&now] { return now; }, std::chrono::milliseconds(10));
         QVERIFY(note.Start());
         now = Noon.addSecs(3600);
-        QTRY_COMPARE(
-            HostNote::Judge(QString::fromUtf8(ReadAll(note.Path())), QStringLiteral("laptop"), now).Time,
-            now);
+        QTRY_COMPARE(HostNote::Judge(QString::fromUtf8(ReadAll(DataPaths(dir.path()).HostNoteFile())),
+                                     QStringLiteral("laptop"), now)
+                         .Time,
+                     now);
     }
 
     void noteRemovedWhenItsProgramEnds() {
         QTemporaryDir dir;
-        QString path;
+        const QString path = DataPaths(dir.path()).HostNoteFile();
         {
             HostNote note(dir.path(), QStringLiteral("desk"), [] { return Noon; });
             QVERIFY(note.Start());
-            path = note.Path();
             QVERIFY(QFile::exists(path));
         }
         QVERIFY(!QFile::exists(path));
@@ -243,16 +227,15 @@ private slots:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
         qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("share"))));
         const QString defaultFolder = dir.filePath(QStringLiteral("share/Quorvent/Fendaro"));
-        QCOMPARE(DataFolderLock::DefaultFolder(), defaultFolder);
+        QCOMPARE(DataPaths::DefaultDataFolder(), defaultFolder);
         const QString chosen = dir.filePath(QStringLiteral("Sync/Дневник питания"));
         QVERIFY(QDir().mkpath(chosen));
         const QString option = dir.filePath(QStringLiteral("elsewhere"));
 
         QCOMPARE(DataFolderChoice::Find(QString()).Folder, defaultFolder);
         QVERIFY(DataFolderChoice::Remember(chosen));
-        QCOMPARE(DataFolderChoice::RememberedFile(),
-                 dir.filePath(QStringLiteral("config/Quorvent/Fendaro/data-folder")));
-        QCOMPARE(Mode(DataFolderChoice::RememberedFile()), mode_t(0600));
+        const QString file = dir.filePath(QStringLiteral("config/Quorvent/Fendaro/data-folder"));
+        QCOMPARE(Mode(file), mode_t(0600));
         QCOMPARE(Mode(dir.filePath(QStringLiteral("config/Quorvent"))), mode_t(0700));
         QCOMPARE(DataFolderChoice::Remembered(), chosen);
         DataFolderChoice::Found found = DataFolderChoice::Find(QString());
@@ -266,7 +249,7 @@ private slots:
         QCOMPARE(found.Gone, chosen);
 
         // What no start of ours wrote is no choice.
-        WriteFile(DataFolderChoice::RememberedFile(), "relative/folder\n");
+        WriteFile(file, "relative/folder\n");
         found = DataFolderChoice::Find(QString());
         QCOMPARE(found.Folder, defaultFolder);
         QCOMPARE(found.Gone, QString());

@@ -1,15 +1,11 @@
 // Where the program keeps its files: the names made from the data, configuration and
-// runtime folders, and that they are the ones the program has always used.
-#include "DataFolderChoice.h"
+// runtime folders, the ones the program has always used.
 #include "DataFolderLock.h"
 #include "DataPaths.h"
-#include "Diary.h"
-#include "HostNote.h"
-#include "OrderCache.h"
-#include "ProductTable.h"
-#include "TextFile.h"
 
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -24,6 +20,8 @@ QString PathOf(const DataPaths& paths, const QString& what) {
         return paths.TableFile(language);
     if (what.startsWith(QStringLiteral("order")))
         return paths.OrderCacheFile(language);
+    if (what.startsWith(QStringLiteral("backup")))
+        return paths.TableBackupFile(language);
     if (what.startsWith(QStringLiteral("bundle")))
         return DataPaths::BundleTableFile(paths.DataFolder(), language);
     if (what == QLatin1String("settings"))
@@ -62,6 +60,7 @@ private slots:
         row(home, "table 3", home + QStringLiteral("/Fendaro_lt.txt"));
         row(home, "order 1", home + QStringLiteral("/.Fendaro_en.txt.order"));
         row(home, "order 3", home + QStringLiteral("/.Fendaro_lt.txt.order"));
+        row(home, "backup 1", home + QStringLiteral("/Fendaro_en.txt.bak"));
         row(home, "bundle 2", home + QStringLiteral("/Fendaro_ru.txt"));
         row(home, "diary", home + QStringLiteral("/diary"));
         row(home, "host note", home + QStringLiteral("/Fendaro.host"));
@@ -83,8 +82,8 @@ private slots:
         row(home, "table 4", QString());
         row(home, "order 4", QString());
         row(home, "bundle 0", QString());
-        for (const char* what : {"settings", "table 1", "order 1", "bundle 1", "diary", "host note",
-                                 "conflicts shown", "lock", "old lock"})
+        for (const char* what : {"settings", "table 1", "order 1", "backup 1", "bundle 1", "diary",
+                                 "host note", "conflicts shown", "lock", "old lock"})
             row(QString(), what, QString());
     }
     void pathsOfAFolder() {
@@ -101,35 +100,25 @@ private slots:
         QCOMPARE(paths.SettingsFile(), QStringLiteral("/data/Fendaro.ini"));
     }
 
-    // The paths the rest of the program still makes for itself are the same, for every
-    // spelling of a folder.
-    void agreesWithTheCodeItReplaces_data() {
-        QTest::addColumn<QString>("folder");
-        QTest::newRow("absolute") << QStringLiteral("/home/ana/.local/share/Quorvent/Fendaro");
-        QTest::newRow("trailing slash") << QStringLiteral("/media/sync/Fendaro/");
-        QTest::newRow("relative") << QStringLiteral("data");
-        QTest::newRow("dot dot") << QStringLiteral("/srv/a/../Мои данные");
-    }
-    void agreesWithTheCodeItReplaces() {
-        QFETCH(QString, folder);
-        const DataPaths paths(folder, Config, Runtime);
-        const QDir dir(folder);
-        QCOMPARE(paths.SettingsFile(), dir.filePath(QStringLiteral("Fendaro.ini")));
-        for (int language = 1; language <= 3; ++language) {
-            const QString table = dir.filePath(ProductTable::FileName(language));
-            QCOMPARE(paths.TableFile(language), table);
-            QCOMPARE(DataPaths::BundleTableFile(folder, language), table);
-            QCOMPARE(paths.OrderCacheFile(language), OrderCache::PathFor(table));
-            QCOMPARE(paths.TableBackupFile(language), TextFile::ForeignBackupPath(table));
-        }
-        QCOMPARE(paths.DiaryFolder(), Diary::FolderPath(folder));
-        QCOMPARE(paths.HostNoteFile(), HostNote(folder).Path());
-        QCOMPARE(paths.LockFile(), QDir(Runtime).filePath(DataFolderLock::LockName(folder)));
+    // Every spelling of one folder meets the same lock; another folder has its own.
+    void lockNameFollowsTheResolvedFolder() {
+        QTemporaryDir dir;
+        const QString data = dir.filePath(QStringLiteral("data"));
+        QVERIFY(QDir().mkpath(data + QStringLiteral("/sub")));
+        const QString link = dir.filePath(QStringLiteral("link"));
+        QVERIFY(QFile::link(data, link));
+        const QString name = DataPaths::LockName(data);
+        QVERIFY2(QRegularExpression(QStringLiteral("^fendaro-[0-9a-f]{32}\\.lock$")).match(name).hasMatch(),
+                 qPrintable(name));
+        for (const QString& spelling : {data + u'/', data + QStringLiteral("/sub/.."), link})
+            QCOMPARE(DataPaths::LockName(spelling), name);
+        QVERIFY(DataPaths::LockName(data + QStringLiteral("/sub")) != name);
+        QVERIFY(DataPaths::LockName(dir.filePath(QStringLiteral("other"))) != name);
     }
 
-    // The lock a folder is really held by, the standard folders, and the remembered
-    // choice are where the program has always looked for them.
-    void agreesWithTheLockAndTheChoice() {
+    // The lock a folder is really held by is the one named here, for every spelling of
+    // the folder; the system names the standard folders.
+    void agreesWithTheLock() {
         QTemporaryDir data;
         QTemporaryDir runtime;
         const DataFolderLock lock(data.path(), runtime.path());
@@ -138,9 +127,6 @@ private slots:
         // Another spelling of the folder meets the same lock.
         QCOMPARE(DataPaths(data.path() + QStringLiteral("/./"), QString(), runtime.path()).LockFile(),
                  lock.LockPath());
-        QCOMPARE(DataPaths::DefaultDataFolder(), DataFolderLock::DefaultFolder());
-        QCOMPARE(DataPaths(QString(), DataPaths::ConfigFolder()).RememberedChoiceFile(),
-                 DataFolderChoice::RememberedFile());
         QVERIFY(!DataPaths::DefaultDataFolder().isEmpty());
         QVERIFY(!DataPaths::ConfigFolder().isEmpty());
     }

@@ -1,6 +1,7 @@
 // Files too large for their kind: every reader refuses them before taking room for
 // them, says how large they are, and nothing refused is then written over.
 
+#include "DataPaths.h"
 #include "Diary.h"
 #include "FileLimits.h"
 #include "FileReasonTexts.h"
@@ -173,7 +174,7 @@ private slots:
         MakeSparse(table, 100);
         OrderCache::Key key;
         key.File.Size = 100;
-        MakeSparse(OrderCache::PathFor(table), 40 * GiB);
+        MakeSparse(DataPaths::OrderCacheFor(table), 40 * GiB);
         std::vector<quint32> order{1, 2};
         QVERIFY(!OrderCache::Load(table, key, order));
         QVERIFY(order.empty());

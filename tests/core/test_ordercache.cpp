@@ -1,5 +1,6 @@
 // The kept sort order's file: replaced atomically but never synced, and a failed
 // store leaves the old one and nothing half-written beside it.
+#include "DataPaths.h"
 #include "OrderCache.h"
 #include "TemporaryFiles.h"
 #include "TextFile.h"
@@ -108,7 +109,7 @@ private slots:
         QFETCH(int, error);
         Table table;
         QVERIFY(OrderCache::Store(table.Path, table.Key, table.Order, table.Order.size()));
-        const QString kept = OrderCache::PathFor(table.Path);
+        const QString kept = DataPaths::OrderCacheFor(table.Path);
         const QByteArray before = ReadAll(kept);
         const QStringList entries = Entries(table.Dir.path());
 

@@ -1,4 +1,5 @@
 // The product table file: the order of its lines, and the order kept beside it.
+#include "DataPaths.h"
 #include "OrderCache.h"
 #include "ProductTable.h"
 #include "ProductTableFile.h"
@@ -214,12 +215,12 @@ private slots:
         ProductTableFile file;
         QVERIFY(file.read(path, ProductTable::ColumnCount, locale, -1));
         const QStringList sorted = ShownRows(file);
-        QVERIFY(!QFileInfo::exists(OrderCache::PathFor(path)));
+        QVERIFY(!QFileInfo::exists(DataPaths::OrderCacheFor(path)));
 
         QVERIFY(file.read(path, ProductTable::ColumnCount, locale, 1));
         QVERIFY(!file.UsedKeptOrder());
         QCOMPARE(ShownRows(file), sorted);
-        QVERIFY(QFileInfo::exists(OrderCache::PathFor(path)));
+        QVERIFY(QFileInfo::exists(DataPaths::OrderCacheFor(path)));
 
         QVERIFY(file.read(path, ProductTable::ColumnCount, locale, 1));
         QVERIFY(file.UsedKeptOrder());
@@ -240,7 +241,7 @@ private slots:
         QFETCH(QString, fault);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Fendaro_ru.txt"));
-        const QString kept = OrderCache::PathFor(path);
+        const QString kept = DataPaths::OrderCacheFor(path);
         const QLocale russian(QLocale::Russian);
         QRandomGenerator random(7);
         QByteArray bytes = RandomTable(random, 2000, RussianWords);
@@ -541,7 +542,7 @@ private slots:
         QFETCH(QString, thing);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Fendaro_xx.txt"));
-        const QString kept = OrderCache::PathFor(path);
+        const QString kept = DataPaths::OrderCacheFor(path);
         const QByteArray native = QFile::encodeName(kept);
         const QString other = dir.filePath(QStringLiteral("other.txt"));
         QVERIFY(WriteFile(other, "mine"));
@@ -603,7 +604,7 @@ private slots:
         QVERIFY(WriteFile(path, RandomTable(random, 300, EnglishWords)));
         ProductTableFile file;
         QVERIFY(file.read(path, ProductTable::ColumnCount, QLocale(QLocale::English)));
-        QVERIFY(!QFileInfo::exists(OrderCache::PathFor(path)));
+        QVERIFY(!QFileInfo::exists(DataPaths::OrderCacheFor(path)));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("Fendaro_en.txt")});
     }
