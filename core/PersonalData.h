@@ -11,9 +11,10 @@
 
 // The values kept in the settings file (personal data, activity, the name column's
 // width, the first-run flag) and the daily need computed from them: the one place they
-// live while the program runs. The interface language is not one of them: the window's
-// language part owns it, and the settings record only carries it to and from the file. The window shows them
-// and reports the user's changes here; the settings file is read into and written from this part.
+// live while the program runs. The window shows them and reports the user's changes
+// here; the settings file is read into and written from this part. The interface
+// language is not one of them: InterfaceLanguage owns it, and the settings record only
+// carries it to and from the file.
 class PersonalData : public QObject {
     Q_OBJECT
 public:

@@ -44,6 +44,8 @@ QPalette DarkPalette() {
 bool Shoot(const QString& folder, int language, bool dark, const QSize& size, const QString& file) {
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+    // A data folder remembered on this machine must not stand in for the temporary one.
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
     const QString data = DataPaths::DefaultDataFolder();
     QDir().mkpath(data);
     QFile ini(DataPaths(data).SettingsFile());
