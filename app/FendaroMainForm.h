@@ -233,6 +233,8 @@ private:
     // ---- Product table files (MainFormProductTable.cpp) ----
     void SetUpDataFolder();              // paths and first-run copy of the tables
     void RemoveLeftoverTemporaries();    // what interrupted saves left in the data folder
+    void TakeShippedTails();             // shipped portions and nutrients, once per table
+    QList<int> m_copiedTables;           // languages whose table was copied from the bundle at this start
     void LoadProductListTable();         // the loader at the start of ChangeLanguage
     void SaveProductListTable();         // the writer
     QString ProductListFilePath() const; // the table of the interface language; empty for none

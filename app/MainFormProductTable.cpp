@@ -8,9 +8,12 @@
 #include "InterfaceLanguage.h"
 #include "InterfaceTexts.h"
 #include "Languages.h"
+#include "PersonalData.h"
 #include "ProductCatalogue.h"
 #include "ProductTable.h"
+#include "ProductTableFile.h"
 #include "ProductTableTexts.h"
+#include "Settings.h"
 #include "StringGrid.h"
 #include "TextFile.h"
 #include "ValueTexts.h"
@@ -50,8 +53,9 @@ void TFendaroMainForm::SetUpDataFolder() {
         // A table missing from the bundle is not fatal: the loader reports it in DebugText.
         // The copy is the user's, writable and private, whatever the bundle's modes.
         QByteArray bytes;
-        if (TextFile::ReadBytes(source, bytes))
-            TextFile::WriteBytes(target, bytes);
+        // A table copied whole from this version has its portions and nutrients already.
+        if (TextFile::ReadBytes(source, bytes) && TextFile::WriteBytes(target, bytes))
+            m_copiedTables.append(language.Number);
     }
 }
 
@@ -121,4 +125,42 @@ void TFendaroMainForm::SaveProductListTable() {
     Dlg().Message(ProductTableTexts::CannotSaveMessage(Language()) + u'\n' +
                   (path.isEmpty() ? DataFolderPath : path) + u'\n' +
                   FileReasonTexts::Reason(error, Language()));
+}
+
+void TFendaroMainForm::TakeShippedTails() {
+    // Once per language: the portions and nutrients shipped with this version reach the
+    // lines of the user's table that are still as shipped. A table that cannot take them
+    // now is tried again at the next start.
+    Settings::Values values = m_personal->Values();
+    const Settings::Values before = values;
+    for (const Languages::Language& language : Languages::All) {
+        const QString path = Files.TableFile(language.Number);
+        if (path.isEmpty() || Settings::TookShippedTails(values, language.Number))
+            continue;
+        if (m_copiedTables.contains(language.Number)) {
+            Settings::MarkShippedTails(values, language.Number);
+            continue;
+        }
+        QByteArray shipped;
+        if (!TextFile::fexists(path) ||
+            !TextFile::ReadBytes(DataPaths::BundleTableFile(BundleFolderPath, language.Number), shipped))
+            continue;
+        ProductTableFile file;
+        int changed = 0;
+        if (!file.addShippedTails(path, TextFile::Decode(shipped), &changed))
+            continue;
+        Settings::MarkShippedTails(values, language.Number);
+        if (changed == 0)
+            continue;
+        const int shown = m_language->OrEnglish();
+        QString message = ProductTableTexts::ShippedTailsAddedMessage(shown).arg(
+            QString::number(changed), QDir::toNativeSeparators(path));
+        if (!file.backupPath().isEmpty())
+            message += u'\n' + ProductTableTexts::EarlierFormKeptMessage(shown) + u'\n' +
+                       QDir::toNativeSeparators(file.backupPath());
+        Dlg().Message(message);
+    }
+    // Kept with the next save of the settings; until then a start only finds nothing to add.
+    if (values.ShippedTails != before.ShippedTails)
+        m_personal->SetValues(values);
 }

@@ -81,6 +81,7 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
     SetUpDataFolder();
     ReadIniFile();
     RemoveLeftoverTemporaries();
+    TakeShippedTails();
     ShowStoredState();
     ChangeLanguage();
     // The place and size the user left the window at, where they still fit.

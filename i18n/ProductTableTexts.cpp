@@ -17,6 +17,14 @@ const LangText EarlierFormKeptMessage{
     "Produktų lentelėje dabar saugomos ir porcijos, maistinės medžiagos ar brūkšniniai kodai. Senesnė "
     "Fendaro versija juos išsaugodama pašalintų, todėl ankstesnė lentelė išsaugota čia:"};
 
+const LangText ShippedTailsAddedMessage{
+    "Products that gained portions and more nutrients in %2: %1. Only products still as shipped took them; "
+    "your own and edited products stay as they were.",
+    "Продуктов, получивших порции и другие нутриенты, в %2: %1. Их получили только продукты, которые вы не "
+    "меняли; ваши собственные и изменённые продукты остались как были.",
+    "Produktų, gavusių porcijas ir daugiau maistinių medžiagų, faile %2: %1. Juos gavo tik nepakeisti "
+    "produktai; jūsų pačių sukurti ir pakeisti produktai liko tokie, kokie buvo."};
+
 const LangText CloseWithoutSavingQuestion{
     "The product list table was not saved. Close anyway and lose the changes?",
     "Таблица списка продуктов не сохранена. Всё равно закрыть и потерять изменения?",

@@ -15,6 +15,10 @@ extern const LangText NoDataFolderReason;
 // a line feed and where the file as it was before is kept.
 extern const LangText EarlierFormKeptMessage;
 
+// Shipped portions and nutrients were added to the user's table; %1 is how many products
+// took them, %2 the table's file.
+extern const LangText ShippedTailsAddedMessage;
+
 // Asked when the window closes with edits that could not be stored.
 extern const LangText CloseWithoutSavingQuestion;
 

@@ -108,14 +108,16 @@ private slots:
         QCOMPARE(form.Personal().FirstRunOfProgram(), 0);
         QVERIFY(form.Controls().CalculateBMRPanel->isVisible()); // only Close hides it
 
-        // Only what differs from the defaults, in table order.
+        // Only what differs from the defaults, in table order; the tables copied at this first
+        // start came with the shipped portions and nutrients.
         QCOMPARE(IniText(f), QStringLiteral("[Calories]\n"
                                             "first_run_of_program=0\n"
                                             "age_in_years=30\n"
                                             "height_in_cm=180\n"
                                             "weight_in_kg=80\n"
                                             "activity_type=2\n"
-                                            "calories_per_day_to_maintain_your_weight=2448\n"));
+                                            "calories_per_day_to_maintain_your_weight=2448\n"
+                                            "shipped_tails=7\n"));
     }
 
     void femaleRoundsHalfToEven() {
@@ -216,7 +218,8 @@ private slots:
         QCOMPARE(form.Controls().Lose05kgPerWeekEdit->text(), QStringLiteral("1948 ккал (80 %)"));
         QCOMPARE(form.Controls().Lose1kgPerWeekEdit->text(), QStringLiteral("1448 ккал (59 %) ⚠ мало"));
         QCOMPARE(Column5(form, 0), QStringLiteral("4 кг 708 г"));
-        QVERIFY(IniText(f).startsWith(QStringLiteral("[Calories]\nlanguage=2\nfirst_run_of_program=0\n")));
+        QVERIFY2(IniText(f).startsWith(QStringLiteral("[Calories]\nlanguage=2\nfirst_run_of_program=0\n")),
+                 qPrintable(IniText(f)));
     }
 
     void outOfRangeLanguageSpeaksEnglishAndStoresIt() {
@@ -415,7 +418,8 @@ private slots:
         QVERIFY(!form.Controls().CalculateBMRPanel->isVisible());
         QVERIFY(!IniExists(f)); // stored at the close
         form.close();
-        QCOMPARE(IniText(f), QStringLiteral("[Calories]\nfirst_run_of_program=0\nage_in_years=33\n"));
+        QCOMPARE(IniText(f),
+                 QStringLiteral("[Calories]\nfirst_run_of_program=0\nage_in_years=33\nshipped_tails=7\n"));
     }
 
     void switchShowsAndHidesTheDetails() {
@@ -443,7 +447,9 @@ private slots:
 
     void startsFromTheStoredValues() {
         FormFixture f;
-        f.WriteIni("; kept\n[Calories]\nfirst_run_of_program=0\nlanguage=3\nage_in_years=30.5\ngender=2\n"
+        f.WriteIni("; "
+                   "kept\n[Calories]\nshipped_tails=7\nfirst_run_of_program=0\nlanguage=3\nage_in_years=30."
+                   "5\ngender=2\n"
                    "height_in_cm=162\nweight_in_kg=59.5\nactivity_type=4\n"
                    "calories_per_day_to_maintain_your_weight=2448\n");
         f.WriteTable(QStringLiteral("Fendaro_lt.txt"), {QStringLiteral("Obuolys;52;0.3;0.2;13.8;")});

@@ -366,7 +366,9 @@ private slots:
         QVERIFY(form.close());
         const QByteArray ini = f.Home.ReadDataFile(QStringLiteral("Fendaro.ini"));
         QVERIFY2(ini.contains("window_placement=30,40,700,500,0\n"), ini.constData());
-        QCOMPARE(ini.count('='), 2); // the first-run flag and the window: the rest keep their defaults
+        // The first-run flag, the shipped data the copied tables came with, and the window: the
+        // rest keep their defaults.
+        QCOMPARE(ini.count('='), 3);
         f.Form.reset();
         auto& again = f.StartShown();
         QCOMPARE(again.geometry(), QRect(30, 40, 700, 500));

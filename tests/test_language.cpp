@@ -114,8 +114,10 @@ void WriteTables(const FormFixture& f) {
     f.WriteTable(QStringLiteral("Fendaro_lt.txt"), LithuanianTable);
 }
 
+// The tables are the user's own, who took the shipped portions and nutrients before.
 TFendaroMainForm& StartIn(FormFixture& f, int language) {
-    f.WriteIni("[Calories]\nfirst_run_of_program=0\nlanguage=" + QByteArray::number(language) + "\n");
+    f.WriteIni("[Calories]\nfirst_run_of_program=0\nlanguage=" + QByteArray::number(language) +
+               "\nshipped_tails=7\n");
     WriteTables(f);
     return f.Start();
 }

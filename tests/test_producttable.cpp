@@ -59,6 +59,42 @@ TFendaroMainForm& StartWithTable(FormFixture& f, const QByteArray& bytes) {
 class TestProductTable : public QObject {
     Q_OBJECT
 private slots:
+    // A table kept from before this version takes the shipped portions and nutrients once:
+    // lines still as shipped gain them, the user's own line stays, the old file is kept, the
+    // user is told; the next start finds nothing to add and says nothing.
+    void shippedDataReachAnOlderTableOnce() {
+        QFile bundle(QDir(SourceDataFolder()).filePath(QStringLiteral("Fendaro_en.txt")));
+        QVERIFY(bundle.open(QIODevice::ReadOnly));
+        QByteArray shipped;
+        while (!bundle.atEnd() && shipped.isEmpty()) {
+            const QByteArray line = bundle.readLine().trimmed();
+            if (line.split(';').size() > 6)
+                shipped = line;
+        }
+        QVERIFY(!shipped.isEmpty());
+        const QByteArray five = shipped.split(';').mid(0, 5).join(';') + ';';
+        const QByteArray own = "My soup;45;2;1;6;";
+        FormFixture f;
+        f.WriteIni(
+            "[Calories]\nfirst_run_of_program=0\nshipped_tails=6\n"); // Russian and Lithuanian took theirs
+        f.Home.WriteDataFile(QStringLiteral("Fendaro_en.txt"), five + "\n" + own + "\n");
+        f.Start();
+        QCOMPARE(f.Dlg.Messages.size(), 1);
+        QVERIFY2(f.Dlg.Messages.first().contains(QStringLiteral(": 1. Only products")),
+                 qPrintable(f.Dlg.Messages.first()));
+        QVERIFY(f.Dlg.Messages.first().contains(QStringLiteral("Fendaro_en.txt.bak")));
+        const QByteArray table = f.Home.ReadDataFile(QStringLiteral("Fendaro_en.txt"));
+        QVERIFY2(table.contains(shipped + "\n"), table.constData());
+        QVERIFY(table.contains(own + "\n"));
+        QCOMPARE(f.Home.ReadDataFile(QStringLiteral("Fendaro_en.txt.bak")), five + "\n" + own + "\n");
+        f.Form->close();
+
+        f.Dlg.Messages.clear();
+        f.Start();
+        QVERIFY(f.Dlg.Messages.isEmpty());
+        QVERIFY(f.Home.ReadDataFile(QStringLiteral("Fendaro.ini")).contains("shipped_tails=7"));
+    }
+
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English)); }
 
     // ---- Order and fields ----
