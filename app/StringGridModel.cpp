@@ -44,8 +44,8 @@ Qt::ItemFlags StringGridModel::flags(const QModelIndex& index) const {
 bool StringGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!index.isValid() || role != Qt::EditRole || !m_editable || !Valid(index.column(), index.row()))
         return false;
+    // Told as any change of a cell is (dataChanged): the owner follows that one signal.
     SetCell(index.column(), index.row(), value.toString());
-    emit CellEdited(index.column(), index.row());
     return true;
 }
 

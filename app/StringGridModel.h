@@ -68,10 +68,6 @@ public:
     bool Editable() const { return m_editable; }
     void SetEditable(bool editable) { m_editable = editable; }
 
-signals:
-    // A cell was changed through the view's in-place editor.
-    void CellEdited(int column, int row);
-
 private:
     bool Valid(int column, int row) const;
 

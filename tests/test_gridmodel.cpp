@@ -35,7 +35,7 @@ private slots:
         // Only an editable grid takes edits through the view.
         QVERIFY(!model.setData(model.index(0, 0), QStringLiteral("x")));
         model.SetEditable(true);
-        QSignalSpy edited(&model, &StringGridModel::CellEdited);
+        QSignalSpy edited(&model, &QAbstractItemModel::dataChanged);
         QVERIFY(model.setData(model.index(1, 2), QStringLiteral("x")));
         QCOMPARE(edited.size(), 1);
         QCOMPARE(model.Cell(2, 1), QStringLiteral("x"));
