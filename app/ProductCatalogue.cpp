@@ -104,6 +104,26 @@ QString ProductCatalogue::Cell(int column, int row) const {
     return m_rows->Cell(column, row);
 }
 
+ProductExtras::Extras ProductCatalogue::Extras(int row) const {
+    ProductExtras::Extras extras;
+    if (row >= 0 && row < m_rows->RowCount())
+        ProductExtras::Parse(m_rows->CellView(ProductTable::TailColumn, row), extras);
+    return extras;
+}
+
+bool ProductCatalogue::SetExtras(int row, const ProductExtras::Extras& extras) {
+    if (row < 0 || row >= m_rows->RowCount())
+        return false;
+    const QStringView tail = m_rows->CellView(ProductTable::TailColumn, row);
+    ProductExtras::Extras kept;
+    if (!tail.isEmpty() && !ProductExtras::Parse(tail, kept))
+        return false;
+    const QString text = ProductExtras::Format(extras);
+    if (text != tail)
+        m_rows->SetCell(ProductTable::TailColumn, row, text);
+    return true;
+}
+
 void ProductCatalogue::Remember(const QString& path) {
     m_loadedPath = path;
     m_loadedStamp = TextFile::Stamp(path);

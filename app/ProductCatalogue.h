@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProductExtras.h"
 #include "SearchMatch.h"
 #include "TextTable.h"
 
@@ -26,6 +27,11 @@ public:
 
     int RowCount() const;
     QString Cell(int column, int row) const;
+    // What the row's line holds beyond its five fields; nothing for a tail of another form.
+    ProductExtras::Extras Extras(int row) const;
+    // Rewrites the row's tail with these values (keys not understood stay); a change of the table.
+    // False, and nothing changed, for a row whose tail is of another form: it is kept as it stands.
+    bool SetExtras(int row, const ProductExtras::Extras& extras);
     // Entry i is the name of row i folded for the search, all in one buffer.
     const SearchMatch::FoldedNames& Names() const { return ProductNamesLowerCase; }
 

@@ -120,6 +120,28 @@ private slots:
         QVERIFY(f.Products.Changed());
     }
 
+    // The extras are read from and written to the row's own tail; a tail of another form is
+    // never rewritten, since its text would be lost.
+    void extrasOfARow() {
+        Fixture f;
+        f.Write("Apple;52;0.3;0.2;14;fx1;fibre=2.4;future=7;\n"
+                "Odd;1;0;0;0;somebody else's;\n"
+                "Tea;1;0;0;0.2;\n");
+        f.Products.Load(f.Path());
+        ProductExtras::Extras apple = f.Products.Extras(0);
+        QCOMPARE(apple.Fibre, std::optional<double>(2.4));
+        apple.Portions.append({QStringLiteral("piece"), 182});
+        QVERIFY(f.Products.SetExtras(0, apple));
+        QCOMPARE(f.Products.Cell(ProductTable::TailColumn, 0),
+                 QStringLiteral("fx1;fibre=2.4;portion=piece:182;future=7;"));
+        QVERIFY(f.Products.Changed());
+
+        QVERIFY(!f.Products.SetExtras(1, apple));
+        QCOMPARE(f.Products.Cell(ProductTable::TailColumn, 1), QStringLiteral("somebody else's;"));
+        QVERIFY(f.Products.SetExtras(2, {}));
+        QCOMPARE(f.Products.Cell(ProductTable::TailColumn, 2), QString());
+    }
+
     // Adding, renaming (in the model, as the grid's editor does) and deleting keep the names
     // in step and mark the table changed; the computed per-day column changes no product; a
     // write stores the rows as they are and the table is no longer changed.
