@@ -54,6 +54,10 @@ QString DataPaths::DiaryFolder() const {
     return Inside(m_data, QStringLiteral("diary"));
 }
 
+QString DataPaths::RecipesFolder() const {
+    return Inside(m_data, QStringLiteral("recipes"));
+}
+
 QString DataPaths::HostNoteFile() const {
     return Inside(m_data, QStringLiteral("Fendaro.host"));
 }

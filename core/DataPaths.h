@@ -6,10 +6,10 @@
 // is the one place that owns their names:
 // - in the data folder: the settings ("Fendaro.ini"), the product table of each language
 //   (ProductTable::FileName) and its kept sort order (".<table name>.order"), the backup
-//   of a table that did not read cleanly, the diary folder ("diary"), the host note
-//   ("Fendaro.host") and the list of conflict copies already shown
-//   ("Fendaro-conflicts-shown.txt"), and where versions before the runtime folder's
-//   lock kept theirs ("Fendaro.lock");
+//   of a table that did not read cleanly, the diary folder ("diary"), the recipe files'
+//   folder ("recipes"), the host note ("Fendaro.host") and the list of conflict copies
+//   already shown ("Fendaro-conflicts-shown.txt"), and where versions before the runtime
+//   folder's lock kept theirs ("Fendaro.lock");
 // - in the bundle folder: the initial product table of each language;
 // - in the configuration folder: the remembered data-folder choice ("data-folder");
 // - in the runtime folder: the data folder's lock ("fendaro-<hash>.lock").
@@ -38,6 +38,7 @@ public:
     QString TableBackupFile(int language) const;
     QString OrderCacheFile(int language) const;
     QString DiaryFolder() const;
+    QString RecipesFolder() const;
     QString HostNoteFile() const;
     QString ConflictsShownFile() const;
     QString RememberedChoiceFile() const;

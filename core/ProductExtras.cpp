@@ -39,6 +39,15 @@ bool AllDigits(QStringView text) {
 
 } // namespace
 
+bool IsRecipeFileName(QStringView name) {
+    if (name.isEmpty() || name.contains(u"..") || name.size() > 255)
+        return false;
+    for (const QChar c : name)
+        if (c == u'/' || c == u'\\' || c == u';' || c == u'=' || c.category() == QChar::Other_Control)
+            return false;
+    return true;
+}
+
 bool Parse(QStringView tail, Extras& extras) {
     extras = Extras();
     qsizetype at = tail.indexOf(u';');
@@ -68,6 +77,9 @@ bool Parse(QStringView tail, Extras& extras) {
         if (key == u"barcode" && extras.Barcode.isEmpty() && AllDigits(value)) {
             taken = true;
             extras.Barcode = value.toString();
+        } else if (key == u"recipe" && extras.Recipe.isEmpty() && IsRecipeFileName(value)) {
+            taken = true;
+            extras.Recipe = value.toString();
         } else if (key == u"portion") {
             const qsizetype colon = value.lastIndexOf(u':');
             const std::optional<double> grams = colon > 0 ? ReadNumber(value.mid(colon + 1)) : std::nullopt;
@@ -102,6 +114,8 @@ QString Format(const Extras& extras) {
         tail += QStringLiteral("barcode=") + extras.Barcode + u';';
     for (const Portion& portion : extras.Portions)
         tail += QStringLiteral("portion=") + portion.Word + u':' + NumberText(portion.Grams) + u';';
+    if (!extras.Recipe.isEmpty())
+        tail += QStringLiteral("recipe=") + extras.Recipe + u';';
     for (const QString& pair : extras.Others)
         tail += pair + u';';
     return tail.isEmpty() ? QString() : Tag.toString() + u';' + tail;

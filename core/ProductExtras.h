@@ -13,7 +13,8 @@
 // and this part reads or rewrites it when a value is wanted or changed.
 //
 // Keys: fibre, sugar, satfat, salt (grams per 100 g), barcode (digits), portion
-// (`<word>:<grams>`, several). Keys it does not know are kept, in their order, so a
+// (`<word>:<grams>`, several), recipe (the name of the product's recipe file in the data
+// folder's recipes folder: a name only, never a path). Keys it does not know are kept, in their order, so a
 // newer version's data survive an edit here.
 namespace ProductExtras {
 
@@ -30,12 +31,17 @@ struct Extras {
     std::optional<double> Fibre, Sugar, SaturatedFat, Salt;
     QString Barcode;
     QList<Portion> Portions;
+    QString Recipe; // a file name that passed IsRecipeFileName; empty: no recipe
     // Pairs not understood here, as written: other keys, a second value of a key, and
     // values that are no number or outside the bounds table (those also count in OutOfRange).
     QStringList Others;
     int OutOfRange = 0;
     bool operator==(const Extras&) const = default;
 };
+
+// A name a recipe link may hold: not empty, no folder separator, no "..", no control
+// character, so a table line can never point a read or a removal outside the folder.
+bool IsRecipeFileName(QStringView name);
 
 // The tail as the table file holds it, the text after the fifth ";" up to the line end.
 // False for a tail that is not of this form (no tag): it is then kept as it stands and

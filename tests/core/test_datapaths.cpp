@@ -28,6 +28,8 @@ QString PathOf(const DataPaths& paths, const QString& what) {
         return paths.SettingsFile();
     if (what == QLatin1String("diary"))
         return paths.DiaryFolder();
+    if (what == QLatin1String("recipes"))
+        return paths.RecipesFolder();
     if (what == QLatin1String("host note"))
         return paths.HostNoteFile();
     if (what == QLatin1String("conflicts shown"))
@@ -63,6 +65,7 @@ private slots:
         row(home, "backup 1", home + QStringLiteral("/Fendaro_en.txt.bak"));
         row(home, "bundle 2", home + QStringLiteral("/Fendaro_ru.txt"));
         row(home, "diary", home + QStringLiteral("/diary"));
+        row(home, "recipes", home + QStringLiteral("/recipes"));
         row(home, "host note", home + QStringLiteral("/Fendaro.host"));
         row(home, "conflicts shown", home + QStringLiteral("/Fendaro-conflicts-shown.txt"));
         row(home, "choice", Config + QStringLiteral("/data-folder"));

@@ -32,9 +32,8 @@ private slots:
         QTest::addColumn<QString>("formatted");
         QTest::addColumn<int>("outOfRange");
         QTest::addColumn<bool>("fibreKnown");
-        QTest::newRow("unknown keys in their order")
-            << "fx1;zinc=1.2;fibre=3;flag;recipe=soup-1;"
-            << "fx1;fibre=3;zinc=1.2;flag;recipe=soup-1;" << 0 << true;
+        QTest::newRow("unknown keys in their order") << "fx1;zinc=1.2;fibre=3;flag;colour=red;"
+                                                     << "fx1;fibre=3;zinc=1.2;flag;colour=red;" << 0 << true;
         QTest::newRow("value out of range") << "fx1;fibre=1e308;sugar=2;"
                                             << "fx1;sugar=2;fibre=1e308;" << 1 << false;
         QTest::newRow("negative value") << "fx1;fibre=-1;"
@@ -67,6 +66,51 @@ private slots:
         Extras again;
         QVERIFY(ProductExtras::Parse(formatted, again));
         QCOMPARE(again, extras);
+    }
+
+    // The link names a file in the recipes folder and nothing else: a name that could lead
+    // out of it is not a link, and is kept as written like any pair not understood.
+    void recipeLink_data() {
+        QTest::addColumn<QString>("tail");
+        QTest::addColumn<QString>("recipe");
+        QTest::addColumn<QString>("formatted");
+        QTest::newRow("a file name") << "fx1;recipe=borscht.recipe;portion=serving:350;"
+                                     << "borscht.recipe"
+                                     << "fx1;portion=serving:350;recipe=borscht.recipe;";
+        QTest::newRow("letters of any script") << "fx1;recipe=борщ-2.recipe;"
+                                               << "борщ-2.recipe"
+                                               << "fx1;recipe=борщ-2.recipe;";
+        QTest::newRow("a path") << "fx1;recipe=/etc/passwd;"
+                                << ""
+                                << "fx1;recipe=/etc/passwd;";
+        QTest::newRow("a folder inside") << "fx1;recipe=a/b.recipe;"
+                                         << ""
+                                         << "fx1;recipe=a/b.recipe;";
+        QTest::newRow("a backslash") << "fx1;recipe=a\\b.recipe;"
+                                     << ""
+                                     << "fx1;recipe=a\\b.recipe;";
+        QTest::newRow("up a folder") << "fx1;recipe=..;"
+                                     << ""
+                                     << "fx1;recipe=..;";
+        QTest::newRow("dots inside") << "fx1;recipe=x..recipe;"
+                                     << ""
+                                     << "fx1;recipe=x..recipe;";
+        QTest::newRow("empty") << "fx1;recipe=;"
+                               << ""
+                               << "fx1;recipe=;";
+        QTest::newRow("second link kept aside") << "fx1;recipe=a.recipe;recipe=b.recipe;"
+                                                << "a.recipe"
+                                                << "fx1;recipe=a.recipe;recipe=b.recipe;";
+    }
+    void recipeLink() {
+        QFETCH(QString, tail);
+        QFETCH(QString, recipe);
+        QFETCH(QString, formatted);
+        Extras extras;
+        QVERIFY(ProductExtras::Parse(tail, extras));
+        QCOMPARE(extras.Recipe, recipe);
+        QCOMPARE(extras.OutOfRange, 0);
+        QCOMPARE(ProductExtras::Format(extras), formatted);
     }
 
     void tailsOfOtherFormsAreNotRead() {
