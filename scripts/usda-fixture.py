@@ -4,12 +4,14 @@
 Usage: scripts/usda-fixture.py PATH/TO/usda-sr24.tsv
 
 The fixture holds, whole and in number order, exactly the SR24 records that
-data/Fendaro_sources.tsv names, so the data test can compare the product tables
-with their reference without the full table. Run it after adding or changing a
+data/Fendaro_sources.tsv names, as a row's number or as an ingredient of a row's
+"recipe from SR24: ..." note, so the data and recipe tests can compare the product
+tables with their reference without the full table. Run it after adding or changing a
 row's USDA number. It also lists mapped rows without a note that no longer agree
 with their record (kcal within 10 %, nutrients within 3 g), as the test would.
 """
 import pathlib
+import re
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
@@ -22,6 +24,11 @@ def number(text):
     return float(text) if text else 0.0
 
 
+def recipe_part(note):
+    at = note.find('recipe from SR24:')
+    return note[at:] if at >= 0 else ''
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
@@ -30,7 +37,8 @@ def main():
 
     sources = [line.split('\t') for line in SOURCES.read_text(encoding='utf-8').splitlines()[1:]]
     rows = [line.split(';') for line in TABLE.read_text(encoding='utf-8').splitlines()]
-    wanted = sorted({ndb for _, ndb, _ in sources if ndb != '-'})
+    ingredients = {ndb for _, _, note in sources for ndb in re.findall(r'\b(\d{5})\b', recipe_part(note))}
+    wanted = sorted({ndb for _, ndb, _ in sources if ndb != '-'} | ingredients)
     missing = [ndb for ndb in wanted if ndb not in records]
     if missing:
         sys.exit('not in the SR24 table: ' + ', '.join(missing))

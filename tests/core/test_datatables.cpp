@@ -231,6 +231,7 @@ private slots:
 
         QCOMPARE(sources.size(), rows.size());
         static const QRegularExpression usdaNumber(QStringLiteral("^[0-9]{5}$"));
+        static const QRegularExpression ingredient(QStringLiteral("\\b([0-9]{5})\\b"));
         QSet<QString> used;
         QStringList disagree;
         int agreeing = 0;
@@ -239,6 +240,11 @@ private slots:
             const QString& ndb = sources.at(i).at(1);
             const QString& reason = sources.at(i).at(2);
             const QString where = QStringLiteral("line %1: %2").arg(i + 1).arg(row.Name);
+            // The ingredients of a recipe row are records of the fixture too (the recipe test reads them).
+            const qsizetype recipe = reason.indexOf(QStringLiteral("recipe from SR24:"));
+            for (const QRegularExpressionMatch& m :
+                 ingredient.globalMatch(recipe < 0 ? QString() : reason.mid(recipe)))
+                used.insert(m.captured(1));
             QVERIFY2(sources.at(i).at(0) == row.Name,
                      qPrintable(where + QStringLiteral(" / ") + sources.at(i).at(0)));
             if (ndb == QStringLiteral("-")) {

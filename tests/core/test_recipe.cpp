@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -28,6 +29,13 @@ Ingredient Of(const char* name, double grams, double kcalPer100g, double protein
         if (per100g[n] >= 0)
             i.Nutrients[size_t(n)] = per100g[n] * grams / 100;
     return i;
+}
+
+QStringList Lines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
 } // namespace
@@ -167,6 +175,68 @@ private slots:
         QFile taken(dir.filePath(QStringLiteral("soup.recipe")));
         QVERIFY(taken.open(QIODevice::WriteOnly));
         QCOMPARE(Recipe::NewFileName(dir.path(), name), file);
+    }
+
+    // The shipped rows the source list describes as recipes of USDA records ("recipe from
+    // SR24: 12 g 08120 + 88 g 01079[, 85 g when cooked]"; "water" has nothing) come out of
+    // the calculation as the English table has them: kcal within 1, protein, fat and
+    // carbohydrate within the table's rounding to one decimal.
+    void shippedRecipesAgree() {
+        QHash<QString, QStringList> records; // number: kcal, protein, fat, carbohydrate, fibre
+        for (const QString& line :
+             Lines(QStringLiteral(FENDARO_TEST_FIXTURES "/usda-sr24-mapped.tsv")).mid(1)) {
+            const QStringList fields = line.split(u'\t');
+            QVERIFY2(fields.size() == 9, qPrintable(line));
+            records.insert(fields[0], fields.mid(2, 5));
+        }
+        const QStringList sources = Lines(QStringLiteral(FENDARO_SOURCE_DATA "/Fendaro_sources.tsv")).mid(1);
+        const QStringList table = Lines(QStringLiteral(FENDARO_SOURCE_DATA "/Fendaro_en.txt"));
+        QCOMPARE(sources.size(), table.size());
+
+        static const QRegularExpression form(QStringLiteral(
+            "recipe from SR24: ((?:[0-9.]+ g (?:[0-9]{5}|water))(?: \\+ [0-9.]+ g (?:[0-9]{5}|water))*)"
+            "(?:, ([0-9.]+) g when cooked)?$"));
+        static const QRegularExpression part(QStringLiteral("([0-9.]+) g ([0-9]{5}|water)"));
+        int recipes = 0;
+        for (qsizetype i = 0; i < sources.size(); ++i) {
+            const QString note = sources[i].section(u'\t', 2);
+            if (!note.contains(QStringLiteral("recipe from SR24")))
+                continue;
+            const QRegularExpressionMatch m = form.match(note);
+            QVERIFY2(m.hasMatch(), qPrintable(QStringLiteral("a recipe note not understood: ") + note));
+            Recipe::Dish dish;
+            dish.Name = sources[i].section(u'\t', 0, 0);
+            if (!m.captured(2).isEmpty())
+                dish.CookedGrams = m.captured(2).toDouble();
+            for (const QRegularExpressionMatch& p : part.globalMatch(m.captured(1))) {
+                const double grams = p.captured(1).toDouble();
+                Ingredient ingredient;
+                ingredient.Name = p.captured(2);
+                ingredient.Grams = grams;
+                std::array<double, 5> per100g{}; // water holds nothing
+                if (p.captured(2) != u"water") {
+                    QVERIFY2(records.contains(p.captured(2)), qPrintable(p.captured(2) + u' ' + note));
+                    for (size_t f = 0; f < per100g.size(); ++f)
+                        per100g[f] = records[p.captured(2)][qsizetype(f)].toDouble();
+                }
+                ingredient.KcalPer100g = per100g[0];
+                ingredient.Kcal = per100g[0] * grams / 100;
+                for (int n = Recipe::Protein; n <= Recipe::Fibre; ++n)
+                    ingredient.Nutrients[size_t(n)] = per100g[size_t(n) + 1] * grams / 100;
+                dish.Ingredients.append(ingredient);
+            }
+            Recipe::Per100g result;
+            QCOMPARE(Recipe::Calculate(dish, result), Problem::None);
+            const QStringList row = table[i].split(u';');
+            const QString where = table[i] + QStringLiteral(" from ") + note;
+            QVERIFY2(row[0] == dish.Name, qPrintable(where));
+            QVERIFY2(std::abs(result.Kcal - row[1].toDouble()) <= 1, qPrintable(where));
+            for (int n = Recipe::Protein; n <= Recipe::Carbohydrate; ++n)
+                QVERIFY2(std::abs(*result.Nutrients[size_t(n)] - row[n + 2].toDouble()) <= 0.051,
+                         qPrintable(where + QStringLiteral(" (nutrient %1)").arg(n)));
+            ++recipes;
+        }
+        QVERIFY(recipes > 0);
     }
 };
 
