@@ -36,6 +36,10 @@ class PersonalData;
 class PersonalDataPanel;
 class AddProductPanel;
 class ProductCatalogue;
+class RecipeDialog;
+namespace Recipe {
+struct Dish;
+}
 namespace Diary {
 struct ProductTableView;
 }
@@ -395,6 +399,21 @@ private:
     void SetUpMainMenu();      // its commands, Ctrl+H and F10
     void ApplyMainMenuTexts(); // the button's name and hint in the current language
     // -- end menu section --
+
+    // -- recipe section (MainFormRecipe.cpp) --
+    void SetUpRecipes();        // the two commands in the grids' menus and the window's menu
+    void ApplyRecipeTexts();    // their texts in the current language
+    void UpdateRecipeActions(); // each enabled only where it has something to work on
+    void MenuItemSaveAsRecipeClick(QObject* sender);
+    void MenuItemEditRecipeClick(QObject* sender);
+    // recipeFile: the file of the product being edited; empty for a new recipe.
+    void OpenRecipeDialog(const Recipe::Dish& dish, const QString& recipeFile);
+    void StoreRecipe(const RecipeDialog& dialog, const QString& recipeFile);
+    // Deleting the row's product: asks whether its recipe file goes too (default: kept).
+    void AskAboutRecipeFile(int row);
+    QAction* m_saveAsRecipe = nullptr;
+    QAction* m_editRecipe = nullptr;
+    // -- end recipe section --
 
     // -- keys section (MainFormKeys.cpp) --
     void SetUpKeyboard();       // shortcuts, Esc on the panels, Enter on buttons and in the product table

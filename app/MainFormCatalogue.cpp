@@ -139,6 +139,7 @@ void TFendaroMainForm::MenuItemDeleteSelectedProductClick(QObject*) {
     // of a menu opened on another row keeps its choice, in its new place.
     const bool selectCellConnected = ProductStringGridSelectCellConnected();
     const int scrolledTo = ProductStringGrid->verticalScrollBar()->value();
+    AskAboutRecipeFile(DeleteRowIndex);
     DisconnectProductStringGridSelectCell();
     m_products->Remove(DeleteRowIndex);
     if (selectCellConnected)

@@ -74,6 +74,7 @@ void TFendaroMainForm::ChangeLanguage() {
     CalculateCaloriesOfMaintainYourWeight();
     CalculateTotalCalories();
     ApplyMainMenuTexts();
+    ApplyRecipeTexts();
 }
 
 void TFendaroMainForm::ApplyInterfaceTexts() {

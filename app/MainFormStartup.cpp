@@ -77,6 +77,7 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
     SetUpAddProductPanel();
     SetUpDiary();
     SetUpMainMenu();
+    SetUpRecipes();
     ShowStartState();
     SetUpDataFolder();
     ReadIniFile();

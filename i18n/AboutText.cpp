@@ -20,21 +20,25 @@ constexpr std::array<LangText, AboutLineCount - 1> AboutTextLines{{
      "«Fendaro» позволяет добавлять новые продукты в таблицу продуктов.",
      "„Fendaro“ leidžia pridėti naujus produktus į produktų sąrašą."},
     {"Right-click the product list table to open its pop-up menu: “Edit product”, “Delete selected "
-     "product”, “Add new product”.",
+     "product”, “Add new product”, “Edit recipe…” (of a product saved as a recipe).",
      "Щёлкните правой кнопкой мыши по таблице продуктов, чтобы открыть её контекстное меню: "
-     "«Редактировать продукт», «Удалить выбранный продукт», «Добавить новый продукт».",
+     "«Редактировать продукт», «Удалить выбранный продукт», «Добавить новый продукт», «Редактировать "
+     "рецепт…» (у продукта, сохранённого как рецепт).",
      "Spustelėjus produktų sąrašą dešiniuoju pelės klavišu, atsiveria kontekstinis meniu: „Redaguoti "
-     "produktą“, „Ištrinti pasirinktą produktą“, „Pridėti naują produktą“."},
+     "produktą“, „Ištrinti pasirinktą produktą“, „Pridėti naują produktą“, „Redaguoti receptą…“ (produkto, "
+     "išsaugoto kaip receptas)."},
     {"The second table, which shows the selected products, has a pop-up menu of its own, opened the same "
      "way: “Add product list which was saved earlier” (load from a file), “Save current list of selected "
-     "products” (save to a file), “Undo”, “Redo” and “History”.",
+     "products” (save to a file), “Undo”, “Redo”, “History” and “Save as recipe…” (the list as a product of "
+     "its own).",
      "У второй таблицы, в которой показаны выбранные продукты, есть своё контекстное меню, которое "
      "открывается так же: «Добавить ранее сохранённый список выбранных продуктов» (загрузить из файла), "
-     "«Сохранить текущий список выбранных продуктов» (сохранить в файл), «Отменить», «Повторить» и "
-     "«История».",
+     "«Сохранить текущий список выбранных продуктов» (сохранить в файл), «Отменить», «Повторить», "
+     "«История» и «Сохранить как рецепт…» (список как отдельный продукт).",
      "Antroji lentelė, kurioje yra pasirinktų produktų sąrašas, turi savo kontekstinį meniu, kuris "
      "atveriamas taip pat: „Pridėti anksčiau išsaugotą produktų sąrašą“ (įkelti iš failo), „Išsaugoti "
-     "dabartinį pasirinktų produktų sąrašą“ (išsaugoti į failą), „Atšaukti“, „Pakartoti“ ir „Istorija“."},
+     "dabartinį pasirinktų produktų sąrašą“ (išsaugoti į failą), „Atšaukti“, „Pakartoti“, „Istorija“ ir "
+     "„Išsaugoti kaip receptą…“ (sąrašas kaip atskiras produktas)."},
     {"Keys: Ctrl+F quick search; F3 and Shift+F3 next and previous product; Enter goes on to the weight and "
      "adds the product; Ctrl+S saves and Ctrl+O appends a list; Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y "
      "redoes; Delete removes the chosen row of the list; Shift+F10 opens a table’s menu; F10 opens the "

@@ -29,8 +29,8 @@ const std::array<std::array<const char*, 7>, 3> ExpectedLines{{
         "“Fendaro” counts the calories of your food and compares them with your daily energy need, calculated from your age, gender, height, weight and physical activity level.",
         "",
         "“Fendaro” lets you add new products to the product list table.",
-        "Right-click the product list table to open its pop-up menu: “Edit product”, “Delete selected product”, “Add new product”.",
-        "The second table, which shows the selected products, has a pop-up menu of its own, opened the same way: “Add product list which was saved earlier” (load from a file), “Save current list of selected products” (save to a file), “Undo”, “Redo” and “History”.",
+        "Right-click the product list table to open its pop-up menu: “Edit product”, “Delete selected product”, “Add new product”, “Edit recipe…” (of a product saved as a recipe).",
+        "The second table, which shows the selected products, has a pop-up menu of its own, opened the same way: “Add product list which was saved earlier” (load from a file), “Save current list of selected products” (save to a file), “Undo”, “Redo”, “History” and “Save as recipe…” (the list as a product of its own).",
         "Keys: Ctrl+F quick search; F3 and Shift+F3 next and previous product; Enter goes on to the weight and adds the product; Ctrl+S saves and Ctrl+O appends a list; Ctrl+Z undoes, Ctrl+Shift+Z or Ctrl+Y redoes; Delete removes the chosen row of the list; Shift+F10 opens a table’s menu; F10 opens the window’s menu (☰), Ctrl+H the history; Esc closes a panel.",
     }},
     {{
@@ -38,8 +38,8 @@ const std::array<std::array<const char*, 7>, 3> ExpectedLines{{
         "«Fendaro» считает калории вашего питания и сравнивает их с дневной потребностью в энергии, рассчитанной по вашему возрасту, полу, росту, весу и уровню физической активности.",
         "",
         "«Fendaro» позволяет добавлять новые продукты в таблицу продуктов.",
-        "Щёлкните правой кнопкой мыши по таблице продуктов, чтобы открыть её контекстное меню: «Редактировать продукт», «Удалить выбранный продукт», «Добавить новый продукт».",
-        "У второй таблицы, в которой показаны выбранные продукты, есть своё контекстное меню, которое открывается так же: «Добавить ранее сохранённый список выбранных продуктов» (загрузить из файла), «Сохранить текущий список выбранных продуктов» (сохранить в файл), «Отменить», «Повторить» и «История».",
+        "Щёлкните правой кнопкой мыши по таблице продуктов, чтобы открыть её контекстное меню: «Редактировать продукт», «Удалить выбранный продукт», «Добавить новый продукт», «Редактировать рецепт…» (у продукта, сохранённого как рецепт).",
+        "У второй таблицы, в которой показаны выбранные продукты, есть своё контекстное меню, которое открывается так же: «Добавить ранее сохранённый список выбранных продуктов» (загрузить из файла), «Сохранить текущий список выбранных продуктов» (сохранить в файл), «Отменить», «Повторить», «История» и «Сохранить как рецепт…» (список как отдельный продукт).",
         "Клавиши: Ctrl+F — быстрый поиск; F3 и Shift+F3 — следующий и предыдущий продукт; Enter переходит к весу и добавляет продукт; Ctrl+S сохраняет, Ctrl+O добавляет список; Ctrl+Z отменяет, Ctrl+Shift+Z или Ctrl+Y повторяет; Delete удаляет выбранную строку списка; Shift+F10 открывает меню таблицы; F10 — меню окна (☰), Ctrl+H — история; Esc закрывает панель.",
     }},
     {{
@@ -47,8 +47,8 @@ const std::array<std::array<const char*, 7>, 3> ExpectedLines{{
         "„Fendaro“ skaičiuoja jūsų maisto kalorijas ir lygina jas su dienos energijos poreikiu, apskaičiuotu pagal jūsų amžių, lytį, ūgį, svorį ir fizinio aktyvumo lygį.",
         "",
         "„Fendaro“ leidžia pridėti naujus produktus į produktų sąrašą.",
-        "Spustelėjus produktų sąrašą dešiniuoju pelės klavišu, atsiveria kontekstinis meniu: „Redaguoti produktą“, „Ištrinti pasirinktą produktą“, „Pridėti naują produktą“.",
-        "Antroji lentelė, kurioje yra pasirinktų produktų sąrašas, turi savo kontekstinį meniu, kuris atveriamas taip pat: „Pridėti anksčiau išsaugotą produktų sąrašą“ (įkelti iš failo), „Išsaugoti dabartinį pasirinktų produktų sąrašą“ (išsaugoti į failą), „Atšaukti“, „Pakartoti“ ir „Istorija“.",
+        "Spustelėjus produktų sąrašą dešiniuoju pelės klavišu, atsiveria kontekstinis meniu: „Redaguoti produktą“, „Ištrinti pasirinktą produktą“, „Pridėti naują produktą“, „Redaguoti receptą…“ (produkto, išsaugoto kaip receptas).",
+        "Antroji lentelė, kurioje yra pasirinktų produktų sąrašas, turi savo kontekstinį meniu, kuris atveriamas taip pat: „Pridėti anksčiau išsaugotą produktų sąrašą“ (įkelti iš failo), „Išsaugoti dabartinį pasirinktų produktų sąrašą“ (išsaugoti į failą), „Atšaukti“, „Pakartoti“, „Istorija“ ir „Išsaugoti kaip receptą…“ (sąrašas kaip atskiras produktas).",
         "Klavišai: Ctrl+F – greita paieška; F3 ir Shift+F3 – kitas ir ankstesnis produktas; Enter pereina prie svorio ir prideda produktą; Ctrl+S išsaugo, Ctrl+O prideda sąrašą; Ctrl+Z atšaukia, Ctrl+Shift+Z arba Ctrl+Y pakartoja; Delete pašalina pasirinktą sąrašo eilutę; Shift+F10 atveria lentelės meniu; F10 – lango meniu (☰), Ctrl+H – istorija; Esc uždaro skydelį.",
     }},
 }};

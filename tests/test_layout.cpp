@@ -387,7 +387,8 @@ private slots:
                                   << QStringLiteral("PopupMenuProductStringGrid")
                                   << QStringList{QStringLiteral("Edit product"),
                                                  QStringLiteral("Delete selected product"),
-                                                 QStringLiteral("Add new product")};
+                                                 QStringLiteral("Add new product"),
+                                                 QStringLiteral("Edit recipe…")};
         QTest::newRow("meal list") << QStringLiteral("SelectedProductstListStringGrid")
                                    << QStringLiteral("PopupMenuSelectedProductstListStringGrid")
                                    << QStringList{QStringLiteral("Add product list which was saved earlier"),
@@ -396,7 +397,9 @@ private slots:
                                                   QStringLiteral("Undo"),
                                                   QStringLiteral("Redo"),
                                                   QString(),
-                                                  QStringLiteral("History")};
+                                                  QStringLiteral("History"),
+                                                  QString(),
+                                                  QStringLiteral("Save as recipe…")};
     }
     void contextMenusOfBothGrids() {
         QFETCH(QString, grid);

@@ -15,6 +15,7 @@
 #include "InterfaceTexts.h"
 #include "MealTexts.h"
 #include "ProductTableTexts.h"
+#include "RecipeTexts.h"
 #include "SearchTexts.h"
 
 #include <QRegularExpression>
@@ -182,6 +183,35 @@ std::vector<std::pair<QString, LangText>> AllTexts() {
                                      {"ConflictTexts::HistoryTip", ConflictTexts::HistoryTip}})
         add(name, text);
 
+    add("Recipe.SaveAsRecipeItem", RecipeTexts::SaveAsRecipeItem);
+    add("Recipe.EditRecipeItem", RecipeTexts::EditRecipeItem);
+    add("Recipe.NewRecipeTitle", RecipeTexts::NewRecipeTitle);
+    add("Recipe.EditRecipeTitle", RecipeTexts::EditRecipeTitle);
+    add("Recipe.NameLabel", RecipeTexts::NameLabel);
+    add("Recipe.CookedLabel", RecipeTexts::CookedLabel);
+    add("Recipe.CookedHint", RecipeTexts::CookedHint);
+    add("Recipe.ServingsLabel", RecipeTexts::ServingsLabel);
+    add("Recipe.IngredientsLabel", RecipeTexts::IngredientsLabel);
+    add("Recipe.IngredientColumn", RecipeTexts::IngredientColumn);
+    add("Recipe.GramsColumn", RecipeTexts::GramsColumn);
+    add("Recipe.KcalColumn", RecipeTexts::KcalColumn);
+    add("Recipe.RemoveButton", RecipeTexts::RemoveButton);
+    add("Recipe.ProductToAddLabel", RecipeTexts::ProductToAddLabel);
+    add("Recipe.GramsToAddLabel", RecipeTexts::GramsToAddLabel);
+    add("Recipe.AddButton", RecipeTexts::AddButton);
+    add("Recipe.SaveButton", RecipeTexts::SaveButton);
+    add("Recipe.CancelButton", RecipeTexts::CancelButton);
+    add("Recipe.ServingWord", RecipeTexts::ServingWord);
+    add("Recipe.EmptyMealListMessage", RecipeTexts::EmptyMealListMessage);
+    add("Recipe.NoNameMessage", RecipeTexts::NoNameMessage);
+    add("Recipe.NoIngredientsMessage", RecipeTexts::NoIngredientsMessage);
+    add("Recipe.NoWeightMessage", RecipeTexts::NoWeightMessage);
+    add("Recipe.UnknownProductMessage", RecipeTexts::UnknownProductMessage);
+    add("Recipe.CannotWriteMessage", RecipeTexts::CannotWriteMessage);
+    add("Recipe.CannotReadMessage", RecipeTexts::CannotReadMessage);
+    add("Recipe.ProductGoneMessage", RecipeTexts::ProductGoneMessage);
+    add("Recipe.CannotDeleteMessage", RecipeTexts::CannotDeleteMessage);
+    add("Recipe.DeleteFileQuestion", RecipeTexts::DeleteFileQuestion);
     return all;
 }
 
