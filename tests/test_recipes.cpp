@@ -339,6 +339,9 @@ private slots:
         QVERIFY(
             TextFile::ReadBytes(form.Meals().DiaryFolder() + u'/' + Diary::DayFileName(loggedDay), dayAfter));
         QCOMPARE(dayAfter, dayBefore);
+        // The edited product is what the table file keeps.
+        const QByteArray stored = f.DataFileAfterClosing(QStringLiteral("Fendaro_en.txt"));
+        QVERIFY2(stored.contains("\nPorridge;154;6.13;"), stored.constData());
     }
 
     // A rename in place keeps the link: the recipe opens under the new name and saving
