@@ -7,11 +7,18 @@ int StringGridModel::rowCount(const QModelIndex& parent) const {
 }
 
 int StringGridModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : ShownColumns();
+    return parent.isValid() ? 0 : ShownColumns() + DerivedColumnCount();
 }
 
 QVariant StringGridModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || !Valid(index.column(), index.row()))
+    if (!index.isValid())
+        return QVariant();
+    if (const int d = DerivedIndex(index.column()); d >= 0) {
+        const DerivedColumn& column = m_derived[size_t(d)].Column;
+        return index.row() >= 0 && index.row() < RowCount() && column.Data ? column.Data(index.row(), role)
+                                                                           : QVariant();
+    }
+    if (!Valid(index.column(), index.row()))
         return QVariant();
     if (role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::AccessibleTextRole)
         return Cell(index.column(), index.row());
@@ -19,10 +26,10 @@ QVariant StringGridModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal && section >= 0 && section < ShownColumns()) {
+    if (orientation == Qt::Horizontal && section >= 0 && section < columnCount()) {
         // A caption wider than its column keeps its start in view, and the whole text is in the tooltip.
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == Qt::ToolTipRole)
-            return m_headers[size_t(section)];
+            return Header(section);
         if (role == Qt::TextAlignmentRole)
             return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
         return QVariant();
@@ -36,13 +43,22 @@ Qt::ItemFlags StringGridModel::flags(const QModelIndex& index) const {
     if (!index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (m_editable)
+    const int d = DerivedIndex(index.column());
+    if (m_editable && (d < 0 || m_derived[size_t(d)].Column.SetText))
         f |= Qt::ItemIsEditable;
     return f;
 }
 
 bool StringGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || role != Qt::EditRole || !m_editable || !Valid(index.column(), index.row()))
+    if (!index.isValid() || role != Qt::EditRole || !m_editable)
+        return false;
+    if (const int d = DerivedIndex(index.column()); d >= 0) {
+        // The owner rewrites the source cell, which tells the change.
+        const DerivedColumn& column = m_derived[size_t(d)].Column;
+        return index.row() >= 0 && index.row() < RowCount() && column.SetText &&
+               column.SetText(index.row(), value.toString());
+    }
+    if (!Valid(index.column(), index.row()))
         return false;
     // Told as any change of a cell is (dataChanged): the owner follows that one signal.
     SetCell(index.column(), index.row(), value.toString());
@@ -116,8 +132,39 @@ void StringGridModel::SetCell(int column, int row, const QString& text) {
     if (!m_table.IsComputed(column, row) && m_table.View(column, row) == text)
         return;
     m_table.SetText(column, row, text);
+    if (column >= ShownColumns() && !m_derived.empty()) {
+        TellDerivedOf(column, row);
+        return;
+    }
     const QModelIndex i = index(row, column);
     emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
+}
+
+void StringGridModel::TellDerivedOf(int sourceColumn, int row) {
+    int first = -1, last = -1;
+    for (size_t d = 0; d < m_derived.size(); ++d)
+        if (m_derived[d].Column.SourceColumn == sourceColumn) {
+            if (first < 0)
+                first = int(d);
+            last = int(d);
+        }
+    if (first < 0)
+        return;
+    const int shown = ShownColumns();
+    emit dataChanged(index(row, shown + first), index(row, shown + last), {Qt::DisplayRole, Qt::EditRole});
+}
+
+int StringGridModel::AddDerivedColumn(DerivedColumn column, const QString& header) {
+    const int at = columnCount();
+    beginInsertColumns(QModelIndex(), at, at);
+    m_derived.push_back({std::move(column), header});
+    endInsertColumns();
+    return at;
+}
+
+int StringGridModel::DerivedIndex(int column) const {
+    const int d = column - ShownColumns();
+    return d >= 0 && d < DerivedColumnCount() ? d : -1;
 }
 
 void StringGridModel::SetAllCells(std::vector<QString> cells) {
@@ -161,13 +208,18 @@ void StringGridModel::SetComputedColumn(int column, int sourceColumn, TextTable:
 }
 
 QString StringGridModel::Header(int column) const {
+    if (const int d = DerivedIndex(column); d >= 0)
+        return m_derived[size_t(d)].Header;
     return column >= 0 && column < ColumnCount() ? m_headers[size_t(column)] : QString();
 }
 
 void StringGridModel::SetHeader(int column, const QString& text) {
-    if (column < 0 || column >= ColumnCount())
+    if (const int d = DerivedIndex(column); d >= 0)
+        m_derived[size_t(d)].Header = text;
+    else if (column >= 0 && column < ColumnCount())
+        m_headers[size_t(column)] = text;
+    else
         return;
-    m_headers[size_t(column)] = text;
     emit headerDataChanged(Qt::Horizontal, column, column);
 }
 

@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 // Rows of text cells in one compact table; the view asks only for what it
@@ -62,6 +63,22 @@ public:
     // The cells as stored, for writing them to a file.
     const TextTable& Table() const { return m_table; }
 
+    // A column made from a kept cell of each row only when a view asks for it (a product's
+    // nutrient read from its line's tail), so a million rows cost nothing until painted.
+    // Derived columns follow the shown ones; a change of the source cell is told as a
+    // change of the row's derived cells.
+    struct DerivedColumn {
+        int SourceColumn = -1;
+        std::function<QVariant(int row, int role)> Data;
+        // Takes an edit in place; false when the row cannot take it. Empty: read-only.
+        std::function<bool(int row, const QString& text)> SetText;
+    };
+    // The new column's index as views number it.
+    int AddDerivedColumn(DerivedColumn column, const QString& header = QString());
+    int DerivedColumnCount() const { return int(m_derived.size()); }
+    bool IsDerived(int column) const { return DerivedIndex(column) >= 0; }
+
+    // Headers of the shown and derived columns, numbered as views number them.
     QString Header(int column) const;
     void SetHeader(int column, const QString& text);
 
@@ -70,6 +87,16 @@ public:
 
 private:
     bool Valid(int column, int row) const;
+    // Index into m_derived of a column as views number it; -1 for any other column.
+    int DerivedIndex(int column) const;
+    // The views' derived cells of a row whose kept cell in this column changed.
+    void TellDerivedOf(int sourceColumn, int row);
+
+    struct Derived {
+        DerivedColumn Column;
+        QString Header;
+    };
+    std::vector<Derived> m_derived;
 
     bool m_editable = false;
     int m_shownColumns = -1;

@@ -104,6 +104,76 @@ private slots:
         QCOMPARE(removed.size(), 1);
         QCOMPARE(inserted.size(), 2);
     }
+
+    // Columns derived from a kept cell: made only for the rows a view asks about, edited
+    // through their owner, and told as changed whenever their source cell changes.
+    void derivedColumnsFollowTheirSource() {
+        StringGridModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        for (int c = 0; c < 3; ++c)
+            model.AddColumn();
+        model.SetShownColumns(2); // column 2 is kept, never shown
+        model.AppendRows({{QStringLiteral("Apple"), QStringLiteral("52"), QStringLiteral("2.4")},
+                          {QStringLiteral("Bread"), QStringLiteral("250"), QString()}});
+        QList<int> asked;
+        StringGridModel::DerivedColumn column;
+        column.SourceColumn = 2;
+        column.Data = [&](int row, int role) -> QVariant {
+            if (role != Qt::DisplayRole)
+                return QVariant();
+            asked.append(row);
+            const QString kept = model.Cell(2, row);
+            return kept.isEmpty() ? QStringLiteral("?") : kept + QStringLiteral(" g");
+        };
+        column.SetText = [&](int row, const QString& text) {
+            if (text == u"refused")
+                return false;
+            model.SetCell(2, row, text);
+            return true;
+        };
+        QSignalSpy inserted(&model, &QAbstractItemModel::columnsInserted);
+        QCOMPARE(model.AddDerivedColumn(column, QStringLiteral("Fibre")), 2);
+        QCOMPARE(inserted.size(), 1);
+        QCOMPARE(model.columnCount(), 3);
+        QVERIFY(asked.isEmpty()); // nothing made for rows nobody asked about
+        QCOMPARE(model.index(1, 2).data().toString(), QStringLiteral("?"));
+        QCOMPARE(asked, QList<int>{1});
+        QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("Fibre"));
+        model.SetHeader(2, QStringLiteral("Fibre, g"));
+        QCOMPARE(model.Header(2), QStringLiteral("Fibre, g"));
+
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        model.SetCell(2, 0, QStringLiteral("3"));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.at(0).at(0).toModelIndex(), model.index(0, 2));
+        QCOMPARE(model.index(0, 2).data().toString(), QStringLiteral("3 g"));
+
+        // An edit goes to the owner; what it refuses changes nothing.
+        QVERIFY(!model.setData(model.index(0, 2), QStringLiteral("5"))); // not editable yet
+        model.SetEditable(true);
+        QVERIFY(model.flags(model.index(0, 2)) & Qt::ItemIsEditable);
+        QVERIFY(model.setData(model.index(1, 2), QStringLiteral("5")));
+        QCOMPARE(model.Cell(2, 1), QStringLiteral("5"));
+        QCOMPARE(changed.size(), 2);
+        QVERIFY(!model.setData(model.index(1, 2), QStringLiteral("refused")));
+        QCOMPARE(model.Cell(2, 1), QStringLiteral("5"));
+        QCOMPARE(changed.size(), 2);
+        // The shown columns keep their own cells.
+        QVERIFY(model.setData(model.index(1, 1), QStringLiteral("260")));
+        QCOMPARE(model.Cell(1, 1), QStringLiteral("260"));
+        QCOMPARE(model.Cell(2, 1), QStringLiteral("5"));
+
+        // A column without an edit of its own is read-only.
+        StringGridModel::DerivedColumn readOnly;
+        readOnly.SourceColumn = 2;
+        readOnly.Data = [](int, int) { return QVariant(); };
+        QCOMPARE(model.AddDerivedColumn(readOnly), 3);
+        QVERIFY(!(model.flags(model.index(0, 3)) & Qt::ItemIsEditable));
+        QVERIFY(!model.setData(model.index(0, 3), QStringLiteral("1")));
+        model.SetCell(2, 1, QStringLiteral("6"));
+        QCOMPARE(changed.last().at(0).toModelIndex(), model.index(1, 2));
+        QCOMPARE(changed.last().at(1).toModelIndex(), model.index(1, 3));
+    }
 };
 
 QTEST_MAIN(TestGridModel)
