@@ -393,6 +393,10 @@ private:
     void ShowNoProductFound();
     bool m_editRefused = false; // the edited text was refused; its message is still to come
     ProductCatalogue* m_products = nullptr;
+    // Fibre, sugar, saturated fat and salt from each line's tail: shown with the full details,
+    // after the carbohydrate, in the current language's words.
+    void ShowNutrientColumns();
+    int m_nutrientColumn = -1; // the first of the four
     // -- end catalogue and search section --
 
     // -- menu section (MainFormMenu.cpp) --

@@ -6,6 +6,8 @@
 #include "Dialogs.h"
 #include "Edit.h"
 #include "EnergyTexts.h"
+#include "ExtraNutrientTexts.h"
+#include "ExtraNutrients.h"
 #include "FendaroMainForm.h"
 #include "InterfaceLanguage.h"
 #include "NumberText.h"
@@ -18,43 +20,75 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 void TFendaroMainForm::SetUpCatalogueEditing() {
+    m_nutrientColumn = ExtraNutrients::AddColumns(*m_products, [this] { return Language(); });
     // The delegate refuses text the table file cannot hold; the grid reports the end of
     // every edit, committed or not, which is the table's end-of-edit event.
     auto* delegate = new ProductCellDelegate(ProductStringGrid);
     ProductStringGrid->setItemDelegate(delegate);
-    // Which refusal the message is to tell: a number column's range, or the characters.
-    auto outOfBounds = std::make_shared<std::optional<Bounds::Quantity>>();
-    connect(delegate, &ProductCellDelegate::Refused, this, [this, outOfBounds] {
+    QList<int> nutrientColumns;
+    for (int n = 0; n < ExtraNutrients::Count; ++n)
+        nutrientColumns.append(m_nutrientColumn + n);
+    delegate->SetOptionalNumberColumns(nutrientColumns);
+    // The message of the refusal, made once the editor has closed.
+    auto refusal = std::make_shared<std::function<QString()>>();
+    const auto refuse = [this, refusal](std::function<QString()> message) {
         m_editRefused = true;
-        outOfBounds->reset();
+        *refusal = std::move(message);
+    };
+    connect(delegate, &ProductCellDelegate::Refused, this, [this, refuse] {
+        refuse([this] { return CatalogueTexts::ForbiddenCharactersMessage(Language()); });
     });
-    connect(delegate, &ProductCellDelegate::OutOfBounds, this, [this, outOfBounds](int column, int) {
-        m_editRefused = true;
-        *outOfBounds =
+    connect(delegate, &ProductCellDelegate::OutOfBounds, this, [this, refuse](int column, int) {
+        const Bounds::Quantity quantity =
             column == ProductTable::Kcal ? Bounds::Quantity::KcalPer100g : Bounds::Quantity::NutrientPer100g;
+        refuse([this, quantity] { return BoundsTexts::OutOfRangeMessage(quantity, Language()); });
     });
+    connect(delegate, &ProductCellDelegate::NotANumber, this,
+            [this, refuse] { refuse([this] { return ExtraNutrientTexts::NotANumberMessage(Language()); }); });
+    connect(delegate, &ProductCellDelegate::NotKept, this,
+            [this, refuse] { refuse([this] { return ExtraNutrientTexts::OtherFormMessage(Language()); }); });
     connect(ProductStringGrid, &StringGrid::EditingDone, this,
             [this](int column, int row) { ProductStringGridEditingDone(ProductStringGrid, column, row); });
-    connect(ProductStringGrid, &StringGrid::EditorClosed, this, [this, outOfBounds] {
+    connect(ProductStringGrid, &StringGrid::EditorClosed, this, [this, refusal] {
         // Shown only now: a modal box while the editor is still open would pull the focus
         // from under it.
         if (!m_editRefused)
             return;
         m_editRefused = false;
-        if (!m_language->Known())
+        if (!m_language->Known() || !*refusal)
             return;
-        Dlg().Message(*outOfBounds ? BoundsTexts::OutOfRangeMessage(**outOfBounds, Language())
-                                   : CatalogueTexts::ForbiddenCharactersMessage(Language()));
+        Dlg().Message((*refusal)());
     });
+}
+
+void TFendaroMainForm::ShowNutrientColumns() {
+    if (m_nutrientColumn < 0)
+        return;
+    QHeaderView* header = ProductStringGrid->horizontalHeader();
+    // They follow the other nutrients: shown and hidden with them, placed after the carbohydrate.
+    const bool hidden = ProductStringGrid->isColumnHidden(ProductTable::Kcal);
+    for (int n = 0; n < ExtraNutrients::Count; ++n) {
+        const int column = m_nutrientColumn + n;
+        const int place = header->visualIndex(ProductTable::Carbohydrate) + 1 + n;
+        if (header->visualIndex(column) != place)
+            header->moveSection(header->visualIndex(column), place);
+        if (m_language->Known())
+            ProductStringGrid->Model()->SetHeader(column, ExtraNutrientTexts::Headings[n](Language()));
+        ProductStringGrid->setColumnHidden(column, hidden);
+        if (!hidden)
+            ProductStringGrid->setColumnWidth(column, DesignColumnWidth(ProductStringGrid, column, 100));
+    }
 }
 
 void TFendaroMainForm::MenuItemAddNewProductClick(QObject*) {

@@ -178,6 +178,7 @@ void TFendaroMainForm::SizeFixedColumns() {
         if (!ProductStringGrid->isColumnHidden(c))
             ProductStringGrid->setColumnWidth(
                 c, DesignColumnWidth(ProductStringGrid, c, c == ProductTable::PerDay ? 200 : 100));
+    ShowNutrientColumns();
     const int mealWidths[MealList::CalFileFields] = {250, 100, 100, 0, 100};
     for (int c = 0; c < MealList::CalFileFields; ++c)
         if (mealWidths[c] > 0)

@@ -44,7 +44,10 @@ public:
         const QAbstractItemModel* model = m_view->model();
         if (m_row < 0)
             return model->headerData(m_column, Qt::Horizontal).toString();
-        return model->data(model->index(m_row, m_column)).toString();
+        // A cell may say in words what it shows as a mark (an unknown value's dash).
+        const QModelIndex index = model->index(m_row, m_column);
+        const QVariant spoken = model->data(index, Qt::AccessibleTextRole);
+        return spoken.isValid() ? spoken.toString() : model->data(index).toString();
     }
     void setText(QAccessible::Text, const QString&) override {}
 

@@ -211,12 +211,15 @@ private slots:
         QCOMPARE(grid->child(4)->text(QAccessible::Name), QStringLiteral("Bread"));
         QCOMPARE(table->cellAt(1, 1)->tableCellInterface()->columnHeaderCells().value(0), grid->child(1));
 
-        // Full details show every nutrient, and the reader gets them all.
+        // Full details show every nutrient, and the reader gets them all in the order shown;
+        // an unknown value is said as a word.
         QTest::mouseClick(form.Controls().KgKcalSwitch, Qt::LeftButton);
-        QCOMPARE(table->columnCount(), 6);
-        QCOMPARE(ToldRow(table, 0).mid(0, 5),
-                 QStringList({QStringLiteral("Apple"), QStringLiteral("52"), QStringLiteral("0.3"),
-                              QStringLiteral("0.2"), QStringLiteral("13.8")}));
+        QCOMPARE(table->columnCount(), 10);
+        const QString unknown = QStringLiteral("unknown");
+        QCOMPARE(
+            ToldRow(table, 0).mid(0, 9),
+            QStringList({QStringLiteral("Apple"), QStringLiteral("52"), QStringLiteral("0.3"),
+                         QStringLiteral("0.2"), QStringLiteral("13.8"), unknown, unknown, unknown, unknown}));
         QTest::mouseClick(form.Controls().KgKcalSwitch, Qt::LeftButton);
         QCOMPARE(table->columnCount(), 2);
 
