@@ -7,6 +7,8 @@
 #include "Dialogs.h"
 #include "Edit.h"
 #include "EnergyTexts.h"
+#include "ExtraNutrientTexts.h"
+#include "ExtraNutrients.h"
 #include "InterfaceLanguage.h"
 #include "NumberText.h"
 #include "PersonalData.h"
@@ -15,8 +17,10 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 
+#include <optional>
 #include <utility>
 
 AddProductPanel::AddProductPanel(const Controls& controls, ProductCatalogue& products,
@@ -44,6 +48,28 @@ AddProductPanel::AddProductPanel(const Controls& controls, ProductCatalogue& pro
         field->SetKeyDownHandler([field](quint16& key, QChar& keyChar, Qt::KeyboardModifiers) {
             field->DecimalKeyDown(key, keyChar, {});
         });
+    // The optional ones take the same characters; Enter moves on as from the kcal, and from
+    // the last one adds the product as from the grams.
+    for (size_t n = 0; n < c.Nutrients.size(); ++n) {
+        Edit* field = c.Nutrients[n];
+        field->SetFilterChar(QStringLiteral("0123456789."));
+        Edit* next = n + 1 < c.Nutrients.size() ? c.Nutrients[n + 1] : nullptr;
+        field->SetKeyDownHandler([this, field, next](quint16& key, QChar& keyChar, Qt::KeyboardModifiers) {
+            field->DecimalKeyDown(key, keyChar, [this, next] {
+                if (next)
+                    m_focus(next);
+                else
+                    AddNewProductButtonClick();
+            });
+        });
+    }
+}
+
+void AddProductPanel::ApplyTexts() {
+    if (!m_language.Known())
+        return;
+    for (size_t n = 0; n < m_controls.NutrientLabels.size(); ++n)
+        m_controls.NutrientLabels[n]->setText(ExtraNutrientTexts::Headings[n](Language()));
 }
 
 int AddProductPanel::Language() const {
@@ -100,6 +126,21 @@ void AddProductPanel::AddNewProductButtonClick() {
             return;
         }
     }
+    // The optional nutrients: empty is unknown, anything else a number in the nutrients' range.
+    ProductExtras::Extras extras;
+    for (size_t n = 0; n < c.Nutrients.size(); ++n) {
+        std::optional<double>& value = ExtraNutrients::Value(extras, ExtraNutrients::Nutrient(n));
+        const ExtraNutrients::Typed read = ExtraNutrients::Read(c.Nutrients[n]->text(), value);
+        if (read == ExtraNutrients::Typed::NotANumber || read == ExtraNutrients::Typed::OutOfRange) {
+            if (m_language.Known())
+                m_dialogs.Message(
+                    read == ExtraNutrients::Typed::NotANumber
+                        ? ExtraNutrientTexts::NotANumberMessage(Language())
+                        : BoundsTexts::OutOfRangeMessage(Bounds::Quantity::NutrientPer100g, Language()));
+            m_focus(c.Nutrients[n]);
+            return;
+        }
+    }
     const Catalogue::KcalPer100g kcal =
         Catalogue::KcalPer100gOf(c.AddNewProductkcalEdit->text(), c.AddNewProductGramsEdit->text());
     if (kcal.Status != Catalogue::KcalStatus::Ok) {
@@ -116,7 +157,7 @@ void AddProductPanel::AddNewProductButtonClick() {
         return;
     }
 
-    QStringList cells(ProductTable::ColumnCount);
+    QStringList cells(ProductTable::StoredColumnCount);
     cells[ProductTable::Name] = name;
     cells[ProductTable::Kcal] = NumberText::FloatToText(kcal.Value);
     cells[ProductTable::Protein] = nutrients[0];
@@ -125,6 +166,7 @@ void AddProductPanel::AddNewProductButtonClick() {
     const double kcalPer100g = NumberText::TextToFloat(cells[ProductTable::Kcal], 0);
     if (const auto words = EnergyTexts::PerDayWordsFor(Language()))
         cells[ProductTable::PerDay] = m_personal.PerDayText(kcalPer100g, *words);
+    cells[ProductTable::TailColumn] = ProductExtras::Format(extras);
     const int row = m_products.Append(cells);
     Clear();
     Hide();

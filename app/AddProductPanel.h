@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QSize>
 
+#include <array>
 #include <functional>
 
 class Dialogs;
@@ -10,6 +12,7 @@ class InterfaceLanguage;
 class PersonalData;
 class ProductCatalogue;
 class QFrame;
+class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -31,7 +34,13 @@ public:
         Edit* CarbohydrateEdit = nullptr;
         QPushButton* AddNewProductButton = nullptr;
         QPushButton* CancelAddProductButton = nullptr;
+        // Fibre, sugar, saturated fat and salt (ExtraNutrients' order), optional, and their captions.
+        std::array<Edit*, 4> Nutrients{};
+        std::array<QLabel*, 4> NutrientLabels{};
     };
+    // The panel's size in the layout's units.
+    static constexpr QSize DesignSize{609, 185};
+
     // focus moves the keyboard focus unless the device is a phone, and says whether it did;
     // afterClose is where the keyboard goes when the panel closes with it.
     AddProductPanel(const Controls& controls, ProductCatalogue& products, const PersonalData& personal,
@@ -44,6 +53,8 @@ public:
     void Clear();
     // Esc on the panel: as its Cancel button.
     void Close() { CancelAddProductButtonClick(); }
+    // The captions of the optional nutrients in the current language.
+    void ApplyTexts();
 
 signals:
     // A product was appended as this row, and the panel closed.

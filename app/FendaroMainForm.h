@@ -151,6 +151,15 @@ struct MainFormControls {
     QLabel* FatLabel = nullptr;
     QLabel* CarbohydrateLabel = nullptr;
     QPushButton* CancelAddProductButton = nullptr;
+    // Its optional fibre, sugar, saturated fat and salt.
+    Edit* FibreEdit = nullptr;
+    Edit* SugarEdit = nullptr;
+    Edit* SaturatedFatEdit = nullptr;
+    Edit* SaltEdit = nullptr;
+    QLabel* FibreLabel = nullptr;
+    QLabel* SugarLabel = nullptr;
+    QLabel* SaturatedFatLabel = nullptr;
+    QLabel* SaltLabel = nullptr;
 };
 
 // The state the window's handlers share.

@@ -73,6 +73,9 @@ void TFendaroMainForm::SetUpCatalogueEditing() {
 }
 
 void TFendaroMainForm::ShowNutrientColumns() {
+    // The panel's captions are the columns' headings, in the same language.
+    if (m_addPanel)
+        m_addPanel->ApplyTexts();
     if (m_nutrientColumn < 0)
         return;
     QHeaderView* header = ProductStringGrid->horizontalHeader();
@@ -97,8 +100,17 @@ void TFendaroMainForm::MenuItemAddNewProductClick(QObject*) {
 
 void TFendaroMainForm::SetUpAddProductPanel() {
     m_addPanel = new AddProductPanel(
-        {AddNewProductPanel, AddNewProductNameEdit, AddNewProductkcalEdit, AddNewProductGramsEdit,
-         ProteinEdit, FatEdit, CarbohydrateEdit, AddNewProductButton, CancelAddProductButton},
+        {AddNewProductPanel,
+         AddNewProductNameEdit,
+         AddNewProductkcalEdit,
+         AddNewProductGramsEdit,
+         ProteinEdit,
+         FatEdit,
+         CarbohydrateEdit,
+         AddNewProductButton,
+         CancelAddProductButton,
+         {FibreEdit, SugarEdit, SaturatedFatEdit, SaltEdit},
+         {FibreLabel, SugarLabel, SaturatedFatLabel, SaltLabel}},
         *m_products, *m_personal, *m_language, Dlg(),
         [this](QWidget* target) { return FocusUnlessPhone(target); }, ProductStringGrid, this);
     // The new product is chosen as a click on it would choose it, so the details line,

@@ -1,4 +1,5 @@
 // Window resize, panel dragging and the on-screen keyboard.
+#include "AddProductPanel.h"
 #include "AnchorLayout.h"
 #include "FendaroMainForm.h"
 #include "Geometry.h"
@@ -158,7 +159,7 @@ void TFendaroMainForm::FollowFont() {
     const QPoint panelAt = AddNewProductPanel->pos();
     AddNewProductPanel->setGeometry(
         QRect(QPoint(qRound(panelAt.x() * scale / before), qRound(panelAt.y() * scale / before)),
-              m_anchors->Scaled(QSize(609, 137))));
+              m_anchors->Scaled(AddProductPanel::DesignSize)));
     for (StringGrid* grid : {ProductStringGrid, SelectedProductstListStringGrid})
         grid->verticalHeader()->setDefaultSectionSize(qRound(21 * scale));
     if (ProductStringGrid->ColumnCount() == ProductTable::ColumnCount) {

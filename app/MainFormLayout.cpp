@@ -1,5 +1,6 @@
 // The window's controls as a declarative table: name, parent, design rectangle,
 // anchors, tab order and initial text, in drawing order within each parent.
+#include "AddProductPanel.h"
 #include "AnchorLayout.h"
 #include "Edit.h"
 #include "FendaroMainForm.h"
@@ -119,14 +120,23 @@ const LayoutEntry Layout[] = {
     {"GramsLabel", "AddNew", 128, 56, 57, 17, L | T, -1, "grams", Plain, MAKE(QLabel, GramsLabel)},
     {"AddNewProductNameEdit", "AddNew", 8, 24, 593, 25, L | T, 0, "", Plain, MAKE(Edit, AddNewProductNameEdit)},
     {"AddNewProductNameLabel", "AddNew", 8, 8, 169, 17, L | T, -1, "Product name", Plain, MAKE(QLabel, AddNewProductNameLabel)},
-    {"AddNewProductButton", "AddNew", 8, 104, 180, 25, L | T, 3, "Add new product", Plain, MAKE(QPushButton, AddNewProductButton)},
+    {"AddNewProductButton", "AddNew", 8, 152, 180, 25, L | T, 3, "Add new product", Plain, MAKE(QPushButton, AddNewProductButton)},
     {"ProteinEdit", "AddNew", 248, 72, 73, 25, L | T, 5, "", Plain, MAKE(Edit, ProteinEdit)},
     {"FatEdit", "AddNew", 334, 72, 73, 25, L | T, 6, "", Plain, MAKE(Edit, FatEdit)},
     {"CarbohydrateEdit", "AddNew", 420, 72, 73, 25, L | T, 7, "", Plain, MAKE(Edit, CarbohydrateEdit)},
     {"ProteinLabel", "AddNew", 248, 56, 80, 17, L | T, -1, "Protein, g", Plain, MAKE(QLabel, ProteinLabel)},
     {"FatLabel", "AddNew", 334, 56, 80, 17, L | T, -1, "Fat, g", Plain, MAKE(QLabel, FatLabel)},
     {"CarbohydrateLabel", "AddNew", 420, 56, 120, 17, L | T, -1, "Carbohydrate, g", Plain, MAKE(QLabel, CarbohydrateLabel)},
-    {"CancelAddProductButton", "AddNew", 196, 104, 121, 25, L | T, 4, "Cancel", Plain, MAKE(QPushButton, CancelAddProductButton)},
+    {"CancelAddProductButton", "AddNew", 196, 152, 121, 25, L | T, 4, "Cancel", Plain, MAKE(QPushButton, CancelAddProductButton)},
+    // Fibre, sugar, saturated fat and salt: optional, a row of their own above the buttons.
+    {"FibreEdit", "AddNew", 8, 120, 73, 25, L | T, 8, "", Plain, MAKE(Edit, FibreEdit)},
+    {"SugarEdit", "AddNew", 128, 120, 73, 25, L | T, 9, "", Plain, MAKE(Edit, SugarEdit)},
+    {"SaturatedFatEdit", "AddNew", 248, 120, 73, 25, L | T, 10, "", Plain, MAKE(Edit, SaturatedFatEdit)},
+    {"SaltEdit", "AddNew", 368, 120, 73, 25, L | T, 11, "", Plain, MAKE(Edit, SaltEdit)},
+    {"FibreLabel", "AddNew", 8, 104, 112, 17, L | T, -1, "Fibre, g", Plain, MAKE(QLabel, FibreLabel)},
+    {"SugarLabel", "AddNew", 128, 104, 112, 17, L | T, -1, "Sugars, g", Plain, MAKE(QLabel, SugarLabel)},
+    {"SaturatedFatLabel", "AddNew", 248, 104, 112, 17, L | T, -1, "Saturated fat, g", Plain, MAKE(QLabel, SaturatedFatLabel)},
+    {"SaltLabel", "AddNew", 368, 104, 112, 17, L | T, -1, "Salt, g", Plain, MAKE(QLabel, SaltLabel)},
 };
 // clang-format on
 
@@ -152,6 +162,10 @@ const char* const FieldLabels[][2] = {
     {"ProteinEdit", "ProteinLabel"},
     {"FatEdit", "FatLabel"},
     {"CarbohydrateEdit", "CarbohydrateLabel"},
+    {"FibreEdit", "FibreLabel"},
+    {"SugarEdit", "SugarLabel"},
+    {"SaturatedFatEdit", "SaturatedFatLabel"},
+    {"SaltEdit", "SaltLabel"},
     {"KgKcalSwitch", "FullDetailsLabel"},
 };
 
@@ -160,7 +174,7 @@ QSize DesignSizeOf(const char* parent) {
     if (qstrcmp(parent, "BMR") == 0)
         return QSize(609, 177);
     if (qstrcmp(parent, "AddNew") == 0)
-        return QSize(609, 137);
+        return AddProductPanel::DesignSize;
     if (qstrcmp(parent, "Gender") == 0)
         return QSize(193, 49);
     return QSize(671, 700);
@@ -206,7 +220,7 @@ void TFendaroMainForm::BuildLayout() {
     CalculateBMRPanel->setGeometry(m_anchors->Scaled(QRect(16, 64, 609, 177)));
     AddNewProductPanel = new QFrame(this);
     AddNewProductPanel->setObjectName(QStringLiteral("AddNewProductPanel"));
-    AddNewProductPanel->setGeometry(m_anchors->Scaled(QRect(8, 184, 609, 137)));
+    AddNewProductPanel->setGeometry(m_anchors->Scaled(QRect(QPoint(8, 184), AddProductPanel::DesignSize)));
     for (QFrame* panel : {CalculateBMRPanel, AddNewProductPanel}) {
         panel->setFrameShape(QFrame::StyledPanel);
         panel->setAutoFillBackground(true);

@@ -97,14 +97,22 @@ const Place Places[] = {
     {"GramsLabel", "AddNewProductPanel", 128, 56, 57, 17},
     {"AddNewProductNameEdit", "AddNewProductPanel", 8, 24, 593, 25},
     {"AddNewProductNameLabel", "AddNewProductPanel", 8, 8, 169, 17},
-    {"AddNewProductButton", "AddNewProductPanel", 8, 104, 180, 25},
+    {"AddNewProductButton", "AddNewProductPanel", 8, 152, 180, 25},
     {"ProteinEdit", "AddNewProductPanel", 248, 72, 73, 25},
     {"FatEdit", "AddNewProductPanel", 334, 72, 73, 25},
     {"CarbohydrateEdit", "AddNewProductPanel", 420, 72, 73, 25},
     {"ProteinLabel", "AddNewProductPanel", 248, 56, 80, 17},
     {"FatLabel", "AddNewProductPanel", 334, 56, 80, 17},
     {"CarbohydrateLabel", "AddNewProductPanel", 420, 56, 120, 17},
-    {"CancelAddProductButton", "AddNewProductPanel", 196, 104, 121, 25},
+    {"CancelAddProductButton", "AddNewProductPanel", 196, 152, 121, 25},
+    {"FibreEdit", "AddNewProductPanel", 8, 120, 73, 25},
+    {"SugarEdit", "AddNewProductPanel", 128, 120, 73, 25},
+    {"SaturatedFatEdit", "AddNewProductPanel", 248, 120, 73, 25},
+    {"SaltEdit", "AddNewProductPanel", 368, 120, 73, 25},
+    {"FibreLabel", "AddNewProductPanel", 8, 104, 112, 17},
+    {"SugarLabel", "AddNewProductPanel", 128, 104, 112, 17},
+    {"SaturatedFatLabel", "AddNewProductPanel", 248, 104, 112, 17},
+    {"SaltLabel", "AddNewProductPanel", 368, 104, 112, 17},
 };
 // clang-format on
 
@@ -160,7 +168,7 @@ private slots:
         QCOMPARE(DrawingOrder(&form),
                  (QStringList{QStringLiteral("FendaroScrollBox"), QStringLiteral("CalculateBMRPanel"),
                               QStringLiteral("AddNewProductPanel")}));
-        QCOMPARE(form.Controls().AddNewProductPanel->geometry(), QRect(8, 184, 609, 137));
+        QCOMPARE(form.Controls().AddNewProductPanel->geometry(), QRect(8, 184, 609, 185));
         // The lowest control ends inside the client area.
         QCOMPARE(form.Controls().LanguageComboBox->geometry().bottom() + 1, 697);
         QCOMPARE(form.windowTitle(), QStringLiteral("Fendaro"));
@@ -254,13 +262,31 @@ private slots:
         QTest::newRow("add product") << QStringLiteral("AddNewProductPanel")
                                      << names({"AddNewProductNameEdit", "AddNewProductkcalEdit",
                                                "AddNewProductGramsEdit", "ProteinEdit", "FatEdit",
-                                               "CarbohydrateEdit", "AddNewProductButton",
+                                               "CarbohydrateEdit", "FibreEdit", "SugarEdit",
+                                               "SaturatedFatEdit", "SaltEdit", "AddNewProductButton",
                                                "CancelAddProductButton", "AddNewProductNameEdit"})
-                                     << names({"AddNewProductNameLabel", "AddNewProductNameEdit", "kcalLabel",
-                                               "GramsLabel", "ProteinLabel", "FatLabel", "CarbohydrateLabel",
-                                               "AddNewProductkcalEdit", "AddNewProductGramsEdit",
-                                               "ProteinEdit", "FatEdit", "CarbohydrateEdit",
-                                               "AddNewProductButton", "CancelAddProductButton"});
+                                     << names({"AddNewProductNameLabel",
+                                               "AddNewProductNameEdit",
+                                               "kcalLabel",
+                                               "GramsLabel",
+                                               "ProteinLabel",
+                                               "FatLabel",
+                                               "CarbohydrateLabel",
+                                               "AddNewProductkcalEdit",
+                                               "AddNewProductGramsEdit",
+                                               "ProteinEdit",
+                                               "FatEdit",
+                                               "CarbohydrateEdit",
+                                               "FibreLabel",
+                                               "SugarLabel",
+                                               "SaturatedFatLabel",
+                                               "SaltLabel",
+                                               "FibreEdit",
+                                               "SugarEdit",
+                                               "SaturatedFatEdit",
+                                               "SaltEdit",
+                                               "AddNewProductButton",
+                                               "CancelAddProductButton"});
     }
     void panelsFollowTheScreen() {
         QFETCH(QString, panel);

@@ -1,5 +1,5 @@
 // Fibre, sugar, saturated fat and salt in the window: the full-details columns read from
-// each line's tail and their in-place edit.
+// each line's tail, their in-place edit, and the add-new-product panel's optional fields.
 #include "Edit.h"
 #include "FendaroMainForm.h"
 #include "ProductCatalogue.h"
@@ -220,6 +220,102 @@ private slots:
         for (const QString& line : Products)
             expected += line.toUtf8() + '\n';
         QCOMPARE(f.DataFileAfterClosing(TableFile(language)), expected);
+    }
+
+    // The panel's optional fields: Enter moves from one to the next and adds the product from
+    // the last; only the values typed reach the new line's tail.
+    void addProductWithSugar() {
+        FormFixture f;
+        TFendaroMainForm& form = StartWithProducts(f);
+        const MainFormControls& c = form.Controls();
+        c.MenuItemAddNewProduct->trigger();
+        TypeInto(c.AddNewProductNameEdit, QStringLiteral("Mango lassi"));
+        TypeInto(c.AddNewProductkcalEdit, QStringLiteral("94"));
+        c.FibreEdit->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), c.FibreEdit);
+        QTest::keyClick(c.FibreEdit, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), c.SugarEdit);
+        QTest::keyClicks(c.SugarEdit, QStringLiteral("12.5x")); // the letter is not taken
+        QTest::keyClick(c.SugarEdit, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), c.SaturatedFatEdit);
+        QTest::keyClick(c.SaturatedFatEdit, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), c.SaltEdit);
+        QTest::keyClick(c.SaltEdit, Qt::Key_Return);
+
+        QVERIFY(!c.AddNewProductPanel->isVisible());
+        QVERIFY(f.Dlg.Messages.isEmpty());
+        const int row = c.ProductStringGrid->RowCount() - 1;
+        QCOMPARE(c.ProductStringGrid->Cell(ProductTable::Name, row), QStringLiteral("Mango lassi"));
+        const ProductExtras::Extras extras = form.Products().Extras(row);
+        QCOMPARE(extras.Sugar, std::optional<double>(12.5));
+        QVERIFY(!extras.Fibre && !extras.SaturatedFat && !extras.Salt);
+        QVERIFY(f.DataFileAfterClosing(TableFile(1)).endsWith("\nMango lassi;94;;;;fx1;sugar=12.5;\n"));
+    }
+
+    // A value the panel cannot take is said with its field focused, and nothing is added.
+    void addProductRefused_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("salt beyond the range") << 3 << "250"
+                                               << "A nutrient per 100 g must be between 0 and 100 g.";
+        QTest::newRow("fibre only a point")
+            << 0 << "."
+            << "Type a number of grams per 100 g, or leave the field empty when the value is unknown.";
+    }
+    void addProductRefused() {
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        FormFixture f;
+        TFendaroMainForm& form = StartWithProducts(f);
+        const MainFormControls& c = form.Controls();
+        Edit* const fields[] = {c.FibreEdit, c.SugarEdit, c.SaturatedFatEdit, c.SaltEdit};
+        c.MenuItemAddNewProduct->trigger();
+        TypeInto(c.AddNewProductNameEdit, QStringLiteral("Mango lassi"));
+        TypeInto(fields[field], typed);
+        QTest::mouseClick(c.AddNewProductButton, Qt::LeftButton);
+        QCOMPARE(f.Dlg.Messages, QStringList{message});
+        QCOMPARE(QApplication::focusWidget(), fields[field]);
+        QVERIFY(c.AddNewProductPanel->isVisible());
+        QCOMPARE(c.ProductStringGrid->RowCount(), Products.size());
+    }
+
+    // The captions are read whole in each language, at the design font and at 14 pt.
+    void panelCaptionsFit_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<qreal>("points");
+        for (int language = 1; language <= 3; ++language)
+            for (qreal points : {9.0, 14.0})
+                QTest::addRow("language %d, %g pt", language, points) << language << points;
+    }
+    void panelCaptionsFit() {
+        QFETCH(int, language);
+        QFETCH(qreal, points);
+        const QFont before = QApplication::font();
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+        FormFixture f;
+        TFendaroMainForm& form = StartWithProducts(f, language);
+        const MainFormControls& c = form.Controls();
+        c.MenuItemAddNewProduct->trigger();
+        const StringGrid* grid = c.ProductStringGrid;
+        QLabel* const labels[] = {c.FibreLabel, c.SugarLabel, c.SaturatedFatLabel, c.SaltLabel};
+        Edit* const fields[] = {c.FibreEdit, c.SugarEdit, c.SaturatedFatEdit, c.SaltEdit};
+        for (int n = 0; n < 4; ++n) {
+            QLabel* label = labels[n];
+            QCOMPARE(label->text(),
+                     grid->model()->headerData(NutrientColumn(grid, n), Qt::Horizontal).toString());
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                     qPrintable(label->text()));
+            QVERIFY(c.AddNewProductPanel->rect().contains(label->geometry()));
+            QCOMPARE(label->buddy(), static_cast<QWidget*>(fields[n]));
+        }
+        for (QWidget* w : {static_cast<QWidget*>(c.SaltEdit), static_cast<QWidget*>(c.AddNewProductButton),
+                           static_cast<QWidget*>(c.CancelAddProductButton)})
+            QVERIFY2(c.AddNewProductPanel->rect().contains(w->geometry()), qPrintable(w->objectName()));
+        QApplication::setFont(before);
     }
 };
 
