@@ -143,6 +143,25 @@ private slots:
             QVERIFY(grid->isColumnHidden(NutrientColumn(grid, n)));
     }
 
+    // A switch of language reloads the table: the four stay in their place, in the new words,
+    // and so do the panel's captions.
+    void languageSwitchKeepsThePlace() {
+        FormFixture f;
+        f.WriteIni("[Calories]\nfirst_run_of_program=0\nlanguage=1\n");
+        f.WriteTables(Products);
+        TFendaroMainForm& form = f.StartShown();
+        StringGrid* grid = form.Controls().ProductStringGrid;
+        QHeaderView* header = grid->horizontalHeader();
+        QTest::mouseClick(form.Controls().KgKcalSwitch, Qt::LeftButton);
+        QVERIFY(ChooseLanguage(form, 1));
+        const int salt = NutrientColumn(grid, 3);
+        QVERIFY(!grid->isColumnHidden(salt));
+        QCOMPARE(header->visualIndex(salt), header->visualIndex(ProductTable::Carbohydrate) + 4);
+        QCOMPARE(grid->model()->headerData(salt, Qt::Horizontal).toString(), QString::fromUtf8("Соль, г"));
+        QCOMPARE(form.Controls().SaltLabel->text(), QString::fromUtf8("Соль, г"));
+        QCOMPARE(Shown(grid, NutrientColumn(grid, 0), 0), QStringLiteral("2.4"));
+    }
+
     // An edit in place lands in the line's tail (other keys kept), is written on closing and
     // read back at the next start; an empty cell makes the value unknown again.
     void editInPlace_data() {
