@@ -132,15 +132,14 @@ void StringGridModel::SetCell(int column, int row, const QString& text) {
     if (!m_table.IsComputed(column, row) && m_table.View(column, row) == text)
         return;
     m_table.SetText(column, row, text);
-    if (column >= ShownColumns() && !m_derived.empty()) {
-        TellDerivedOf(column, row);
+    if (column >= ShownColumns() && TellDerivedOf(column, row))
         return;
-    }
-    const QModelIndex i = index(row, column);
+    // A kept cell that no view shows is still a change for the owner.
+    const QModelIndex i = column < ShownColumns() ? index(row, column) : QModelIndex();
     emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
 }
 
-void StringGridModel::TellDerivedOf(int sourceColumn, int row) {
+bool StringGridModel::TellDerivedOf(int sourceColumn, int row) {
     int first = -1, last = -1;
     for (size_t d = 0; d < m_derived.size(); ++d)
         if (m_derived[d].Column.SourceColumn == sourceColumn) {
@@ -149,9 +148,10 @@ void StringGridModel::TellDerivedOf(int sourceColumn, int row) {
             last = int(d);
         }
     if (first < 0)
-        return;
+        return false;
     const int shown = ShownColumns();
     emit dataChanged(index(row, shown + first), index(row, shown + last), {Qt::DisplayRole, Qt::EditRole});
+    return true;
 }
 
 int StringGridModel::AddDerivedColumn(DerivedColumn column, const QString& header) {

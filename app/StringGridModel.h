@@ -89,8 +89,9 @@ private:
     bool Valid(int column, int row) const;
     // Index into m_derived of a column as views number it; -1 for any other column.
     int DerivedIndex(int column) const;
-    // The views' derived cells of a row whose kept cell in this column changed.
-    void TellDerivedOf(int sourceColumn, int row);
+    // The views' derived cells of a row whose kept cell in this column changed; false when
+    // no derived column reads that cell.
+    bool TellDerivedOf(int sourceColumn, int row);
 
     struct Derived {
         DerivedColumn Column;
