@@ -10,6 +10,7 @@
 #include "DataFolderTexts.h"
 #include "DiaryTexts.h"
 #include "EnergyTexts.h"
+#include "ExtraNutrientTexts.h"
 #include "FileReasonTexts.h"
 #include "FileTexts.h"
 #include "InterfaceTexts.h"
@@ -171,6 +172,11 @@ std::vector<std::pair<QString, LangText>> AllTexts() {
     add("CloseWithoutSavingQuestion", ProductTableTexts::CloseWithoutSavingQuestion);
 
     add("NoProductContainsMessage", SearchTexts::NoProductContainsMessage);
+    for (const LangText& heading : ExtraNutrientTexts::Headings)
+        add("ExtraNutrientTexts::Headings", heading);
+    add("ExtraNutrientTexts::UnknownSpoken", ExtraNutrientTexts::UnknownSpoken);
+    add("ExtraNutrientTexts::NotANumberMessage", ExtraNutrientTexts::NotANumberMessage);
+    add("ExtraNutrientTexts::OtherFormMessage", ExtraNutrientTexts::OtherFormMessage);
     for (const auto& [name, text] : {std::pair{"ConflictTexts::Found", ConflictTexts::Found},
                                      {"ConflictTexts::DayLine", ConflictTexts::DayLine},
                                      {"ConflictTexts::TableLine", ConflictTexts::TableLine},
