@@ -81,9 +81,8 @@ bool Write(const QString& diaryFolder, const Diary::DateRange& range, double fal
                 foods.Text(row[Diary::Weight]);
                 foods.Number(NumberOf(row[Diary::Grams]), 0);
                 foods.Number(NumberOf(row[Diary::Kcal]), 1);
-                foods.Number(NumberOf(row[Diary::Protein]), 1);
-                foods.Number(NumberOf(row[Diary::Fat]), 1);
-                foods.Number(NumberOf(row[Diary::Carbohydrate]), 1);
+                for (int column = MealList::FirstNutrient; column <= MealList::LastNutrient; ++column)
+                    foods.Number(NumberOf(row[column]), 1);
                 foods.EndRow();
                 ++counts.Foods;
             }
@@ -97,10 +96,14 @@ bool Write(const QString& diaryFolder, const Diary::DateRange& range, double fal
         days.Number(day.Need, 0);
         days.Number(day.Need - Energy::DeficitLose05kgPerWeek, 0);
         days.Number(day.Need - Energy::DeficitLose1kgPerWeek, 0);
-        days.Number(known(day.Sums.Protein), 1);
-        days.Number(known(day.Sums.Fat), 1);
-        days.Number(known(day.Sums.Carbohydrate), 1);
-        days.Text(logged && (!sound || day.Sums.IncompleteRows > 0) ? headers.Incomplete : QString());
+        bool incomplete = logged && !sound;
+        for (int column = MealList::FirstNutrient; column <= MealList::LastNutrient; ++column) {
+            // A sum no row knows is no amount, not zero; one that leaves rows out is marked.
+            const bool none = day.Sums.Unknown(column) >= day.Sums.Rows && day.Sums.Rows > 0;
+            days.Number(none ? std::nullopt : known(day.Sums.Sum(column)), 1);
+            incomplete = incomplete || (logged && !day.Sums.IsComplete(column));
+        }
+        days.Text(incomplete ? headers.Incomplete : QString());
         const auto weight = weights.constFind(day.Date);
         days.Number(weight != weights.constEnd() ? std::optional<double>(*weight) : std::nullopt, 1);
         days.EndRow();
