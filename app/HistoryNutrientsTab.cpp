@@ -42,9 +42,9 @@ void HistoryNutrientsTab::ApplyTexts() {
     m_heading->setText(GoalTexts::HistoryHeading(l));
     m_days->setAccessibleName(QString(GoalTexts::HistoryHeading(l)).remove(u'&'));
     QStringList headers{GoalTexts::HistoryDayColumn(l)};
+    // A word a line: the seven columns stay narrow enough for the window at a large font.
     for (int n = 0; n < NutrientGoals::Count; ++n)
-        headers.append(GoalTexts::Name(NutrientGoals::Nutrient(n), l) + QStringLiteral(", ") +
-                       GoalTexts::Grams(l));
+        headers.append(GoalTexts::Name(NutrientGoals::Nutrient(n), l).replace(u' ', u'\n'));
     m_days->setHorizontalHeaderLabels(headers);
 }
 

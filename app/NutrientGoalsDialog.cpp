@@ -26,20 +26,22 @@ NutrientGoalsDialog::NutrientGoalsDialog(Dialogs& dialogs, QWidget* parent)
     m_intro = new QLabel(this);
     m_intro->setWordWrap(true);
     m_ownHeading = new QLabel(this);
-    m_defaultHeading = new QLabel(this);
 
+    // A row per nutrient: its name, the field, the unit and the reset; the default it
+    // replaces and the guideline behind it on lines of their own below, so that no language
+    // squeezes the field.
     auto* grid = new QGridLayout();
     grid->addWidget(m_ownHeading, 0, 1, 1, 2);
-    grid->addWidget(m_defaultHeading, 0, 3);
+    const int fieldWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000.00")) * 2;
     for (int n = 0; n < NutrientGoals::Count; ++n) {
-        const int row = n + 1;
+        const int row = 1 + 2 * n;
         m_names[n] = new QLabel(this);
         m_fields[n] = new QLineEdit(this);
         m_fields[n]->setObjectName(QStringLiteral("GoalField%1").arg(n));
         m_fields[n]->setMaxLength(12);
+        m_fields[n]->setMinimumWidth(fieldWidth);
         m_names[n]->setBuddy(m_fields[n]);
         m_defaultTexts[n] = new QLabel(this);
-        m_defaultTexts[n]->setWordWrap(true);
         m_resets[n] = new QPushButton(this);
         m_resets[n]->setObjectName(QStringLiteral("GoalReset%1").arg(n));
         m_resets[n]->setAutoDefault(false);
@@ -55,14 +57,14 @@ NutrientGoalsDialog::NutrientGoalsDialog(Dialogs& dialogs, QWidget* parent)
             m_units[n] = new QLabel(this);
             grid->addWidget(m_units[n], row, 2);
         }
-        grid->addWidget(m_defaultTexts[n], row, 3);
-        grid->addWidget(m_resets[n], row, 4);
+        grid->addWidget(m_resets[n], row, 3);
+        grid->addWidget(m_defaultTexts[n], row + 1, 1, 1, 3);
         connect(m_resets[n], &QPushButton::clicked, this, [this, n] {
             m_fields[n]->clear();
             m_fields[n]->setFocus();
         });
     }
-    grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(2, 1);
 
     m_resetAll = new QPushButton(this);
     m_resetAll->setObjectName(QStringLiteral("GoalResetAllButton"));
@@ -124,7 +126,6 @@ void NutrientGoalsDialog::ApplyTexts() {
     setWindowTitle(GoalTexts::DialogTitle(l));
     m_intro->setText(GoalTexts::DialogIntro(l));
     m_ownHeading->setText(GoalTexts::OwnColumn(l));
-    m_defaultHeading->setText(GoalTexts::DefaultColumn(l));
     for (int n = 0; n < NutrientGoals::Count; ++n) {
         const QString name = GoalTexts::Name(Nutrient(n), l);
         m_names[n]->setText(name);
@@ -146,12 +147,12 @@ void NutrientGoalsDialog::ApplyTexts() {
 
 void NutrientGoalsDialog::ShowDefaults() {
     for (int n = 0; n < NutrientGoals::Count; ++n) {
-        const QString text = GoalTexts::DefaultIs(m_language)
-                                 .arg(GoalTexts::GoalText(m_defaults[size_t(n)], m_language),
-                                      GoalTexts::Guideline(Nutrient(n), m_language));
+        // Two lines of their own rather than wrapped text, which a grid lays out too short.
+        const QString text =
+            GoalTexts::DefaultIs(m_language).arg(GoalTexts::GoalText(m_defaults[size_t(n)], m_language)) +
+            u'\n' + GoalTexts::Guideline(Nutrient(n), m_language);
         m_defaultTexts[n]->setText(text);
         m_fields[n]->setAccessibleDescription(text);
-        m_fields[n]->setPlaceholderText(GoalTexts::GoalText(m_defaults[size_t(n)], m_language));
     }
 }
 

@@ -48,7 +48,6 @@ private:
     NutrientGoals::Goals m_defaults{};
     QLabel* m_intro = nullptr;
     QLabel* m_ownHeading = nullptr;
-    QLabel* m_defaultHeading = nullptr;
     std::array<QLabel*, NutrientGoals::Count> m_names{};
     std::array<QLineEdit*, NutrientGoals::Count> m_fields{};
     std::array<QLabel*, NutrientGoals::Count> m_units{};

@@ -127,12 +127,10 @@ const LangText DialogIntro{
     "умолчанию.",
     "Jūsų dienos tikslas pakeičia numatytąjį. Palikite lauką tuščią, kad liktų numatytasis."};
 const LangText OwnColumn{"Own goal", "Своя цель", "Savas tikslas"};
-const LangText DefaultColumn{"Default and its guideline", "По умолчанию и источник",
-                             "Numatytasis ir jo rekomendacija"};
 const LangText Grams{"g", "г", "g"};
 const LangText GramsPerKg{"g per kg of body weight", "г на кг массы тела", "g kūno masės kilogramui"};
 const LangText UnitName{"Unit of the protein goal", "Единица цели по белкам", "Baltymų tikslo vienetas"};
-const LangText DefaultIs{"Default: %1 (%2)", "По умолчанию: %1 (%2)", "Numatytasis: %1 (%2)"};
+const LangText DefaultIs{"Default: %1", "По умолчанию: %1", "Numatytasis: %1"};
 const LangText ResetButton{"Default", "По умолчанию", "Numatytasis"};
 const LangText ResetAllButton{"&Reset all to default", "&Сбросить все", "&Atkurti visus numatytuosius"};
 const LangText OkButton{"OK", "ОК", "Gerai"};
@@ -147,8 +145,8 @@ const LangText NotSavedMessage{
     "Tikslai taikomi, bet jų nepavyko išsaugoti:"};
 
 const LangText HistoryTab{"Nutrients", "Нутриенты", "Maistinės medžiagos"};
-const LangText HistoryHeading{"&Days against the goals", "&Дни по сравнению с целями",
-                              "&Dienos, palyginti su tikslais"};
+const LangText HistoryHeading{"&Days against the goals, grams", "&Дни по сравнению с целями, граммы",
+                              "&Dienos, palyginti su tikslais, gramais"};
 const LangText HistoryDayColumn{"Day", "День", "Diena"};
 const LangText HistoryCellLong{"%1: %2, %3 (goal %4)", "%1: %2, %3 (цель %4)", "%1: %2, %3 (tikslas %4)"};
 

@@ -33,11 +33,10 @@ extern const LangText MenuItem;
 extern const LangText DialogTitle;
 extern const LangText DialogIntro;
 extern const LangText OwnColumn;
-extern const LangText DefaultColumn;
 extern const LangText Grams;
 extern const LangText GramsPerKg;
 extern const LangText UnitName;  // the accessible name of the protein's unit choice
-extern const LangText DefaultIs; // "Default: %1 (%2)": goal, guideline
+extern const LangText DefaultIs; // "Default: %1": the goal
 extern const LangText ResetButton;
 extern const LangText ResetAllButton;
 extern const LangText OkButton;

@@ -158,7 +158,9 @@ private slots:
         NutrientGoalsDialog* dialog = OpenGoals(form);
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->Field(Nutrient::Protein)->hasFocus());
-        QVERIFY(dialog->Field(Nutrient::Salt)->placeholderText().contains(QStringLiteral("at most 5 g")));
+        QVERIFY(dialog->Field(Nutrient::Salt)
+                    ->accessibleDescription()
+                    .startsWith(QStringLiteral("Default: at most 5 g\nWHO 2018")));
         QTest::keyClick(dialog->Field(Nutrient::Protein), Qt::Key_Return);
         QTRY_VERIFY(!dialog->isVisible());
         QCOMPARE(SettingsBytes(f), untouched);
