@@ -140,14 +140,10 @@ const LangText OutOfRangeMessage{
     "%1: enter a number from 0 to %2, or leave the field empty for the default.",
     "%1: введите число от 0 до %2 или оставьте поле пустым для цели по умолчанию.",
     "%1: įveskite skaičių nuo 0 iki %2 arba palikite lauką tuščią numatytajam tikslui."};
-const LangText NotSavedMessage{
-    "The goals are in use but could not be stored:", "Цели применены, но их не удалось сохранить:",
-    "Tikslai taikomi, bet jų nepavyko išsaugoti:"};
 
 const LangText HistoryTab{"Nutrients", "Нутриенты", "Maistinės medžiagos"};
 const LangText HistoryHeading{"&Days against the goals, grams", "&Дни по сравнению с целями, граммы",
                               "&Dienos, palyginti su tikslais, gramais"};
 const LangText HistoryDayColumn{"Day", "День", "Diena"};
-const LangText HistoryCellLong{"%1: %2, %3 (goal %4)", "%1: %2, %3 (цель %4)", "%1: %2, %3 (tikslas %4)"};
 
 } // namespace GoalTexts

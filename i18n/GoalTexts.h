@@ -44,12 +44,10 @@ extern const LangText CancelButton;
 extern const LangText OwnFieldName; // "Own goal for %1"
 // "Enter a number from 0 to %2 for %1, or leave the field empty for the default."
 extern const LangText OutOfRangeMessage;
-extern const LangText NotSavedMessage; // "The goals are in use but could not be stored:"
 
 // The history's tab of the days' nutrients.
 extern const LangText HistoryTab;
 extern const LangText HistoryHeading;
 extern const LangText HistoryDayColumn;
-extern const LangText HistoryCellLong; // "%1: %2, %3 (goal %4)"
 
 } // namespace GoalTexts
