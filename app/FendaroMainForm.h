@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataPaths.h"
+#include "NutrientGoals.h"
 
 #include <QDate>
 #include <QPointer>
@@ -40,6 +41,7 @@ class RecipeDialog;
 namespace Recipe {
 struct Dish;
 }
+class NutrientGoalsDialog;
 namespace Diary {
 struct ProductTableView;
 }
@@ -119,6 +121,11 @@ struct MainFormControls {
     QAction* MenuItemHistory = nullptr;
     // The day's protein, fat and carbohydrate, under the total's caption.
     QLabel* DayNutrientsLabel = nullptr;
+    // The day's seven nutrients against their goals, under the meal list; the one menu's
+    // goals dialog and diary export.
+    QLabel* DayGoalsLabel = nullptr;
+    QAction* MenuItemNutrientGoals = nullptr;
+    QAction* MenuItemExportCsv = nullptr;
     // Personal data panel
     QFrame* CalculateBMRPanel = nullptr;
     Edit* AgeEdit = nullptr;
@@ -427,6 +434,23 @@ private:
     QAction* m_saveAsRecipe = nullptr;
     QAction* m_editRecipe = nullptr;
     // -- end recipe section --
+
+    // -- goals and export section (MainFormGoals.cpp, MainFormEnergy.cpp) --
+public:
+    // The goals of a day with this need: the defaults for it and today's weight, the user's own in their
+    // place.
+    NutrientGoals::Goals GoalsFor(double needKcal) const;
+    // The goals dialog, once opened.
+    NutrientGoalsDialog* GoalsDialog() const { return m_goalsDialog; }
+
+private:
+    void SetUpGoals();     // the goals dialog and the export in the one menu
+    void ApplyGoalTexts(); // their texts in the current language
+    void UpdateDayGoals(); // the day's line against the goals
+    void MenuItemNutrientGoalsClick();
+    void MenuItemExportCsvClick();
+    NutrientGoalsDialog* m_goalsDialog = nullptr;
+    // -- end goals and export section --
 
     // -- keys section (MainFormKeys.cpp) --
     void SetUpKeyboard();       // shortcuts, Esc on the panels, Enter on buttons and in the product table

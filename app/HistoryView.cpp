@@ -2,7 +2,9 @@
 
 #include "ConflictCopies.h"
 #include "DiaryTexts.h"
+#include "GoalTexts.h"
 #include "HistoryEnergyTab.h"
+#include "HistoryNutrientsTab.h"
 #include "HistoryTable.h"
 
 #include <QApplication>
@@ -53,6 +55,8 @@ HistoryView::HistoryView(QWidget* parent) : QDialog(parent) {
     m_tabs = new QTabWidget();
     m_tabs->setObjectName(QStringLiteral("HistoryTabs"));
     m_tabs->addTab(m_energy, QString());
+    m_nutrients = new HistoryNutrientsTab();
+    m_tabs->addTab(m_nutrients, QString());
     // On a small screen the tabs scroll; the period and Close stay in sight.
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("HistoryScrollArea"));
@@ -96,11 +100,16 @@ void HistoryView::SetSource(std::function<QString()> folder, std::function<QDate
     m_fallbackNeed = std::move(fallbackNeed);
 }
 
+void HistoryView::SetGoalSource(std::function<NutrientGoals::Goals(double needKcal)> goals) {
+    m_nutrients->SetGoalSource(std::move(goals));
+}
+
 void HistoryView::SetLanguage(int language) {
     if (!IsKnownLanguage(language) || language == m_language)
         return;
     m_language = language;
     m_energy->SetLanguage(language);
+    m_nutrients->SetLanguage(language);
     ApplyTexts();
     if (isVisible())
         Reload();
@@ -114,6 +123,7 @@ void HistoryView::ApplyTexts() {
     for (int i = 0; i < m_period->count(); ++i)
         m_period->setItemText(i, (*PeriodTexts[i])(l));
     m_tabs->setTabText(m_tabs->indexOf(m_energy), DiaryTexts::EnergyTab(l));
+    m_tabs->setTabText(m_tabs->indexOf(m_nutrients), GoalTexts::HistoryTab(l));
     m_close->setText(DiaryTexts::CloseButton(l));
 }
 
@@ -163,6 +173,7 @@ void HistoryView::ShowPeriod() {
     const QDate today = m_today();
     const Diary::DateRange range = Diary::PeriodRange(Period(), today, m_history);
     m_energy->Show({m_history, range, Period(), today, m_fallbackNeed(), m_folderPath, m_conflicts});
+    m_nutrients->Show(m_history, range);
     if (range != m_range) {
         m_range = range;
         emit RangeChanged(range);

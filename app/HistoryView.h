@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Diary.h"
+#include "NutrientGoals.h"
 
 #include <QDate>
 #include <QDialog>
@@ -10,6 +11,7 @@
 #include <functional>
 
 class HistoryEnergyTab;
+class HistoryNutrientsTab;
 class HistoryTable;
 class QChart;
 class QComboBox;
@@ -29,6 +31,8 @@ public:
     void SetSource(std::function<QString()> folder, std::function<QDate()> today,
                    std::function<double()> fallbackNeed);
     void SetLanguage(int language);
+    // The goals of a day with the given need, for the nutrients tab.
+    void SetGoalSource(std::function<NutrientGoals::Goals(double needKcal)> goals);
     // Reads the diary folder again, keeping the chosen period and day.
     void Reload();
 
@@ -40,6 +44,7 @@ public:
     QComboBox* PeriodBox() const { return m_period; }
     QTabWidget* Tabs() const { return m_tabs; }
     HistoryEnergyTab* Energy() const { return m_energy; }
+    HistoryNutrientsTab* NutrientsTab() const { return m_nutrients; }
     QScrollArea* ScrollArea() const { return m_scroll; }
     QPushButton* CloseButton() const { return m_close; }
     // The energy tab's parts, as before there were tabs.
@@ -86,5 +91,6 @@ private:
     QScrollArea* m_scroll = nullptr;
     QTabWidget* m_tabs = nullptr;
     HistoryEnergyTab* m_energy = nullptr;
+    HistoryNutrientsTab* m_nutrients = nullptr;
     QPushButton* m_close = nullptr;
 };

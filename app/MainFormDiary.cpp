@@ -219,6 +219,7 @@ void TFendaroMainForm::MenuItemHistoryClick(QObject*) {
             // The list's day is today's even while the clock shows an earlier date.
             [this] { return qMax(m_meals->Today(), m_meals->Day()); },
             [this] { return m_personal->CaloriesPerDayToMaintainYourWeight(); });
+        m_history->SetGoalSource([this](double need) { return GoalsFor(need); });
         connect(m_history, &HistoryView::CopyRequested, this,
                 [this](const QStringList& lines) { AppendMealRowsFromHistory(lines); });
     }

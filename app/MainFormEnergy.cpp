@@ -1,4 +1,5 @@
-// Personal data, daily need, daily targets and the per-day column.
+// Personal data, daily need, daily targets, the per-day column and the day's nutrients
+// against their goals.
 #include "BoundsTexts.h"
 #include "Dialogs.h"
 #include "Edit.h"
@@ -6,8 +7,10 @@
 #include "EnergyTexts.h"
 #include "FendaroMainForm.h"
 #include "FileTexts.h"
+#include "InterfaceLanguage.h"
 #include "MealDay.h"
 #include "NumberText.h"
+#include "NutrientStanding.h"
 #include "PersonalData.h"
 #include "PersonalDataPanel.h"
 #include "ProductCatalogue.h"
@@ -82,4 +85,16 @@ void TFendaroMainForm::CalculateTableHowMuchPerDayYouCanEat() {
 
 void TFendaroMainForm::KgKcalSwitchSwitch(QObject*) {
     ShowDetailsOfProducts(KgKcalSwitch->isChecked() ? 1 : 0);
+}
+
+void TFendaroMainForm::UpdateDayGoals() {
+    if (!DayGoalsLabel || !m_language->Known())
+        return;
+    const NutrientStanding::Line line = NutrientStanding::DayLine(
+        m_meals->Nutrients(), GoalsFor(m_personal->CaloriesPerDayToMaintainYourWeight()), Language());
+    // Plain text as every label of the window: the signs say it without colour.
+    DayGoalsLabel->setText(line.Shown);
+    DayGoalsLabel->setToolTip(line.Long);
+    DayGoalsLabel->setAccessibleName(line.Shown);
+    DayGoalsLabel->setAccessibleDescription(line.Long);
 }

@@ -75,6 +75,7 @@ void TFendaroMainForm::ChangeLanguage() {
     CalculateTotalCalories();
     ApplyMainMenuTexts();
     ApplyRecipeTexts();
+    ApplyGoalTexts();
 }
 
 void TFendaroMainForm::ApplyInterfaceTexts() {

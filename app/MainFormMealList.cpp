@@ -198,6 +198,7 @@ void TFendaroMainForm::CalculateTotalCalories() {
     const int rows = m_meals->RowCount();
     const double total = m_meals->TotalCalories();
     UpdateDayNutrients();
+    UpdateDayGoals();
     if (m_history && m_history->isVisible())
         m_history->Reload();
 

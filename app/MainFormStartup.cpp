@@ -78,6 +78,7 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
     SetUpDiary();
     SetUpMainMenu();
     SetUpRecipes();
+    SetUpGoals();
     ShowStartState();
     SetUpDataFolder();
     ReadIniFile();

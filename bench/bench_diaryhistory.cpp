@@ -36,7 +36,7 @@ void Generate(const QString& folder, const QDate& today, int days) {
             row[Diary::KcalPer100g] = NumberText::FloatToText(kcal);
             row[Diary::Grams] = QString::number(grams);
             row[Diary::Kcal] = NumberText::FloatToText(kcal * grams * 0.01);
-            for (int n = Diary::Protein; n <= Diary::Carbohydrate; ++n)
+            for (int n = Diary::Protein; n <= Diary::Salt; ++n)
                 row[size_t(n)] = NumberText::FloatToText(random.bounded(50.0));
             rows.append(row);
         }
@@ -89,8 +89,8 @@ int main(int argc, char** argv) {
 
             timer.restart();
             DiaryExport::Headers headers;
-            headers.Foods = QStringList(8, QStringLiteral("h"));
-            headers.Days = QStringList(11, QStringLiteral("h"));
+            headers.Foods = QStringList(12, QStringLiteral("h"));
+            headers.Days = QStringList(15, QStringLiteral("h"));
             DiaryExport::Result result;
             if (!DiaryExport::Write(folder, {today.addDays(-days), today}, 2000,
                                     dir.filePath(QStringLiteral("out")), 2, headers, &result, nullptr) ||

@@ -415,6 +415,27 @@ QString AsidePath(const QString& folder, const QDate& day) {
     }
 }
 
+std::optional<Day> LoadDay(const QString& folder, const QDate& date, double fallbackNeed, QList<Row>& rows) {
+    const QDir dir(folder);
+    Day day;
+    day.Date = date;
+    int damaged = 0;
+    if (!ReadDay(dir.filePath(DayFileName(date)), rows, &damaged) || damaged != 0) {
+        day.Damaged = true;
+        rows.clear();
+    } else {
+        if (rows.isEmpty())
+            return std::nullopt; // a cleared day records nothing
+        day.Rows = int(qMin<qsizetype>(rows.size(), INT_MAX));
+        day.Total = DayTotal(rows);
+        day.Sums = SumNutrients(rows);
+    }
+    const std::optional<double> need = ReadNeed(dir.filePath(NeedFileName(date)));
+    day.OwnNeed = need.has_value();
+    day.Need = need.value_or(fallbackNeed);
+    return day;
+}
+
 QList<Day> LoadHistory(const QString& folder, double fallbackNeed) {
     const QDir dir(folder);
     const QStringList names =
@@ -422,27 +443,10 @@ QList<Day> LoadHistory(const QString& folder, double fallbackNeed) {
     QList<Day> days;
     days.reserve(names.size());
     QList<Row> rows;
-    for (const QString& name : names) {
-        const std::optional<QDate> date = DayOfFileName(name);
-        if (!date)
-            continue;
-        Day day;
-        day.Date = *date;
-        int damaged = 0;
-        if (!ReadDay(dir.filePath(name), rows, &damaged) || damaged != 0) {
-            day.Damaged = true;
-        } else {
-            if (rows.isEmpty())
-                continue; // a cleared day records nothing
-            day.Rows = int(qMin<qsizetype>(rows.size(), INT_MAX));
-            day.Total = DayTotal(rows);
-            day.Sums = SumNutrients(rows);
-        }
-        const std::optional<double> need = ReadNeed(dir.filePath(NeedFileName(*date)));
-        day.OwnNeed = need.has_value();
-        day.Need = need.value_or(fallbackNeed);
-        days.append(day);
-    }
+    for (const QString& name : names)
+        if (const std::optional<QDate> date = DayOfFileName(name))
+            if (std::optional<Day> day = LoadDay(folder, *date, fallbackNeed, rows))
+                days.append(*day);
     return days;
 }
 

@@ -149,6 +149,9 @@ struct Day {
 
 // Every day file of the folder that holds at least one row (or is damaged), newest first.
 QList<Day> LoadHistory(const QString& folder, double fallbackNeed);
+// One day of it, as LoadHistory reads it: none for a day file without rows. The file's
+// rows are left in rows (none when it is damaged), for a caller that shows them too.
+std::optional<Day> LoadDay(const QString& folder, const QDate& date, double fallbackNeed, QList<Row>& rows);
 
 // The percentage of the day's own need and the forecast at that need.
 double DayPercentage(const Day& day);

@@ -41,11 +41,21 @@ bool Write(const QString& diaryFolder, const Diary::DateRange& range, double fal
     Header(foods, headers.Foods);
     Header(days, headers.Days);
 
-    // The history's own days, oldest first, as it shows them.
-    QList<Diary::Day> history = Diary::LoadHistory(diaryFolder, fallbackNeed);
-    history.erase(std::remove_if(history.begin(), history.end(),
-                                 [&](const Diary::Day& day) { return !range.Contains(day.Date); }),
-                  history.end());
+    // The history's own days of the range, oldest first, as it reads them; each file is
+    // read once, its rows kept for the food lines.
+    QList<Diary::Day> history;
+    QHash<QDate, QList<Diary::Row>> rowsOf;
+    const QDir dir(diaryFolder);
+    QList<Diary::Row> read;
+    for (const QString& name : dir.entryList({QStringLiteral("*.cal")}, QDir::Files, QDir::Name)) {
+        const std::optional<QDate> date = Diary::DayOfFileName(name);
+        if (!date || !range.Contains(*date))
+            continue;
+        if (const std::optional<Diary::Day> day = Diary::LoadDay(diaryFolder, *date, fallbackNeed, read)) {
+            history.append(*day);
+            rowsOf.insert(*date, read);
+        }
+    }
     QHash<QDate, double> weights;
     QList<Diary::Day> weighedOnly; // a day with a weight and no food logged has its line too
     QSet<QDate> loggedDays;
@@ -65,25 +75,19 @@ bool Write(const QString& diaryFolder, const Diary::DateRange& range, double fal
                      [](const Diary::Day& a, const Diary::Day& b) { return a.Date < b.Date; });
 
     Result counts;
-    const QDir dir(diaryFolder);
-    QList<Diary::Row> rows;
     for (const Diary::Day& day : std::as_const(history)) {
         const QString date = day.Date.toString(Qt::ISODate);
-        int damaged = 0;
         const bool logged = day.Rows > 0 || day.Damaged;
-        const bool sound = logged && !day.Damaged &&
-                           Diary::ReadDay(dir.filePath(Diary::DayFileName(day.Date)), rows, &damaged) &&
-                           damaged == 0;
+        const bool sound = logged && !day.Damaged;
         if (sound) {
-            for (const Diary::Row& row : std::as_const(rows)) {
+            for (const Diary::Row& row : std::as_const(rowsOf[day.Date])) {
                 foods.Text(date);
                 foods.Text(row[Diary::Name]);
                 foods.Text(row[Diary::Weight]);
                 foods.Number(NumberOf(row[Diary::Grams]), 0);
                 foods.Number(NumberOf(row[Diary::Kcal]), 1);
-                foods.Number(NumberOf(row[Diary::Protein]), 1);
-                foods.Number(NumberOf(row[Diary::Fat]), 1);
-                foods.Number(NumberOf(row[Diary::Carbohydrate]), 1);
+                for (int column = MealList::FirstNutrient; column <= MealList::LastNutrient; ++column)
+                    foods.Number(NumberOf(row[column]), 1);
                 foods.EndRow();
                 ++counts.Foods;
             }
@@ -97,10 +101,14 @@ bool Write(const QString& diaryFolder, const Diary::DateRange& range, double fal
         days.Number(day.Need, 0);
         days.Number(day.Need - Energy::DeficitLose05kgPerWeek, 0);
         days.Number(day.Need - Energy::DeficitLose1kgPerWeek, 0);
-        days.Number(known(day.Sums.Protein), 1);
-        days.Number(known(day.Sums.Fat), 1);
-        days.Number(known(day.Sums.Carbohydrate), 1);
-        days.Text(logged && (!sound || day.Sums.IncompleteRows > 0) ? headers.Incomplete : QString());
+        bool incomplete = logged && !sound;
+        for (int column = MealList::FirstNutrient; column <= MealList::LastNutrient; ++column) {
+            // A sum no row knows is no amount, not zero; one that leaves rows out is marked.
+            const bool none = day.Sums.Unknown(column) >= day.Sums.Rows && day.Sums.Rows > 0;
+            days.Number(none ? std::nullopt : known(day.Sums.Sum(column)), 1);
+            incomplete = incomplete || (logged && !day.Sums.IsComplete(column));
+        }
+        days.Text(incomplete ? headers.Incomplete : QString());
         const auto weight = weights.constFind(day.Date);
         days.Number(weight != weights.constEnd() ? std::optional<double>(*weight) : std::nullopt, 1);
         days.EndRow();

@@ -13,10 +13,11 @@
 namespace DiaryExport {
 
 struct Headers {
-    QStringList Foods;  // date, name, weight, grams, kcal, protein, fat, carbohydrate
+    QStringList Foods;  // date, name, weight, grams, kcal, protein, fat, carbohydrate, fibre,
+                        // sugar, saturated fat, salt
     QStringList Days;   // date, kcal, need, maintain, lose 0.5 kg, lose 1 kg, protein, fat,
-                        // carbohydrate, incomplete, weight
-    QString Incomplete; // the mark of a day whose sums leave rows out
+                        // carbohydrate, fibre, sugar, saturated fat, salt, incomplete, weight
+    QString Incomplete; // the mark of a day whose sums leave rows out (any of the nutrients)
 };
 
 struct Files {

@@ -1,5 +1,7 @@
 #include "NutrientGoals.h"
 
+#include "Bounds.h"
+
 namespace NutrientGoals {
 
 namespace {
@@ -44,6 +46,18 @@ Goals WithOwn(const Goals& defaults, const OwnGoals& own, double weightKg) {
             goal = {std::nullopt, grams};
     }
     return goals;
+}
+
+double MostOwnGrams() {
+    return Bounds::Of(Bounds::Quantity::DailyNeedKcal).Max / KcalPerGramProteinOrCarbohydrate;
+}
+
+double MostOwnGramsPerKg() {
+    return MostOwnGrams() / Bounds::Of(Bounds::Quantity::WeightKg).Min;
+}
+
+bool IsPlausibleOwn(double value, bool perKg) {
+    return value >= 0 && value <= (perKg ? MostOwnGramsPerKg() : MostOwnGrams()); // false for NaN
 }
 
 Standing Judge(const Goal& goal, std::optional<double> sum) {

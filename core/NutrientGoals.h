@@ -57,6 +57,12 @@ struct Own {
 using OwnGoals = std::array<Own, Count>;
 Goals WithOwn(const Goals& defaults, const OwnGoals& own, double weightKg);
 
+// Whether an own goal can be meant: grams from 0 to what the largest daily need
+// (Bounds) holds of protein or carbohydrate, per kg that much over the least weight.
+bool IsPlausibleOwn(double value, bool perKg);
+double MostOwnGrams();
+double MostOwnGramsPerKg();
+
 enum class Standing {
     Unknown, // no sum: nothing to say
     Below,   // under a minimum

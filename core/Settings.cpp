@@ -71,6 +71,12 @@ template <typename Visit> void ForEachEntryOf(const QStringList& lines, const QS
     }
 }
 
+// The own goal a key stands for, in values that may be const or not.
+template <typename V> auto& OwnOf(V& values, const GoalKey& key) {
+    auto& own = values.OwnGoals[size_t(key.Nutrient)];
+    return key.PerKg ? own.GramsPerKg : own.Grams;
+}
+
 QString TextOf(const Key& key, const Values& values) {
     return key.IntField ? QString::number(values.*key.IntField)
                         : NumberText::FloatToText(values.*key.FloatField);
@@ -166,6 +172,17 @@ const std::array<Key, 10> Keys = {{
     {"shipped_tails", &Values::ShippedTails, nullptr, 0},
 }};
 
+const std::array<GoalKey, 8> GoalKeys = {{
+    {"goal_protein_g", NutrientGoals::Nutrient::Protein, false},
+    {"goal_protein_g_per_kg", NutrientGoals::Nutrient::Protein, true},
+    {"goal_fat_g", NutrientGoals::Nutrient::Fat, false},
+    {"goal_carbohydrate_g", NutrientGoals::Nutrient::Carbohydrate, false},
+    {"goal_fibre_g", NutrientGoals::Nutrient::Fibre, false},
+    {"goal_sugar_g", NutrientGoals::Nutrient::Sugar, false},
+    {"goal_saturated_fat_g", NutrientGoals::Nutrient::SaturatedFat, false},
+    {"goal_salt_g", NutrientGoals::Nutrient::Salt, false},
+}};
+
 Values Read(const IniDocument& document) {
     Values values;
     const QString section = QString::fromLatin1(SectionName);
@@ -180,6 +197,12 @@ Values Read(const IniDocument& document) {
     }
     values.WindowPlacement =
         document.Value(section, QString::fromLatin1(WindowPlacementKey)).value_or(QString());
+    for (const GoalKey& key : GoalKeys) {
+        const std::optional<QString> text = document.Value(section, QString::fromLatin1(key.Name));
+        double grams = 0;
+        if (text && NumberText::TryTextToFloat(*text, grams))
+            OwnOf(values, key) = grams;
+    }
     return values;
 }
 
@@ -245,6 +268,13 @@ QStringList ResetInvalid(Values& values) {
         values.WindowPlacement.clear();
         reset.append(QString::fromLatin1(WindowPlacementKey));
     }
+    for (const GoalKey& key : GoalKeys) {
+        std::optional<double>& own = OwnOf(values, key);
+        if (own && !NutrientGoals::IsPlausibleOwn(*own, key.PerKg)) {
+            own.reset();
+            reset.append(QString::fromLatin1(key.Name));
+        }
+    }
     return reset;
 }
 
@@ -272,6 +302,15 @@ int WriteChanged(IniDocument& document, const Values& values) {
         // Read as none and told so; the file says the same from now on (a later duplicate
         // of the key stays unread, as always).
         ++changed;
+    }
+    // An own goal given up is written empty, so the file says the default is back.
+    for (const GoalKey& key : GoalKeys) {
+        const std::optional<double> own = OwnOf(values, key);
+        if (own && !std::isfinite(*own))
+            continue;
+        if (own != OwnOf(stored, key) && document.SetValue(section, QString::fromLatin1(key.Name),
+                                                           own ? NumberText::FloatToText(*own) : QString()))
+            ++changed;
     }
     return changed;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NutrientGoals.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -54,6 +56,8 @@ struct Values {
     // The window's place and size as stored text (see Geometry::PlacementToText),
     // kept apart from the keys above; empty when none is stored or to be stored.
     QString WindowPlacement;
+    // The user's own daily nutrient goals; none for a nutrient: its default goal.
+    NutrientGoals::OwnGoals OwnGoals{};
 };
 
 // One key of section [Calories]: an integer or a float field of Values.
@@ -70,6 +74,15 @@ inline constexpr const char* SectionName = "Calories";
 extern const std::array<Key, 10> Keys;
 // The key of the window's place and size, written after the ten above.
 inline constexpr const char* WindowPlacementKey = "window_placement";
+
+// The keys of the own nutrient goals, written after the window's place: grams a day, and
+// protein also per kg of body weight. An empty or absent value is no own goal.
+struct GoalKey {
+    const char* Name;
+    NutrientGoals::Nutrient Nutrient;
+    bool PerKg;
+};
+extern const std::array<GoalKey, 8> GoalKeys;
 
 // Reads every key; an absent key, an integer that is not a 32-bit decimal
 // integer and a float that is empty or not a finite number give the default.

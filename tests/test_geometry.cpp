@@ -98,8 +98,11 @@ private slots:
         QCOMPARE(content->height(), qMax(700, viewport->height()));
         QCOMPARE(content->width(), qMax(671, viewport->width()));
         QCOMPARE(form.Controls().LanguageComboBox->geometry().bottom() + 1, content->height() - 3);
+        // Under the meal list: the line of the day's goals, then the total.
         QCOMPARE(form.Controls().SelectedProductstListStringGrid->geometry().bottom() + 1,
-                 content->height() - 135);
+                 content->height() - 153);
+        QCOMPARE(form.Controls().DayGoalsLabel->geometry(),
+                 QRect(8, content->height() - 151, content->width() - 28, 18));
         QCOMPARE(form.Controls().ProductStringGrid->height(), content->height() - 435);
         QCOMPARE(form.Controls().AboutButton->pos(), QPoint(515, 8));
 

@@ -66,7 +66,7 @@ const Place Places[] = {
     {"QuantityEdit", "FendaroScrollBoxContent", 168, 379, 40, 25},
     {"SearchEdit", "FendaroScrollBoxContent", 8, 324, 341, 25},
     {"SearchLabel", "FendaroScrollBoxContent", 8, 304, 377, 20},
-    {"SelectedProductstListStringGrid", "FendaroScrollBoxContent", 8, 412, 656, 153},
+    {"SelectedProductstListStringGrid", "FendaroScrollBoxContent", 8, 412, 656, 135},
     {"TotalCaloriesColorBox", "FendaroScrollBoxContent", 8, 572, 105, 41},
     {"TotalCaloriesEdit", "FendaroScrollBoxContent", 16, 579, 89, 25},
     {"TotalCaloriesLabel", "FendaroScrollBoxContent", 118, 579, 130, 25},
@@ -77,6 +77,8 @@ const Place Places[] = {
     {"AboutMemo", "FendaroScrollBoxContent", 8, 40, 161, 105},
     // The day's nutrients, under the total's caption.
     {"DayNutrientsLabel", "FendaroScrollBoxContent", 120, 597, 121, 14},
+    // The day's nutrients against their goals, under the meal list.
+    {"DayGoalsLabel", "FendaroScrollBoxContent", 8, 549, 643, 18},
     {"AgeEdit", "CalculateBMRPanel", 8, 32, 70, 25},
     {"AgeLabel", "CalculateBMRPanel", 8, 8, 108, 25},
     {"HeightEdit", "CalculateBMRPanel", 120, 32, 70, 25},

@@ -31,9 +31,12 @@ double Number(QString text) {
 
 DiaryExport::Headers Words() {
     DiaryExport::Headers headers;
-    headers.Foods = QString::fromUtf8("date|name|weight|g|kcal|protein|fat|carbohydrate").split(u'|');
+    headers.Foods =
+        QString::fromUtf8("date|name|weight|g|kcal|protein|fat|carbohydrate|fibre|sugar|satfat|salt")
+            .split(u'|');
     headers.Days =
-        QString::fromUtf8("date|kcal|need|maintain|lose 0.5|lose 1|protein|fat|carbohydrate|incomplete|kg")
+        QString::fromUtf8("date|kcal|need|maintain|lose 0.5|lose 1|protein|fat|carbohydrate|fibre|sugar|"
+                          "satfat|salt|incomplete|kg")
             .split(u'|');
     headers.Incomplete = QStringLiteral("incomplete");
     return headers;
@@ -58,8 +61,8 @@ private slots:
         const QString folder = dir.filePath(QStringLiteral("diary"));
         const auto row = [](const char* line) { return Diary::SplitLine(QString::fromUtf8(line)); };
         QVERIFY(Diary::WriteDay(folder, Today.addDays(-3),
-                                {row("Apple, raw;150 g;52;150;78;0.45;0.3;20.7;"),
-                                 row("Cheese, \"Gouda\";30 g;356;30;106.8;7.5;8.2;0.7;")},
+                                {row("Apple, raw;150 g;52;150;78;0.45;0.3;20.7;3.6;15.6;0.04;0;"),
+                                 row("Cheese, \"Gouda\";30 g;356;30;106.8;7.5;8.2;0.7;0;0.2;5.1;0.5;")},
                                 2150));
         // Rows without nutrients: the sums leave them out and the day is marked.
         QVERIFY(Diary::WriteDay(folder, Today.addDays(-2), {row("Soup;300 g;40;300;120;;;;")}, 1800));
@@ -84,9 +87,10 @@ private slots:
         const QList<QStringList> foods = Records(DiaryExport::PathsFor(base).Foods, separator);
         QCOMPARE(foods.size(), 4);
         QCOMPARE(foods[0], Words().Foods);
-        QCOMPARE(foods[2][1], QStringLiteral("Cheese, \"Gouda\""));                // quoted, read back whole
-        QCOMPARE(foods[3].mid(5), (QStringList{QString(), QString(), QString()})); // unknown is empty
-        QCOMPARE(Number(foods[1][5]), 0.5);                                        // 0.45 with one decimal
+        QCOMPARE(foods[2][1], QStringLiteral("Cheese, \"Gouda\"")); // quoted, read back whole
+        QCOMPARE(foods[3].mid(5), QStringList(7, QString()));       // unknown is empty
+        QCOMPARE(Number(foods[2][11]), 0.5);                        // salt
+        QCOMPARE(Number(foods[1][5]), 0.5);                         // 0.45 with one decimal
 
         const QList<QStringList> days = Records(DiaryExport::PathsFor(base).Days, separator);
         QCOMPARE(days.size(), 5);
@@ -98,19 +102,24 @@ private slots:
         QCOMPARE(Number(days[1][2]), 2150.0);
         QCOMPARE(Number(days[1][5]), 1150.0);
         QVERIFY(qAbs(Number(days[1][6]) - first.Sums.Protein) < 0.05);
-        QCOMPARE(days[1][9], QString());
-        QCOMPARE(days[2][9], QStringLiteral("incomplete"));
-        QCOMPARE(Number(days[2][10]), 72.4);
+        QCOMPARE(Number(days[1][9]), 3.6);  // fibre
+        QCOMPARE(Number(days[1][11]), 5.1); // saturated fat
+        QCOMPARE(days[1][13], QString());
+        // No row knows the soup's protein or fibre: no amount, not zero.
+        QCOMPARE(days[2][6], QString());
+        QCOMPARE(days[2][9], QString());
+        QCOMPARE(days[2][13], QStringLiteral("incomplete"));
+        QCOMPARE(Number(days[2][14]), 72.4);
         // A day with a weight and no food: the fallback need, no sums, no mark.
         QCOMPARE(days[3][0], QStringLiteral("2026-12-12"));
         QCOMPARE(days[3][1], QString());
         QCOMPARE(Number(days[3][2]), 2000.0);
-        QCOMPARE(days[3][9], QString());
+        QCOMPARE(days[3][13], QString());
         // A damaged day: unknown sums, marked.
         QCOMPARE(days[4][1], QString());
-        QCOMPARE(days[4][9], QStringLiteral("incomplete"));
+        QCOMPARE(days[4][13], QStringLiteral("incomplete"));
         // Decimal mark of the language's spreadsheets.
-        QCOMPARE(days[2][10].contains(u','), language != 1);
+        QCOMPARE(days[2][14].contains(u','), language != 1);
     }
 
     void failedWriteSaysWhich() {

@@ -10,9 +10,11 @@
 #include "DataFolderTexts.h"
 #include "DiaryTexts.h"
 #include "EnergyTexts.h"
+#include "ExportTexts.h"
 #include "ExtraNutrientTexts.h"
 #include "FileReasonTexts.h"
 #include "FileTexts.h"
+#include "GoalTexts.h"
 #include "InterfaceTexts.h"
 #include "MealTexts.h"
 #include "ProductTableTexts.h"
@@ -218,6 +220,38 @@ std::vector<std::pair<QString, LangText>> AllTexts() {
     add("Recipe.ProductGoneMessage", RecipeTexts::ProductGoneMessage);
     add("Recipe.CannotDeleteMessage", RecipeTexts::CannotDeleteMessage);
     add("Recipe.DeleteFileQuestion", RecipeTexts::DeleteFileQuestion);
+
+    for (const auto& [name, text] : {std::pair{"GoalTexts::LineLead", GoalTexts::LineLead},
+                                     {"GoalTexts::LongLead", GoalTexts::LongLead},
+                                     {"GoalTexts::LongEntry", GoalTexts::LongEntry},
+                                     {"GoalTexts::Incomplete", GoalTexts::Incomplete},
+                                     {"GoalTexts::MenuItem", GoalTexts::MenuItem},
+                                     {"GoalTexts::DialogTitle", GoalTexts::DialogTitle},
+                                     {"GoalTexts::DialogIntro", GoalTexts::DialogIntro},
+                                     {"GoalTexts::OwnColumn", GoalTexts::OwnColumn},
+                                     {"GoalTexts::Grams", GoalTexts::Grams},
+                                     {"GoalTexts::GramsPerKg", GoalTexts::GramsPerKg},
+                                     {"GoalTexts::UnitName", GoalTexts::UnitName},
+                                     {"GoalTexts::DefaultIs", GoalTexts::DefaultIs},
+                                     {"GoalTexts::ResetButton", GoalTexts::ResetButton},
+                                     {"GoalTexts::ResetAllButton", GoalTexts::ResetAllButton},
+                                     {"GoalTexts::OkButton", GoalTexts::OkButton},
+                                     {"GoalTexts::CancelButton", GoalTexts::CancelButton},
+                                     {"GoalTexts::OwnFieldName", GoalTexts::OwnFieldName},
+                                     {"GoalTexts::OutOfRangeMessage", GoalTexts::OutOfRangeMessage},
+                                     {"GoalTexts::HistoryTab", GoalTexts::HistoryTab},
+                                     {"GoalTexts::HistoryHeading", GoalTexts::HistoryHeading},
+                                     {"GoalTexts::HistoryDayColumn", GoalTexts::HistoryDayColumn},
+                                     {"ExportTexts::MenuItem", ExportTexts::MenuItem},
+                                     {"ExportTexts::FileFilter", ExportTexts::FileFilter},
+                                     {"ExportTexts::IncompleteMark", ExportTexts::IncompleteMark},
+                                     {"ExportTexts::DoneMessage", ExportTexts::DoneMessage},
+                                     {"ExportTexts::DefaultPeriodNote", ExportTexts::DefaultPeriodNote},
+                                     {"ExportTexts::CountsMessage", ExportTexts::CountsMessage},
+                                     {"ExportTexts::ReplaceQuestion", ExportTexts::ReplaceQuestion},
+                                     {"ExportTexts::FailedMessage", ExportTexts::FailedMessage}})
+        add(name, text);
+
     return all;
 }
 
@@ -267,6 +301,26 @@ private slots:
             // A fractional minimum shows how the number is written.
             QTest::addRow("BelowMinimumWarning %s", name)
                 << language << BoundsTexts::BelowMinimumWarning(1200.5, language);
+            // The goals' words as shown, with fractional grams, and the export's headers.
+            for (int n = 0; n < NutrientGoals::Count; ++n) {
+                const auto nutrient = NutrientGoals::Nutrient(n);
+                QTest::addRow("GoalTexts::Name %d %s", n, name)
+                    << language << GoalTexts::Name(nutrient, language);
+                QTest::addRow("GoalTexts::ShortName %d %s", n, name)
+                    << language << GoalTexts::ShortName(nutrient, language);
+                QTest::addRow("GoalTexts::Guideline %d %s", n, name)
+                    << language << GoalTexts::Guideline(nutrient, language);
+            }
+            QTest::addRow("GoalTexts::GoalText %s", name)
+                << language
+                << GoalTexts::GoalText({2.5, 5.25}, language) + GoalTexts::GoalText({2.5, {}}, language);
+            for (auto standing : {NutrientGoals::Standing::Unknown, NutrientGoals::Standing::Below,
+                                  NutrientGoals::Standing::Within, NutrientGoals::Standing::Above})
+                QTest::addRow("GoalTexts::StandingWords %d %s", int(standing), name)
+                    << language << GoalTexts::StandingWords(standing, language);
+            QTest::addRow("ExportTexts headers %s", name)
+                << language
+                << (ExportTexts::FoodHeaders(language) + ExportTexts::DayHeaders(language)).join(u'|');
         }
     }
 
