@@ -32,6 +32,9 @@
 
 namespace {
 
+// The most days without a weight the trend line joins across.
+constexpr int MaxJoinedGapDays = 3;
+
 enum Column { DateColumn, WeightColumn, TrendColumn, FoodColumn, PartialColumn, ColumnCount };
 
 QTableWidgetItem* Item(const QString& text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
@@ -88,6 +91,8 @@ HistoryWeightTab::HistoryWeightTab(QWidget* parent) : QWidget(parent) {
     m_days = new HistoryTable(ColumnCount, this);
     m_days->setObjectName(QStringLiteral("HistoryWeightDaysTable"));
     m_days->setMinimumHeight(90);
+    // Every row has the same shape: a few of them size the columns, years of days need not.
+    m_days->horizontalHeader()->setResizeContentsPrecision(40);
     m_daysLabel->setBuddy(m_days);
 
     m_dayWeightLabel = new QLabel(this);
@@ -395,8 +400,8 @@ void HistoryWeightTab::FillChart() {
     weights->setColor(weightColour);
     weights->setBorderColor(weightColour);
 
-    // The trend runs through the weighed days; where no weight came for longer than its
-    // window reaches, it breaks: a gap stays a gap.
+    // The trend runs through the weighed days; more than MaxJoinedGapDays without a weight
+    // break it: a gap stays a gap, and weighing twice a week still draws a line.
     bool named = false;
     QList<QPointF> run;
     const auto flush = [&] {
@@ -415,7 +420,7 @@ void HistoryWeightTab::FillChart() {
     };
     QDate previous;
     for (const EnergyBalance::TrendPoint& p : std::as_const(m_balance.Points)) {
-        if (previous.isValid() && previous.daysTo(p.Date) > EnergyBalance::TrendHalfWindowDays)
+        if (previous.isValid() && previous.daysTo(p.Date) > MaxJoinedGapDays + 1)
             flush();
         run.append({X(p.Date), p.Trend});
         previous = p.Date;
@@ -443,11 +448,13 @@ void HistoryWeightTab::FillChart() {
             xAxis->append(day.toString(format), X(day));
     }
     auto* yAxis = new QValueAxis();
-    yAxis->setLabelFormat(QStringLiteral("%.1f"));
+    // Whole kilograms unless the weights lie closer together.
+    yAxis->setLabelFormat(QStringLiteral("%.4g"));
     if (low <= high)
         yAxis->setRange(std::floor(low - 0.5), std::ceil(high + 0.5));
     else
         yAxis->setRange(60, 90);
+    yAxis->applyNiceNumbers();
     for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(xAxis), static_cast<QAbstractAxis*>(yAxis)}) {
         axis->setLabelsColor(text);
         axis->setGridLineColor(grid);
