@@ -45,6 +45,9 @@ void TFendaroMainForm::ApplyWeightTexts() {
     const int l = Language();
     SetFittedText(WeightTodayLabel, WeightTexts::TodayLabel(l));
     WeightTodayEdit->setAccessibleName(WeightTexts::TodayName(l));
+    // What became of the last entry was said in the old words: no half-translated window.
+    WeightTodayText->clear();
+    WeightTodayText->setToolTip(QString());
 }
 
 void TFendaroMainForm::ShowTodaysWeight() {
