@@ -179,7 +179,7 @@ void HistoryWeightTab::ApplyTexts() {
     m_save->setText(WeightTexts::SaveButton(l));
     m_partial->setText(WeightTexts::PartialBox(l));
     m_status->clear();
-    if (m_source.Today.isValid()) {
+    if (m_source.Today.isValid() && !m_stale) {
         FillSummary();
         FillChart();
         ShowChosenDay();
@@ -199,10 +199,24 @@ QDate HistoryWeightTab::ChosenDay() const {
 void HistoryWeightTab::Show(Source source) {
     m_source = std::move(source);
     m_status->clear();
+    // A hidden tab reads the weights when it is shown: the energy tab opens no slower for it.
+    m_stale = true;
+    if (isVisible())
+        Refresh();
+}
+
+void HistoryWeightTab::Refresh() {
+    m_stale = false;
     Compute();
     FillDays();
     FillSummary();
     FillChart();
+}
+
+void HistoryWeightTab::showEvent(QShowEvent* event) {
+    if (m_stale)
+        Refresh();
+    QWidget::showEvent(event);
 }
 
 void HistoryWeightTab::Compute() {

@@ -35,6 +35,7 @@ public:
         double FallbackNeed = 0;
         QString Folder;
     };
+    // Filled now when shown, else when it is next shown.
     void Show(Source source);
     void SetLanguage(int language);
     // Where refusals and questions are asked.
@@ -66,9 +67,11 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void ApplyTexts();
+    void Refresh(); // reads the weights and marks again and fills everything
     void Compute();
     void FillSummary();
     void FillDays();
@@ -80,6 +83,7 @@ private:
 
     int m_language = 1;
     Source m_source;
+    bool m_stale = false; // shown a new source while hidden
     Dialogs* m_dialogs = nullptr;
     std::function<NeedInUse()> m_need;
     QList<Diary::ChartDay> m_chartDays;
