@@ -180,9 +180,9 @@ void HistoryWeightTab::ApplyTexts() {
     m_partial->setText(WeightTexts::PartialBox(l));
     m_status->clear();
     if (m_source.Today.isValid() && !m_stale) {
+        FillDays(); // the names of the week days too
         FillSummary();
         FillChart();
-        ShowChosenDay();
     }
 }
 
@@ -222,8 +222,11 @@ void HistoryWeightTab::showEvent(QShowEvent* event) {
 void HistoryWeightTab::Compute() {
     const Diary::DateRange& range = m_source.Range;
     m_chartDays = Diary::ChartDays(m_source.History, range, m_source.FallbackNeed);
-    const QList<WeightLog::Entry> weights = WeightLog::Load(m_source.Folder, range.First, range.Last);
-    m_partialDays = WeightLog::PartialDays(m_source.Folder, range.First, range.Last);
+    // Without a diary folder there is nothing to read (an empty path is the working folder).
+    const bool folder = !m_source.Folder.isEmpty();
+    const QList<WeightLog::Entry> weights =
+        folder ? WeightLog::Load(m_source.Folder, range.First, range.Last) : QList<WeightLog::Entry>();
+    m_partialDays = folder ? WeightLog::PartialDays(m_source.Folder, range.First, range.Last) : QSet<QDate>();
     m_balance = EnergyBalance::Compute(m_chartDays, weights, m_source.Today, m_partialDays);
 }
 

@@ -52,7 +52,10 @@ void TFendaroMainForm::ApplyWeightTexts() {
 
 void TFendaroMainForm::ShowTodaysWeight() {
     const QDate today = qMax(m_meals->Today(), m_meals->Day());
-    const WeightLog::Reading reading = WeightLog::ReadDay(m_meals->DiaryFolder(), today);
+    // Without a diary folder nothing is read (an empty path is the working folder).
+    const WeightLog::Reading reading = m_meals->DiaryFolder().isEmpty()
+                                           ? WeightLog::Reading{}
+                                           : WeightLog::ReadDay(m_meals->DiaryFolder(), today);
     WeightTodayEdit->setText(
         reading.Status == WeightLog::State::Weight ? NumberText::FloatToText(reading.Kilograms) : QString());
 }
