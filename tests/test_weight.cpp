@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QtCharts/QChart>
+#include <QtCharts/QXYSeries>
 #include <QtTest>
 
 namespace {
@@ -233,6 +235,36 @@ private slots:
         QTest::keyClick(tab->PartialBox(), Qt::Key_Space);
         QVERIFY(!WeightLog::IsPartial(Folder(f), day));
         QCOMPARE(tab->Balance().IntakeDays, 1);
+    }
+
+    // Weighed on days 20 to 11 and 5 to 1 before today: fifteen points, none at 0 kg, and
+    // the trend line breaks over the five days without a weight.
+    void gapsStayGaps() {
+        FormFixture f;
+        for (int d = 1; d <= 20; ++d)
+            if (d <= 5 || d >= 11)
+                QVERIFY(WeightLog::WriteDay(Folder(f), Today.addDays(-d), 80 - d * 0.1) ==
+                        WeightLog::Refusal::None);
+        TFendaroMainForm& form = Start(f);
+        HistoryWeightTab* tab = OpenWeightTab(form);
+        QVERIFY(tab);
+        int points = 0;
+        int lines = 0;
+        for (QAbstractSeries* s : tab->Chart()->series()) {
+            if (s->objectName() == QLatin1String("HistoryWeightSeries")) {
+                const QList<QPointF> shown = static_cast<QXYSeries*>(s)->points();
+                points += int(shown.size());
+                for (const QPointF& p : shown)
+                    QVERIFY(p.y() >= 77);
+            } else if (s->objectName() == QLatin1String("HistoryTrendSeries")) {
+                ++lines;
+            }
+        }
+        QCOMPARE(points, 15);
+        QCOMPARE(lines, 2);
+        // The list leaves the days without a weight empty.
+        QCOMPARE(tab->DaysTable()->item(7, 1)->text(), QString());
+        QCOMPARE(tab->DaysTable()->item(1, 1)->text(), QStringLiteral("79.9"));
     }
 
     // Four weeks of 2,000 kcal a day while losing 0.5 kg a week measure 2,550 kcal. Chosen,
