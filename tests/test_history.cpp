@@ -346,13 +346,14 @@ private slots:
         for (int opening = 0; opening < 2; ++opening) {
             QVERIFY(screen.contains(view->frameGeometry()));
             QVERIFY(view->height() >= 500); // not shrunk beyond need
+            QWidget* const chart = view->Energy()->ChartView();
             const QList<QWidget*> controls = {view->PeriodBox(),
                                               view->Tabs()->tabBar(),
                                               view->DaysTable(),
                                               view->ProductsTable(),
                                               view->CopyButton(),
                                               view->CloseButton(),
-                                              view->Energy()->ChartView()};
+                                              chart};
             for (QWidget* w : controls) {
                 QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
                 QVERIFY2(view->rect().contains(InWindow(w)), qPrintable(w->objectName()));
