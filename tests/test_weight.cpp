@@ -70,7 +70,8 @@ HistoryWeightTab* OpenWeightTab(TFendaroMainForm& form) {
         return nullptr;
     QTabBar* bar = view->Tabs()->tabBar();
     bar->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(bar, Qt::Key_Right);
+    for (int i = 0; i < bar->count() && view->Tabs()->currentWidget() != view->WeightTab(); ++i)
+        QTest::keyClick(bar, Qt::Key_Right);
     return qobject_cast<HistoryWeightTab*>(view->Tabs()->currentWidget());
 }
 
