@@ -126,6 +126,10 @@ struct MainFormControls {
     QLabel* DayGoalsLabel = nullptr;
     QAction* MenuItemNutrientGoals = nullptr;
     QAction* MenuItemExportCsv = nullptr;
+    // Today's weight, its caption and what became of the last entry.
+    QLabel* WeightTodayLabel = nullptr;
+    Edit* WeightTodayEdit = nullptr;
+    QLabel* WeightTodayText = nullptr;
     // Personal data panel
     QFrame* CalculateBMRPanel = nullptr;
     Edit* AgeEdit = nullptr;
@@ -457,6 +461,20 @@ private:
     QWidget* OpenPanel() const; // the panel in front (add product first), null when none is open
     bool PanelKeyPress(QWidget* panel, QKeyEvent* event); // true when the key closed the panel
     // -- end keys section --
+
+    // -- weight section (MainFormWeight.cpp) --
+    void SetUpWeight();      // today's weight field; the history's weight tab is wired when it opens
+    void ApplyWeightTexts(); // the field's caption and names in the current language
+    void ShowTodaysWeight(); // the field from today's weight file
+    void WeightTodayEditEnter();
+    // The weight of the latest day becomes the personal data weight: the need and its
+    // targets follow. Says what changed in WeightTodayText.
+    void TakeLatestWeight(double kilograms);
+    // The history's choice of the daily need: the measured one, or the formula's back.
+    void ChooseMeasuredNeed(double kcal);
+    void ChooseFormulaNeed();
+    void WireHistoryWeight(); // the history window's weight tab, once it exists
+    // -- end weight section --
 
     // -- accessibility section (MainFormAccessibility.cpp) --
     void SetUpAccessibility();         // group roles of the panels, the details line's caption

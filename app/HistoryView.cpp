@@ -6,6 +6,8 @@
 #include "HistoryEnergyTab.h"
 #include "HistoryNutrientsTab.h"
 #include "HistoryTable.h"
+#include "HistoryWeightTab.h"
+#include "WeightTexts.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -57,6 +59,8 @@ HistoryView::HistoryView(QWidget* parent) : QDialog(parent) {
     m_tabs->addTab(m_energy, QString());
     m_nutrients = new HistoryNutrientsTab();
     m_tabs->addTab(m_nutrients, QString());
+    m_weight = new HistoryWeightTab();
+    m_tabs->addTab(m_weight, QString());
     // On a small screen the tabs scroll; the period and Close stay in sight.
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("HistoryScrollArea"));
@@ -110,6 +114,7 @@ void HistoryView::SetLanguage(int language) {
     m_language = language;
     m_energy->SetLanguage(language);
     m_nutrients->SetLanguage(language);
+    m_weight->SetLanguage(language);
     ApplyTexts();
     if (isVisible())
         Reload();
@@ -124,6 +129,7 @@ void HistoryView::ApplyTexts() {
         m_period->setItemText(i, (*PeriodTexts[i])(l));
     m_tabs->setTabText(m_tabs->indexOf(m_energy), DiaryTexts::EnergyTab(l));
     m_tabs->setTabText(m_tabs->indexOf(m_nutrients), GoalTexts::HistoryTab(l));
+    m_tabs->setTabText(m_tabs->indexOf(m_weight), WeightTexts::WeightTab(l));
     m_close->setText(DiaryTexts::CloseButton(l));
 }
 
@@ -174,6 +180,7 @@ void HistoryView::ShowPeriod() {
     const Diary::DateRange range = Diary::PeriodRange(Period(), today, m_history);
     m_energy->Show({m_history, range, Period(), today, m_fallbackNeed(), m_folderPath, m_conflicts});
     m_nutrients->Show(m_history, range);
+    m_weight->Show({m_history, range, today, m_fallbackNeed(), m_folderPath});
     if (range != m_range) {
         m_range = range;
         emit RangeChanged(range);

@@ -13,6 +13,7 @@
 class HistoryEnergyTab;
 class HistoryNutrientsTab;
 class HistoryTable;
+class HistoryWeightTab;
 class QChart;
 class QComboBox;
 class QLabel;
@@ -45,6 +46,7 @@ public:
     QTabWidget* Tabs() const { return m_tabs; }
     HistoryEnergyTab* Energy() const { return m_energy; }
     HistoryNutrientsTab* NutrientsTab() const { return m_nutrients; }
+    HistoryWeightTab* WeightTab() const { return m_weight; }
     QScrollArea* ScrollArea() const { return m_scroll; }
     QPushButton* CloseButton() const { return m_close; }
     // The energy tab's parts, as before there were tabs.
@@ -92,5 +94,6 @@ private:
     QTabWidget* m_tabs = nullptr;
     HistoryEnergyTab* m_energy = nullptr;
     HistoryNutrientsTab* m_nutrients = nullptr;
+    HistoryWeightTab* m_weight = nullptr;
     QPushButton* m_close = nullptr;
 };

@@ -222,6 +222,7 @@ void TFendaroMainForm::MenuItemHistoryClick(QObject*) {
         m_history->SetGoalSource([this](double need) { return GoalsFor(need); });
         connect(m_history, &HistoryView::CopyRequested, this,
                 [this](const QStringList& lines) { AppendMealRowsFromHistory(lines); });
+        WireHistoryWeight();
     }
     m_history->SetLanguage(m_language->OrEnglish());
     m_history->Reload();

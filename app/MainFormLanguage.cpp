@@ -76,6 +76,7 @@ void TFendaroMainForm::ChangeLanguage() {
     ApplyMainMenuTexts();
     ApplyRecipeTexts();
     ApplyGoalTexts();
+    ApplyWeightTexts();
 }
 
 void TFendaroMainForm::ApplyInterfaceTexts() {

@@ -88,7 +88,7 @@ const LayoutEntry Layout[] = {
     {"QuantityEdit", "Scroll", 168, 379, 40, 25, L | B, 26, "", Plain, MAKE(Edit, QuantityEdit)},
     {"SearchEdit", "Scroll", 8, 324, 341, 25, L | B, 27, "", Plain, MAKE(Edit, SearchEdit)},
     {"SearchLabel", "Scroll", 8, 304, 377, 20, L | B, -1, "Quick search", Plain, MAKE(QLabel, SearchLabel)},
-    {"SelectedProductstListStringGrid", "Scroll", 8, 412, 656, 135, L | R | B, 29, "", Plain, MAKE(StringGrid, SelectedProductstListStringGrid)},
+    {"SelectedProductstListStringGrid", "Scroll", 8, 412, 656, 104, L | R | B, 29, "", Plain, MAKE(StringGrid, SelectedProductstListStringGrid)},
     {"TotalCaloriesColorBox", "Scroll", 8, 572, 105, 41, L | B, -1, "", Plain, MAKE(ColorBox, TotalCaloriesColorBox)},
     {"TotalCaloriesEdit", "Scroll", 16, 579, 89, 25, L | B, 31, "", ReadOnlyEdit, MAKE(Edit, TotalCaloriesEdit)},
     {"TotalCaloriesLabel", "Scroll", 118, 579, 130, 25, L | B, -1, "Total kiloCalories", Plain, MAKE(QLabel, TotalCaloriesLabel)},
@@ -99,6 +99,10 @@ const LayoutEntry Layout[] = {
     {"AboutMemo", "Scroll", 8, 40, 161, 105, L | T, 37, "", Plain, MAKE(QPlainTextEdit, AboutMemo)},
     {"DayNutrientsLabel", "Scroll", 120, 597, 121, 14, L | B, -1, "", Plain, MAKE(QLabel, DayNutrientsLabel)},
     {"DayGoalsLabel", "Scroll", 8, 549, 643, 18, L | R | B, -1, "", Plain, MAKE(QLabel, DayGoalsLabel)},
+    // Today's weight, between the meal list and its goals line.
+    {"WeightTodayLabel", "Scroll", 8, 520, 150, 25, L | B, -1, "Today's weight, kg", Plain, MAKE(QLabel, WeightTodayLabel)},
+    {"WeightTodayEdit", "Scroll", 160, 520, 60, 25, L | B, 39, "", Plain, MAKE(Edit, WeightTodayEdit)},
+    {"WeightTodayText", "Scroll", 226, 520, 425, 25, L | B, -1, "", Plain, MAKE(QLabel, WeightTodayText)},
 
     {"AgeEdit", "BMR", 8, 32, 70, 25, L | T, 0, "", Plain, MAKE(Edit, AgeEdit)},
     {"AgeLabel", "BMR", 8, 8, 108, 25, L | T, -1, "Age (years)", Plain, MAKE(QLabel, AgeLabel)},
@@ -168,6 +172,7 @@ const char* const FieldLabels[][2] = {
     {"SaturatedFatEdit", "SaturatedFatLabel"},
     {"SaltEdit", "SaltLabel"},
     {"KgKcalSwitch", "FullDetailsLabel"},
+    {"WeightTodayEdit", "WeightTodayLabel"},
 };
 
 // The size each parent of the layout has at the design scale.

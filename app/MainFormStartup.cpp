@@ -79,6 +79,7 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
     SetUpMainMenu();
     SetUpRecipes();
     SetUpGoals();
+    SetUpWeight();
     ShowStartState();
     SetUpDataFolder();
     ReadIniFile();
@@ -90,6 +91,7 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
     RestoreWindowPlacement();
     // Today's diary, appended now that the texts of the language are set.
     LoadTodaysDiary();
+    ShowTodaysWeight();
     // Copies a sync tool kept of a day or a table, told about once.
     ConflictNotice::ReportNew(DataFolderPath, m_language->OrEnglish(), Dlg());
 }

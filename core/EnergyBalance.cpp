@@ -99,7 +99,7 @@ double ForecastKgPerWeek(const MealList::Forecast& forecast) {
 }
 
 Balance Compute(const QList<Diary::ChartDay>& chart, const QList<WeightLog::Entry>& unsorted,
-                const QDate& today) {
+                const QDate& today, const QSet<QDate>& partial) {
     const QList<WeightLog::Entry> weights = Sorted(unsorted);
     Balance balance;
     balance.Points = Trend(weights);
@@ -111,6 +111,10 @@ Balance Compute(const QList<Diary::ChartDay>& chart, const QList<WeightLog::Entr
     for (const Diary::ChartDay& day : chart) {
         if (!day.HasTotal || day.Date >= today)
             continue;
+        if (partial.contains(day.Date)) {
+            ++balance.LeftOut;
+            continue;
+        }
         ++balance.IntakeDays;
         intakeSum += day.Total;
         needSum += day.Need;
@@ -127,7 +131,8 @@ Balance Compute(const QList<Diary::ChartDay>& chart, const QList<WeightLog::Entr
     QList<double> intakes;
     double spanNeedSum = 0;
     for (const Diary::ChartDay& day : chart) {
-        if (!day.HasTotal || day.Date >= today || !first.isValid() || day.Date < first || day.Date > last)
+        if (!day.HasTotal || day.Date >= today || !first.isValid() || day.Date < first || day.Date > last ||
+            partial.contains(day.Date))
             continue;
         intakes.append(day.Total);
         spanNeedSum += day.Need;

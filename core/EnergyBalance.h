@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QSet>
 
 #include <optional>
 
@@ -57,8 +58,9 @@ struct Balance {
     QList<TrendPoint> Points;
     Slope Trend;
 
-    // The period's days with a logged intake, before today.
+    // The period's days with a logged intake, before today, not marked as not fully logged.
     int IntakeDays = 0;
+    int LeftOut = 0;       // days with food that were marked as not fully logged
     double MeanIntake = 0; // kcal per day
     double MeanNeed = 0;   // the formula's need of those days (their own need, or the fallback)
     // The meal list's weekly forecast for the mean intake at the mean need; none without intake.
@@ -75,9 +77,11 @@ struct Balance {
     int MoreWeighedDays = 0;
 };
 
-// chart: the period's days (Diary::ChartDays); weights: the period's weights (WeightLog::Load).
+// chart: the period's days (Diary::ChartDays); weights: the period's weights (WeightLog::Load);
+// partial: the days marked as not fully logged (WeightLog::PartialDays), whose intake would
+// understate the truth: they count as days without a logged intake.
 // Today's intake is left out: the day is not over.
 Balance Compute(const QList<Diary::ChartDay>& chart, const QList<WeightLog::Entry>& weights,
-                const QDate& today);
+                const QDate& today, const QSet<QDate>& partial = {});
 
 } // namespace EnergyBalance

@@ -42,21 +42,42 @@ PersonalData::Outcome PersonalData::Calculate(const QString& age, const QString&
     return Outcome::Computed;
 }
 
+bool PersonalData::UseMeasuredNeed(double kcal) {
+    // Whole kilocalories, like every need the formula gives.
+    const double whole = NumberText::RoundHalfEven(kcal);
+    if (!Bounds::Contains(Bounds::Quantity::DailyNeedKcal, whole))
+        return false;
+    m_values.NeedSource = 1;
+    m_values.MeasuredNeed = whole;
+    return true;
+}
+
+void PersonalData::UseFormulaNeed() {
+    // The measured value is kept: it tells the settings file's reader what was in use.
+    m_values.NeedSource = 0;
+}
+
+bool PersonalData::SetWeightInKg(double kilograms) {
+    if (!Bounds::Contains(Bounds::Quantity::WeightKg, kilograms))
+        return false;
+    m_values.WeightInKg = kilograms;
+    return true;
+}
+
 double PersonalData::SafeMinimumIntake() const {
     return m_values.Gender == 1 ? Bounds::SafeMinimumIntakeMen : Bounds::SafeMinimumIntakeWomen;
 }
 
 QString PersonalData::NeedText(const Energy::YouNeedWords& words) const {
-    return Energy::YouNeedCaloriesPerDayText(m_values.CaloriesPerDayToMaintainYourWeight, words);
+    return Energy::YouNeedCaloriesPerDayText(FormulaNeed(), words);
 }
 
 Energy::DailyTargetTexts PersonalData::Targets(const Energy::TargetWords& words) const {
-    return Energy::DailyTargets(m_values.CaloriesPerDayToMaintainYourWeight, words);
+    return Energy::DailyTargets(CaloriesPerDayToMaintainYourWeight(), words);
 }
 
 QString PersonalData::PerDayText(double kcalPer100g, const Energy::PerDayWords& words) const {
-    return Energy::HowMuchPerDayYouCanEatText(m_values.CaloriesPerDayToMaintainYourWeight, kcalPer100g,
-                                              words);
+    return Energy::HowMuchPerDayYouCanEatText(CaloriesPerDayToMaintainYourWeight(), kcalPer100g, words);
 }
 
 TextTable::Rule PersonalData::PerDayRule(const Energy::PerDayWords& words) const {
@@ -66,16 +87,15 @@ TextTable::Rule PersonalData::PerDayRule(const Energy::PerDayWords& words) const
     // values cannot grow it.
     constexpr qsizetype MemoLimit = 1 << 12;
     auto memo = std::make_shared<QHash<QString, QString>>();
-    return TextTable::Rule(
-        [need = m_values.CaloriesPerDayToMaintainYourWeight, words, memo](QStringView kcalText) {
-            const QString key = kcalText.toString();
-            const auto known = memo->constFind(key);
-            if (known != memo->cend())
-                return *known;
-            QString text = Energy::HowMuchPerDayYouCanEatText(
-                need, ProductTable::NumberOf(ProductTable::Kcal, key).value_or(0), words);
-            if (memo->size() < MemoLimit)
-                memo->insert(key, text);
-            return text;
-        });
+    return TextTable::Rule([need = CaloriesPerDayToMaintainYourWeight(), words, memo](QStringView kcalText) {
+        const QString key = kcalText.toString();
+        const auto known = memo->constFind(key);
+        if (known != memo->cend())
+            return *known;
+        QString text = Energy::HowMuchPerDayYouCanEatText(
+            need, ProductTable::NumberOf(ProductTable::Kcal, key).value_or(0), words);
+        if (memo->size() < MemoLimit)
+            memo->insert(key, text);
+        return text;
+    });
 }

@@ -32,7 +32,21 @@ public:
     double WeightInKg() const { return m_values.WeightInKg; }
     int ProductNameListColumnWidth() const { return m_values.ProductNameListColumnWidth; }
     double BasalMetabolicRate() const { return m_basalMetabolicRate; }
-    double CaloriesPerDayToMaintainYourWeight() const { return m_values.CaloriesPerDayToMaintainYourWeight; }
+    // The daily need in use: the measured one when the user chose it, else the formula's.
+    // Targets, percentage, the per-day column and the day's need file all take this one.
+    double CaloriesPerDayToMaintainYourWeight() const {
+        return MeasuredNeedInUse() ? m_values.MeasuredNeed : m_values.CaloriesPerDayToMaintainYourWeight;
+    }
+    // The need the personal data give (Mifflin-St Jeor and the activity).
+    double FormulaNeed() const { return m_values.CaloriesPerDayToMaintainYourWeight; }
+    bool MeasuredNeedInUse() const { return m_values.NeedSource == 1 && m_values.MeasuredNeed > 0; }
+    // The need measured from the weights and the diary takes the formula's place, or gives
+    // it back; a later formula calculation leaves the choice alone. False when the value is
+    // no plausible need.
+    bool UseMeasuredNeed(double kcal);
+    void UseFormulaNeed();
+    // The personal data weight from the scale; false when outside its range.
+    bool SetWeightInKg(double kilograms);
 
     void SetFirstRunOfProgram(int value) { m_values.FirstRunOfProgram = value; }
     void SetGender(int gender) { m_values.Gender = gender; }
@@ -57,7 +71,8 @@ public:
     // The safe minimum intake for the chosen sex; a target below it carries a warning.
     double SafeMinimumIntake() const;
 
-    // The texts of the daily need and the three targets, in the words of one language.
+    // The texts of the formula's daily need and the three targets of the need in use, in the
+    // words of one language.
     QString NeedText(const Energy::YouNeedWords& words) const;
     Energy::DailyTargetTexts Targets(const Energy::TargetWords& words) const;
     // How much of a product of this energy fits into the day, as the per-day column says it.

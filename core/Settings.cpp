@@ -159,7 +159,7 @@ Values::Values() {
     }
 }
 
-const std::array<Key, 10> Keys = {{
+const std::array<Key, 12> Keys = {{
     {"first_run_of_program", &Values::FirstRunOfProgram, nullptr, 1},
     {"product_name_list_column_width", &Values::ProductNameListColumnWidth, nullptr, 250},
     {"language", &Values::Language, nullptr, 1},
@@ -170,6 +170,8 @@ const std::array<Key, 10> Keys = {{
     {"activity_type", &Values::ActivityType, nullptr, 1},
     {"calories_per_day_to_maintain_your_weight", nullptr, &Values::CaloriesPerDayToMaintainYourWeight, 2000},
     {"shipped_tails", &Values::ShippedTails, nullptr, 0},
+    {"need_source", &Values::NeedSource, nullptr, 0},
+    {"measured_need", nullptr, &Values::MeasuredNeed, 0},
 }};
 
 const std::array<GoalKey, 8> GoalKeys = {{
@@ -227,6 +229,8 @@ bool IsValid(const Key& key, const Values& values) {
             return value == -1 || Energy::ActivityFactor(value).has_value();
         if (is("shipped_tails")) // one bit per language there is, none beyond
             return value >= 0 && value < (1 << Languages::Count);
+        if (is("need_source"))
+            return value == 0 || value == 1;
         return true;
     }
     const double value = values.*key.FloatField;
@@ -238,6 +242,8 @@ bool IsValid(const Key& key, const Values& values) {
         return Bounds::Contains(Bounds::Quantity::WeightKg, value);
     if (is("calories_per_day_to_maintain_your_weight"))
         return Bounds::Contains(Bounds::Quantity::DailyNeedKcal, value);
+    if (is("measured_need")) // 0: none chosen
+        return value == 0 || Bounds::Contains(Bounds::Quantity::DailyNeedKcal, value);
     return true;
 }
 
@@ -263,6 +269,11 @@ QStringList ResetInvalid(Values& values) {
         else
             values.*key.FloatField = defaults.*key.FloatField;
         reset.append(QString::fromLatin1(key.Name));
+    }
+    // The measured need in use, but none to use: the formula's need takes over.
+    if (values.NeedSource == 1 && values.MeasuredNeed == 0) {
+        values.NeedSource = defaults.NeedSource;
+        reset.append(QStringLiteral("need_source"));
     }
     if (!values.WindowPlacement.isEmpty() && !Geometry::PlacementFromText(values.WindowPlacement)) {
         values.WindowPlacement.clear();

@@ -53,6 +53,11 @@ struct Values {
     // Which languages' product tables already took the shipped tails: bit (number - 1)
     // per language (Languages.h), so each table takes them once.
     int ShippedTails;
+    // The daily need in use: 0 the formula's (CaloriesPerDayToMaintainYourWeight), 1 the
+    // one measured from the weights and the diary (MeasuredNeed, 0 when none was chosen).
+    // A new formula calculation leaves them alone.
+    int NeedSource;
+    double MeasuredNeed;
     // The window's place and size as stored text (see Geometry::PlacementToText),
     // kept apart from the keys above; empty when none is stored or to be stored.
     QString WindowPlacement;
@@ -71,8 +76,8 @@ struct Key {
 inline constexpr const char* SectionName = "Calories";
 
 // The keys in the order they are read and written, with their defaults.
-extern const std::array<Key, 10> Keys;
-// The key of the window's place and size, written after the ten above.
+extern const std::array<Key, 12> Keys;
+// The key of the window's place and size, written after the others.
 inline constexpr const char* WindowPlacementKey = "window_placement";
 
 // The keys of the own nutrient goals, written after the window's place: grams a day, and

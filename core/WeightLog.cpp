@@ -17,6 +17,7 @@ namespace WeightLog {
 namespace {
 
 const QString Suffix = QStringLiteral(".weight");
+const QString PartialSuffix = QStringLiteral(".partial");
 
 QString Stem(const QDate& day) {
     return day.toString(QStringLiteral("yyyy-MM-dd"));
@@ -116,6 +117,46 @@ QList<Entry> Load(const QString& folder, const QDate& first, const QDate& last) 
     // The names sort by date already; the order is part of the promise.
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.Date < b.Date; });
     return entries;
+}
+
+QString PartialFileName(const QDate& day) {
+    return Stem(day) + PartialSuffix;
+}
+
+bool IsPartial(const QString& folder, const QDate& day) {
+    const QString path = QDir(folder).filePath(PartialFileName(day));
+    return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
+}
+
+bool SetPartial(const QString& folder, const QDate& day, bool partial, QString* error) {
+    if (IsPartial(folder, day) == partial)
+        return true;
+    const QString path = QDir(folder).filePath(PartialFileName(day));
+    if (!partial) {
+        QFile file(path);
+        if (file.remove())
+            return true;
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    if (!TextFile::MakePrivatePath(folder, error))
+        return false;
+    // The words only tell a reader of the folder what the file is for.
+    return TextFile::WriteLines(path, {QStringLiteral("not fully logged")}, error, false);
+}
+
+QSet<QDate> PartialDays(const QString& folder, const QDate& first, const QDate& last) {
+    QSet<QDate> days;
+    if (!first.isValid() || !last.isValid() || first > last)
+        return days;
+    const QStringList names =
+        QDir(folder).entryList({QStringLiteral("*") + PartialSuffix}, QDir::Files | QDir::System, QDir::Name);
+    for (const QString& name : names)
+        if (const std::optional<QDate> day = Diary::DayOfFileName(name, PartialSuffix);
+            day && *day >= first && *day <= last)
+            days.insert(*day);
+    return days;
 }
 
 } // namespace WeightLog

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -60,5 +61,15 @@ struct Entry {
 
 // The sound weights of the folder from first to last (both included), oldest first.
 QList<Entry> Load(const QString& folder, const QDate& first, const QDate& last);
+
+// A day the user marked as not fully logged: its food is left out of what the intake
+// says. The mark is a file "YYYY-MM-DD.partial" beside the day's others; its presence
+// is the mark, whatever it holds.
+QString PartialFileName(const QDate& day);
+bool IsPartial(const QString& folder, const QDate& day);
+// Sets or clears the mark; true when the day ends up as asked.
+bool SetPartial(const QString& folder, const QDate& day, bool partial, QString* error = nullptr);
+// The marked days from first to last (both included).
+QSet<QDate> PartialDays(const QString& folder, const QDate& first, const QDate& last);
 
 } // namespace WeightLog

@@ -98,9 +98,9 @@ private slots:
         QCOMPARE(content->height(), qMax(700, viewport->height()));
         QCOMPARE(content->width(), qMax(671, viewport->width()));
         QCOMPARE(form.Controls().LanguageComboBox->geometry().bottom() + 1, content->height() - 3);
-        // Under the meal list: the line of the day's goals, then the total.
+        // Under the meal list: today's weight, the line of the day's goals, then the total.
         QCOMPARE(form.Controls().SelectedProductstListStringGrid->geometry().bottom() + 1,
-                 content->height() - 153);
+                 content->height() - 184);
         QCOMPARE(form.Controls().DayGoalsLabel->geometry(),
                  QRect(8, content->height() - 151, content->width() - 28, 18));
         QCOMPARE(form.Controls().ProductStringGrid->height(), content->height() - 435);

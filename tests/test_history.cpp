@@ -181,7 +181,7 @@ private slots:
             legend << QStringLiteral("Today so far");
         QCOMPARE(LegendLabels(view->Chart()), legend);
         QCOMPARE(DaysOf(view, "HistoryMaintainSeries").value(0).size(), 30);
-        const QString description = view->findChild<QChartView*>()->accessibleDescription();
+        const QString description = view->Energy()->ChartView()->accessibleDescription();
         QCOMPARE(description.contains(QStringLiteral("Today so far: 600 kcal.")), todayPoint);
     }
 
@@ -217,7 +217,7 @@ private slots:
             QCOMPARE(DaysListed(view), QString::fromLatin1(step.days).split(u' '));
             QCOMPARE(DaysOf(view, "HistoryMaintainSeries").value(0).size(), step.charted);
             QCOMPARE(view->Chart()->title(), QString::fromLatin1(step.title));
-            QCOMPARE(view->findChild<QChartView*>()->accessibleName(), QString::fromLatin1(step.title));
+            QCOMPARE(view->Energy()->ChartView()->accessibleName(), QString::fromLatin1(step.title));
             QCOMPARE(view->DayOfRow(view->DaysTable()->currentRow()),
                      QDate(2026, 12, 12)); // the chosen day stays
             QCOMPARE(ranges.last().at(0).value<Diary::DateRange>(), view->Range());
@@ -284,7 +284,7 @@ private slots:
         FormFixture f;
         HistoryView* view = OpenHistory(f, {{1, 2100}, {0, 600}}, language);
         QVERIFY(view);
-        QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(view->findChild<QChartView*>());
+        QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(view->Energy()->ChartView());
         QVERIFY(chart);
         QCOMPARE(chart->text(QAccessible::Name), name);
         QVERIFY(chart->text(QAccessible::Description).endsWith(today));
@@ -346,13 +346,14 @@ private slots:
         for (int opening = 0; opening < 2; ++opening) {
             QVERIFY(screen.contains(view->frameGeometry()));
             QVERIFY(view->height() >= 500); // not shrunk beyond need
+            QWidget* const chart = view->Energy()->ChartView();
             const QList<QWidget*> controls = {view->PeriodBox(),
                                               view->Tabs()->tabBar(),
                                               view->DaysTable(),
                                               view->ProductsTable(),
                                               view->CopyButton(),
                                               view->CloseButton(),
-                                              view->findChild<QChartView*>()};
+                                              chart};
             for (QWidget* w : controls) {
                 QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
                 QVERIFY2(view->rect().contains(InWindow(w)), qPrintable(w->objectName()));

@@ -66,7 +66,7 @@ const Place Places[] = {
     {"QuantityEdit", "FendaroScrollBoxContent", 168, 379, 40, 25},
     {"SearchEdit", "FendaroScrollBoxContent", 8, 324, 341, 25},
     {"SearchLabel", "FendaroScrollBoxContent", 8, 304, 377, 20},
-    {"SelectedProductstListStringGrid", "FendaroScrollBoxContent", 8, 412, 656, 135},
+    {"SelectedProductstListStringGrid", "FendaroScrollBoxContent", 8, 412, 656, 104},
     {"TotalCaloriesColorBox", "FendaroScrollBoxContent", 8, 572, 105, 41},
     {"TotalCaloriesEdit", "FendaroScrollBoxContent", 16, 579, 89, 25},
     {"TotalCaloriesLabel", "FendaroScrollBoxContent", 118, 579, 130, 25},
@@ -79,6 +79,10 @@ const Place Places[] = {
     {"DayNutrientsLabel", "FendaroScrollBoxContent", 120, 597, 121, 14},
     // The day's nutrients against their goals, under the meal list.
     {"DayGoalsLabel", "FendaroScrollBoxContent", 8, 549, 643, 18},
+    // Today's weight, between the meal list and its goals line.
+    {"WeightTodayLabel", "FendaroScrollBoxContent", 8, 520, 150, 25},
+    {"WeightTodayEdit", "FendaroScrollBoxContent", 160, 520, 60, 25},
+    {"WeightTodayText", "FendaroScrollBoxContent", 226, 520, 425, 25},
     {"AgeEdit", "CalculateBMRPanel", 8, 32, 70, 25},
     {"AgeLabel", "CalculateBMRPanel", 8, 8, 108, 25},
     {"HeightEdit", "CalculateBMRPanel", 120, 32, 70, 25},
@@ -218,6 +222,7 @@ private slots:
             QStringLiteral("DeleteProductButton"),
             QStringLiteral("ClearButton"),
             QStringLiteral("SelectedProductstListStringGrid"),
+            QStringLiteral("WeightTodayEdit"),
             QStringLiteral("TotalCaloriesEdit"),
             QStringLiteral("Lose1kgPerWeekEdit"),
             QStringLiteral("Lose05kgPerWeekEdit"),

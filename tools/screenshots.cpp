@@ -3,11 +3,18 @@
 // 1024 x 600 screen (its height less a title bar: the content scrolls).
 // Usage: fendaro_screenshots <output folder>   (QT_QPA_PLATFORM=offscreen works)
 #include "DataPaths.h"
+#include "Diary.h"
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "HistoryView.h"
+#include "HistoryWeightTab.h"
+#include "NumberText.h"
 #include "StringGrid.h"
+#include "WeightLog.h"
 
+#include <QAction>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <QApplication>
 #include <QDir>
@@ -16,6 +23,7 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -76,6 +84,54 @@ bool Shoot(const QString& folder, int language, bool dark, const QSize& size, co
     return saved;
 }
 
+// The history's weight tab over eight weeks of a made-up diary: about 1,900 kcal a day
+// while spending 2,300, a morning weight with its water swings, a few days without one.
+bool ShootWeightHistory(const QString& folder, const QString& file) {
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
+    const QString data = DataPaths::DefaultDataFolder();
+    QDir().mkpath(data);
+    QFile ini(DataPaths(data).SettingsFile());
+    if (!ini.open(QIODevice::WriteOnly))
+        return false;
+    ini.write("[Calories]\nfirst_run_of_program=0\nlanguage=1\nage_in_years=35\nheight_in_cm=178\n"
+              "weight_in_kg=80\nactivity_type=1\n");
+    ini.close();
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    const QString diary = DataPaths(data).DiaryFolder();
+    const QDate today = QDate::currentDate();
+    double body = 82;
+    for (int d = 56; d >= 1; --d) {
+        const QDate day = today.addDays(-d);
+        // Fixed swings, so every run draws the same picture.
+        const double intake = 1900 + 180 * std::sin(d * 1.7);
+        const QString kcal = NumberText::FloatToText(std::round(intake));
+        Diary::WriteDay(diary, day,
+                        {Diary::SplitLine(QStringLiteral("Meals;1 kg;") + kcal + u';' +
+                                          QStringLiteral("1000;") + kcal + u';')},
+                        2300);
+        if (d < 30 || d > 34)
+            WeightLog::WriteDay(diary, day, std::round((body + 0.7 * std::sin(d * 2.3)) * 10) / 10);
+        body += (intake - 2300) / 7700;
+    }
+    FormOptions options;
+    TFendaroMainForm form(nullptr, options);
+    form.show();
+    form.Controls().CalculateBMRButton->click();
+    form.Controls().MenuItemHistory->trigger();
+    HistoryView* view = form.History();
+    if (!view)
+        return false;
+    view->SetPeriod(Diary::Period::Days90);
+    view->Tabs()->setCurrentWidget(view->WeightTab());
+    view->resize(960, 680);
+    QCoreApplication::processEvents();
+    const bool saved = view->grab().save(folder + u'/' + file);
+    std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(file));
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -97,5 +153,6 @@ int main(int argc, char** argv) {
                              dark ? QStringLiteral("dark") : QStringLiteral("light"), QLatin1String(name));
                 ok = Shoot(folder, language, dark, size, file) && ok;
             }
+    ok = ShootWeightHistory(folder, QStringLiteral("history-weight-en.png")) && ok;
     return ok ? 0 : 1;
 }

@@ -69,7 +69,9 @@ private slots:
                                "weight_in_kg",
                                "activity_type",
                                "calories_per_day_to_maintain_your_weight",
-                               "shipped_tails"};
+                               "shipped_tails",
+                               "need_source",
+                               "measured_need"};
         QCOMPARE(Settings::Keys.size(), std::size(names));
         for (size_t i = 0; i < Settings::Keys.size(); ++i)
             QCOMPARE(Settings::Keys[i].Name, names[i]);
@@ -167,6 +169,13 @@ private slots:
         QTest::newRow("a language too many") << QByteArray("shipped_tails=8") << keys("shipped_tails");
         QTest::newRow("negative tails") << QByteArray("shipped_tails=-1") << keys("shipped_tails");
         QTest::newRow("no place") << QByteArray("window_placement=0,0,-5,500,0") << keys("window_placement");
+        QTest::newRow("measured need in use")
+            << QByteArray("need_source=1\nmeasured_need=2150") << QStringList();
+        QTest::newRow("need source") << QByteArray("need_source=2") << keys("need_source");
+        // The measured need in use must be a need: else the formula's takes over.
+        QTest::newRow("measured need beyond bounds")
+            << QByteArray("need_source=1\nmeasured_need=50") << keys("measured_need need_source");
+        QTest::newRow("no measured need to use") << QByteArray("need_source=1") << keys("need_source");
         // Unreadable values were never a number: their default, without a word, as before.
         QTest::newRow("unreadable") << QByteArray("language=abc\nweight_in_kg=\nwindow_placement=")
                                     << QStringList();

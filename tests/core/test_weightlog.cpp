@@ -291,6 +291,85 @@ private slots:
         QCOMPARE(sparse.at(2).Trend, 75.0);
     }
 
+    // Day 5 was logged by half (500 of 2,000 kcal) and marked: it counts as a day without
+    // food, and the steady loss gives 2,550 again; unmarked it would pull the mean down
+    // to 1,946.4 and the need with it. The mark is a file of its own beside the day's.
+    void dayNotFullyLogged() {
+        QTemporaryDir dir;
+        const QDate day5 = Day0.addDays(5);
+        QVERIFY(WeightLog::SetPartial(dir.path(), day5, true));
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("2026-12-06.partial"))));
+        QVERIFY(WeightLog::SetPartial(dir.path(), Day0.addDays(40), true)); // outside the period
+        QCOMPARE(WeightLog::PartialDays(dir.path(), Day0, Day0.addDays(27)), QSet<QDate>{day5});
+
+        QList<Diary::ChartDay> chart;
+        QList<WeightLog::Entry> weights;
+        for (int d = 0; d < 28; ++d) {
+            chart.append({Day0.addDays(d), true, d == 5 ? 500.0 : 2000.0, 2500});
+            weights.append({Day0.addDays(d), SteadyWeight(d)});
+        }
+        const QDate today = Day0.addDays(28);
+        const EnergyBalance::Balance marked =
+            EnergyBalance::Compute(chart, weights, today, WeightLog::PartialDays(dir.path(), Day0, today));
+        QVERIFY(marked.Measured);
+        QVERIFY(std::abs(marked.Expenditure - 2550) < 1e-6);
+        QCOMPARE(marked.IntakeDays, 27);
+        QCOMPARE(marked.LeftOut, 1);
+        QCOMPARE(EnergyBalance::ForecastKgPerWeek(*marked.IntakeForecast), -0.5);
+
+        // The mark undone: the day's food counts again.
+        QVERIFY(WeightLog::SetPartial(dir.path(), day5, false));
+        QVERIFY(!WeightLog::IsPartial(dir.path(), day5));
+        const EnergyBalance::Balance unmarked =
+            EnergyBalance::Compute(chart, weights, today, WeightLog::PartialDays(dir.path(), Day0, today));
+        QVERIFY(std::abs(unmarked.Expenditure - (2550 - 1500.0 / 28)) < 1e-6);
+        QCOMPARE(unmarked.LeftOut, 0);
+    }
+
+    // No weight, one weight: no trend to speak of and no measured need, never a crash or a 0 kg
+    // point; what is missing is counted.
+    void fewWeights_data() {
+        QTest::addColumn<int>("count");
+        QTest::newRow("none") << 0;
+        QTest::newRow("one") << 1;
+        QTest::newRow("two") << 2;
+    }
+    void fewWeights() {
+        QFETCH(int, count);
+        QList<Diary::ChartDay> chart;
+        QList<WeightLog::Entry> weights;
+        for (int d = 0; d < 28; ++d)
+            chart.append({Day0.addDays(d), true, 2000, 2500});
+        for (int i = 0; i < count; ++i)
+            weights.append({Day0.addDays(i * 20), 80.0 - i});
+        const EnergyBalance::Balance b = EnergyBalance::Compute(chart, weights, Day0.addDays(28));
+        QCOMPARE(b.Points.size(), count);
+        for (const EnergyBalance::TrendPoint& p : b.Points)
+            QCOMPARE(p.Trend, p.Weight); // alone in its window
+        QCOMPARE(b.Trend.Known, count == 2);
+        QVERIFY(!b.Measured);
+        QCOMPARE(b.MoreWeighedDays, EnergyBalance::MinWeighedDays - count);
+        // The intake still gives its forecast.
+        QCOMPARE(b.IntakeDays, 28);
+        QVERIFY(b.IntakeForecast.has_value());
+    }
+
+    // The formula's need changed in the middle (a new weight in the panel): the formula
+    // side averages the days' own needs, the measured need does not depend on them.
+    void needChangedInTheMiddle() {
+        QList<Diary::ChartDay> chart;
+        QList<WeightLog::Entry> weights;
+        for (int d = 0; d < 28; ++d) {
+            chart.append({Day0.addDays(d), true, 2000, d < 14 ? 2500.0 : 2000.0});
+            weights.append({Day0.addDays(d), SteadyWeight(d)});
+        }
+        const EnergyBalance::Balance b = EnergyBalance::Compute(chart, weights, Day0.addDays(28));
+        QVERIFY(b.Measured);
+        QCOMPARE(b.FormulaNeed, 2250.0);
+        QCOMPARE(b.MeanNeed, 2250.0);
+        QVERIFY(std::abs(b.Expenditure - 2550) < 1e-6);
+    }
+
     void texts() {
         using WeightLog::Refusal;
         QCOMPARE(WeightTexts::RefusalMessage(Refusal::OutOfRange, {}, {}, 1),

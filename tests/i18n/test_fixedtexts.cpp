@@ -20,6 +20,7 @@
 #include "ProductTableTexts.h"
 #include "RecipeTexts.h"
 #include "SearchTexts.h"
+#include "WeightTexts.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -251,6 +252,31 @@ std::vector<std::pair<QString, LangText>> AllTexts() {
                                      {"ExportTexts::ReplaceQuestion", ExportTexts::ReplaceQuestion},
                                      {"ExportTexts::FailedMessage", ExportTexts::FailedMessage}})
         add(name, text);
+    add("Weight TodayLabel", WeightTexts::TodayLabel);
+    add("Weight TodayName", WeightTexts::TodayName);
+    add("Weight TodayRemoved", WeightTexts::TodayRemoved);
+    add("Weight SavedNeedChanged", WeightTexts::SavedNeedChanged);
+    add("Weight SavedNeedSame", WeightTexts::SavedNeedSame);
+    add("Weight SavedMeasuredInUse", WeightTexts::SavedMeasuredInUse);
+    add("Weight InUseMeasured", WeightTexts::InUseMeasured);
+    add("Weight InUseFormula", WeightTexts::InUseFormula);
+    add("Weight WeightTab", WeightTexts::WeightTab);
+    add("Weight ChartTitle", WeightTexts::ChartTitle);
+    add("Weight WeightSeries", WeightTexts::WeightSeries);
+    add("Weight TrendSeries", WeightTexts::TrendSeries);
+    add("Weight NoWeights", WeightTexts::NoWeights);
+    add("Weight LeftOutDays", WeightTexts::LeftOutDays);
+    add("Weight UseMeasuredButton", WeightTexts::UseMeasuredButton);
+    add("Weight UseFormulaButton", WeightTexts::UseFormulaButton);
+    add("Weight WeightColumn", WeightTexts::WeightColumn);
+    add("Weight TrendColumn", WeightTexts::TrendColumn);
+    add("Weight FoodColumn", WeightTexts::FoodColumn);
+    add("Weight PartialColumn", WeightTexts::PartialColumn);
+    add("Weight DayWeightLabel", WeightTexts::DayWeightLabel);
+    add("Weight SaveButton", WeightTexts::SaveButton);
+    add("Weight PartialBox", WeightTexts::PartialBox);
+    add("Weight PastSaved", WeightTexts::PastSaved);
+    add("Weight PastRemoved", WeightTexts::PastRemoved);
 
     return all;
 }
