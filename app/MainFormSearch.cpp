@@ -1,6 +1,7 @@
 // Quick search in the product table.
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "PortionPicker.h"
 #include "ProductCatalogue.h"
 #include "ProductTable.h"
 #include "SearchMatch.h"
@@ -11,9 +12,8 @@
 
 void TFendaroMainForm::ConfirmSearchedProduct() {
     CurrentProductText->setText(m_products->Cell(ProductTable::Name, ProductStringGrid->Row()));
-    ProductKgEdit->setText(QStringLiteral("0"));
-    ProductGEdit->setText(QStringLiteral("0"));
-    QuantityEdit->setText(QStringLiteral("1"));
+    ResetWeightFields();
+    ShowPortionsOfChosenProduct();
 }
 
 // Runs on the user's edits only: the program's own clearing of the field after a
@@ -21,7 +21,9 @@ void TFendaroMainForm::ConfirmSearchedProduct() {
 void TFendaroMainForm::SearchEditChangeTracking(QObject*) {
     CurrentProductText->setText(QString());
     // The selection moves silently while the user types; Enter or leaving the field confirms it.
+    // Until then no product is confirmed, so none has portions to offer.
     DisconnectProductStringGridSelectCell();
+    m_portionPicker->ShowProduct(-1, Language());
     const QString typed = SearchEdit->text();
     const SearchMatch::Hit hit = m_products->FindBest(typed);
     FoundPosition = hit.Position;
@@ -34,6 +36,7 @@ void TFendaroMainForm::SearchEditChangeTracking(QObject*) {
 // A product the text is not in must not stay chosen: Enter or "Add product" would take it.
 void TFendaroMainForm::ShowNoProductFound() {
     ProductStringGrid->SetRow(-1);
+    m_portionPicker->ShowProduct(-1, Language());
     CurrentProductText->setText(SearchTexts::NoProductContains(Language(), SearchEdit->text()));
 }
 
@@ -49,9 +52,8 @@ void TFendaroMainForm::SearchEditExit(QObject*) {
     ConnectProductStringGridSelectCell();
     if (ProductStringGrid->Row() >= 0)
         CurrentProductText->setText(m_products->Cell(ProductTable::Name, ProductStringGrid->Row()));
-    ProductKgEdit->setText(QStringLiteral("0"));
-    ProductGEdit->setText(QStringLiteral("0"));
-    QuantityEdit->setText(QStringLiteral("1"));
+    ResetWeightFields();
+    ShowPortionsOfChosenProduct();
 }
 
 void TFendaroMainForm::FindNextButtonClick(QObject*) {
