@@ -430,6 +430,13 @@ private:
     void PortionChosen(double grams);
     void OpenPortionsDialog(int row);
     PortionPicker* m_portionPicker = nullptr;
+    // "Show only matches": the product table shows the rows that contain the typed text, best first.
+    void SetUpMatchFilter();
+    void ShowOnlyMatchesToggled(bool on);
+    bool ShowsOnlyMatches() const;
+    // The whole table again, the chosen product kept and in view.
+    void ShowAllProducts();
+    QAction* MenuItemShowOnlyMatches = nullptr;
     QAction* MenuItemPortions = nullptr;     // in the product table's menu
     QAction* MainMenuItemPortions = nullptr; // in the window's menu, for the chosen product
     // -- end portions section --

@@ -5,6 +5,7 @@
 #include "InterfaceLanguage.h"
 #include "MealTexts.h"
 #include "NumberText.h"
+#include "PersonalData.h"
 #include "PortionPicker.h"
 #include "PortionTexts.h"
 #include "PortionsDialog.h"
@@ -47,6 +48,7 @@ void TFendaroMainForm::SetUpPortions() {
         OpenPortionsDialog(ProductStringGrid->Row());
     });
     m_portionPicker->ShowProduct(-1, Language());
+    SetUpMatchFilter();
 }
 
 void TFendaroMainForm::ApplyPortionTexts() {
@@ -55,6 +57,8 @@ void TFendaroMainForm::ApplyPortionTexts() {
     m_portionPicker->ApplyTexts(Language());
     MenuItemPortions->setText(PortionTexts::MenuItem(Language()));
     MainMenuItemPortions->setText(PortionTexts::MenuItem(Language()));
+    MenuItemShowOnlyMatches->setText(PortionTexts::ShowOnlyMatches(Language()));
+    MenuItemShowOnlyMatches->setChecked(ShowsOnlyMatches());
 }
 
 void TFendaroMainForm::ShowPortionsOfChosenProduct() {

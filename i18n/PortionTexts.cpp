@@ -48,4 +48,6 @@ const LangText TailOfOtherFormMessage{
     "Строка этого продукта содержит данные другого формата; его порции здесь изменить нельзя.",
     "Šio produkto eilutėje yra kito formato duomenų; jo porcijų čia pakeisti negalima."};
 
+const LangText ShowOnlyMatches{"Show only matches", "Показывать только найденные", "Rodyti tik rastus"};
+
 } // namespace PortionTexts

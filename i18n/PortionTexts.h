@@ -2,7 +2,8 @@
 
 #include "LangText.h"
 
-// The words of the portion list beside the weight fields and of the portions dialog.
+// The words of the portion list beside the weight fields, of the portions dialog and of the
+// option that shows only the products found.
 namespace PortionTexts {
 
 // The list's caption (its key after Alt) and its name for screen readers.
@@ -32,5 +33,8 @@ extern const LangText WordCharactersMessage;
 extern const LangText GramsNotNumberMessage;
 // The product's line holds data of a form this version does not write.
 extern const LangText TailOfOtherFormMessage;
+
+// The option of the window's menu: the product table shows only the rows that contain the search text.
+extern const LangText ShowOnlyMatches;
 
 } // namespace PortionTexts
