@@ -35,6 +35,7 @@ class MealDay;
 class InterfaceLanguage;
 class PersonalData;
 class PersonalDataPanel;
+class PortionPicker;
 class AddProductPanel;
 class ProductCatalogue;
 class RecipeDialog;
@@ -171,6 +172,9 @@ struct MainFormControls {
     QLabel* SugarLabel = nullptr;
     QLabel* SaturatedFatLabel = nullptr;
     QLabel* SaltLabel = nullptr;
+    // The portion list beside the weight fields, and its caption.
+    QComboBox* PortionComboBox = nullptr;
+    QLabel* PortionLabel = nullptr;
 };
 
 // The state the window's handlers share.
@@ -418,6 +422,24 @@ private:
     void ShowNutrientColumns();
     int m_nutrientColumn = -1; // the first of the four
     // -- end catalogue and search section --
+
+    // -- portions section (MainFormPortions.cpp) --
+    void SetUpPortions();     // the portion list's behaviour and the portions command
+    void ApplyPortionTexts(); // their texts in the current language
+    void ShowPortionsOfChosenProduct();
+    void PortionChosen(double grams);
+    void OpenPortionsDialog(int row);
+    PortionPicker* m_portionPicker = nullptr;
+    // "Show only matches": the product table shows the rows that contain the typed text, best first.
+    void SetUpMatchFilter();
+    void ShowOnlyMatchesToggled(bool on);
+    bool ShowsOnlyMatches() const;
+    // The whole table again, the chosen product kept and in view.
+    void ShowAllProducts();
+    QAction* MenuItemShowOnlyMatches = nullptr;
+    QAction* MenuItemPortions = nullptr;     // in the product table's menu
+    QAction* MainMenuItemPortions = nullptr; // in the window's menu, for the chosen product
+    // -- end portions section --
 
     // -- menu section (MainFormMenu.cpp) --
     void SetUpMainMenu();      // its commands, Ctrl+H and F10

@@ -77,6 +77,7 @@ void TFendaroMainForm::ChangeLanguage() {
     ApplyRecipeTexts();
     ApplyGoalTexts();
     ApplyWeightTexts();
+    ApplyPortionTexts();
 }
 
 void TFendaroMainForm::ApplyInterfaceTexts() {

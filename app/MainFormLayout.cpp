@@ -61,7 +61,7 @@ struct LayoutEntry {
 const LayoutEntry Layout[] = {
     {"CaloriesPerDayLabel", "Scroll", 8, 643, 129, 20, L | B, -1, "Calories per day to", Plain, MAKE(QLabel, CaloriesPerDayLabel)},
     {"ClearButton", "Scroll", 538, 379, 113, 25, L | B, 1, "Clear all", Plain, MAKE(QPushButton, ClearButton)},
-    {"CurrentProductText", "Scroll", 8, 348, 643, 25, L | B, -1, "Current product", TextObject, MAKE(QLabel, CurrentProductText)},
+    {"CurrentProductText", "Scroll", 8, 348, 411, 25, L | B, -1, "Current product", TextObject, MAKE(QLabel, CurrentProductText)},
     {"DeleteProductButton", "Scroll", 404, 379, 130, 25, L | B, 4, "Delete product", Plain, MAKE(QPushButton, DeleteProductButton)},
     {"FindNextButton", "Scroll", 355, 324, 145, 25, L | B, 5, "Find next", Plain, MAKE(QPushButton, FindNextButton)},
     {"FindPreviousButton", "Scroll", 506, 324, 145, 25, L | B, 6, "Find previous", Plain, MAKE(QPushButton, FindPreviousButton)},
@@ -97,6 +97,8 @@ const LayoutEntry Layout[] = {
     {"DebugText", "Scroll", 16, 544, 617, 41, L | B, -1, "DebugText", TextObject, MAKE(QLabel, DebugText)},
     {"QuantityLabel", "Scroll", 210, 379, 56, 25, L | B, -1, "Quantity", Plain, MAKE(QLabel, QuantityLabel)},
     {"AboutMemo", "Scroll", 8, 40, 161, 105, L | T, 37, "", Plain, MAKE(QPlainTextEdit, AboutMemo)},
+    {"PortionLabel", "Scroll", 423, 348, 62, 25, L | B, -1, "Portion", Plain, MAKE(QLabel, PortionLabel)},
+    {"PortionComboBox", "Scroll", 487, 348, 164, 25, L | B, 22, "", Plain, MAKE(QComboBox, PortionComboBox)},
     {"DayNutrientsLabel", "Scroll", 120, 597, 121, 14, L | B, -1, "", Plain, MAKE(QLabel, DayNutrientsLabel)},
     {"DayGoalsLabel", "Scroll", 8, 549, 643, 18, L | R | B, -1, "", Plain, MAKE(QLabel, DayGoalsLabel)},
     // Today's weight, between the meal list and its goals line.
@@ -156,6 +158,7 @@ const char* const FieldLabels[][2] = {
     {"ProductKgEdit", "ProductKgLabel"},
     {"ProductGEdit", "ProductGLabel"},
     {"QuantityEdit", "QuantityLabel"},
+    {"PortionComboBox", "PortionLabel"},
     {"SearchEdit", "SearchLabel"},
     {"TotalCaloriesEdit", "TotalCaloriesLabel"},
     {"MaintainYourWeightEdit", "MaintainYourWeightLabel"},

@@ -13,6 +13,8 @@
 #include "MealTexts.h"
 #include "NumberText.h"
 #include "PersonalData.h"
+#include "PortionPicker.h"
+#include "PortionTexts.h"
 #include "ProductCatalogue.h"
 #include "ProductTable.h"
 #include "SelectedRowDelegate.h"
@@ -30,6 +32,7 @@ void TFendaroMainForm::ResetWeightFields() {
     ProductKgEdit->setText(QStringLiteral("0"));
     ProductGEdit->setText(QStringLiteral("0"));
     QuantityEdit->setText(QStringLiteral("1"));
+    m_portionPicker->ChooseGrams();
 }
 
 bool TFendaroMainForm::FocusUnlessPhone(QWidget* target) {
@@ -50,6 +53,8 @@ void TFendaroMainForm::FocusGrams() {
 void TFendaroMainForm::ShowChosenProduct(int row) {
     CurrentProductText->setText(row >= 0 ? m_products->Cell(ProductTable::Name, row) : QString());
     ResetWeightFields();
+    // A click tells its row before the selection follows it.
+    m_portionPicker->ShowProduct(row, Language());
 }
 
 void TFendaroMainForm::ProductStringGridSelectCell(QObject*, int, int row, bool&) {
@@ -82,7 +87,12 @@ void TFendaroMainForm::AddProductButtonClick(QObject*) {
         return;
     }
     const double quantity = NumberText::TextToFloat(QuantityEdit->text(), 1.0);
-    const MealList::ScaledWeight weight = MealList::ScaleWeight(ProductKilograms, ProductGrams, quantity);
+    // A portion counts its own weight, not the whole grams the fields show it in; the
+    // quantity is how many of it.
+    const std::optional<ProductExtras::Portion> portion = m_portionPicker->ChosenFor(product);
+    const MealList::ScaledWeight weight =
+        portion ? MealList::ScaleWeight(0, 1, portion->Grams * quantity)
+                : MealList::ScaleWeight(ProductKilograms, ProductGrams, quantity);
     if (!weight.Fits) {
         if (m_language->Known())
             Dlg().Message(MealTexts::WeightTooLargeMessage(Language()));
@@ -123,6 +133,8 @@ void TFendaroMainForm::AddProductButtonClick(QObject*) {
                                  MealTexts::GramUnit(Language()));
     row[MealList::Grams] = totalGrams;
     row[MealList::Kcal] = NumberText::FloatToText(rowCalories);
+    if (portion)
+        row[MealList::PortionLabel] = PortionTexts::RowLabel(portion->Word, quantity, Language());
     // The nutrients of the row's weight, kept for the day's sums; a product without a value leaves it
     // unknown.
     Diary::FillMissingNutrients(

@@ -1,19 +1,22 @@
 // Quick search in the product table.
 #include "Edit.h"
 #include "FendaroMainForm.h"
+#include "PersonalData.h"
+#include "PortionPicker.h"
 #include "ProductCatalogue.h"
 #include "ProductTable.h"
 #include "SearchMatch.h"
 #include "SearchTexts.h"
 #include "StringGrid.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 
 void TFendaroMainForm::ConfirmSearchedProduct() {
     CurrentProductText->setText(m_products->Cell(ProductTable::Name, ProductStringGrid->Row()));
-    ProductKgEdit->setText(QStringLiteral("0"));
-    ProductGEdit->setText(QStringLiteral("0"));
-    QuantityEdit->setText(QStringLiteral("1"));
+    ResetWeightFields();
+    ShowPortionsOfChosenProduct();
 }
 
 // Runs on the user's edits only: the program's own clearing of the field after a
@@ -21,8 +24,27 @@ void TFendaroMainForm::ConfirmSearchedProduct() {
 void TFendaroMainForm::SearchEditChangeTracking(QObject*) {
     CurrentProductText->setText(QString());
     // The selection moves silently while the user types; Enter or leaving the field confirms it.
+    // Until then no product is confirmed, so none has portions to offer.
     DisconnectProductStringGridSelectCell();
+    m_portionPicker->ShowProduct(-1, Language());
     const QString typed = SearchEdit->text();
+    if (ShowsOnlyMatches()) {
+        // The empty text is handled where every change of the field is seen (SetUpMatchFilter).
+        if (typed.isEmpty())
+            return;
+        std::vector<int> rows = m_products->RankedMatches(typed);
+        const int best = rows.empty() ? -1 : rows.front();
+        ProductStringGrid->ShowOnlyRows(std::move(rows));
+        FoundPosition =
+            best < 0 ? 0 : SearchMatch::Position(m_products->Names().View(best), SearchMatch::Fold(typed));
+        if (best >= 0) {
+            ProductStringGrid->SetRow(best);
+            ProductStringGrid->scrollToTop();
+        } else {
+            ShowNoProductFound();
+        }
+        return;
+    }
     const SearchMatch::Hit hit = m_products->FindBest(typed);
     FoundPosition = hit.Position;
     if (hit.Row >= 0)
@@ -31,9 +53,58 @@ void TFendaroMainForm::SearchEditChangeTracking(QObject*) {
         ShowNoProductFound();
 }
 
+void TFendaroMainForm::SetUpMatchFilter() {
+    MenuItemShowOnlyMatches = MainMenu->addAction(QString());
+    MenuItemShowOnlyMatches->setObjectName(QStringLiteral("MenuItemShowOnlyMatches"));
+    MenuItemShowOnlyMatches->setCheckable(true);
+    connect(MenuItemShowOnlyMatches, &QAction::triggered, this, &TFendaroMainForm::ShowOnlyMatchesToggled);
+    // The program empties the field after every change of the meal list, the user with the keys:
+    // either way the whole table comes back.
+    connect(SearchEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text.isEmpty())
+            ShowAllProducts();
+    });
+}
+
+bool TFendaroMainForm::ShowsOnlyMatches() const {
+    return m_personal->Values().ShowOnlyMatches == 1;
+}
+
+void TFendaroMainForm::ShowOnlyMatchesToggled(bool on) {
+    Settings::Values values = m_personal->Values();
+    values.ShowOnlyMatches = on ? 1 : 0;
+    m_personal->SetValues(values);
+    SaveIniFile();
+    if (!on) {
+        ShowAllProducts();
+        return;
+    }
+    // A text still being typed is filtered at once, its best match chosen as typing it would; a
+    // product chosen already stays as it is shown until the next text.
+    if (!SearchEdit->text().isEmpty() && !m_selectCellConnected)
+        SearchEditChangeTracking(SearchEdit);
+}
+
+void TFendaroMainForm::ShowAllProducts() {
+    if (!ProductStringGrid->ShowsOnlySomeRows())
+        return;
+    const int chosen = ProductStringGrid->Row();
+    const bool connected = m_selectCellConnected;
+    // The same product stays chosen: nothing is chosen anew.
+    DisconnectProductStringGridSelectCell();
+    ProductStringGrid->ShowAllRows();
+    ProductStringGrid->SetRow(chosen);
+    if (chosen >= 0)
+        ProductStringGrid->scrollTo(ProductStringGrid->model()->index(chosen, ProductTable::Name),
+                                    QAbstractItemView::PositionAtCenter);
+    if (connected)
+        ConnectProductStringGridSelectCell();
+}
+
 // A product the text is not in must not stay chosen: Enter or "Add product" would take it.
 void TFendaroMainForm::ShowNoProductFound() {
     ProductStringGrid->SetRow(-1);
+    m_portionPicker->ShowProduct(-1, Language());
     CurrentProductText->setText(SearchTexts::NoProductContains(Language(), SearchEdit->text()));
 }
 
@@ -49,9 +120,8 @@ void TFendaroMainForm::SearchEditExit(QObject*) {
     ConnectProductStringGridSelectCell();
     if (ProductStringGrid->Row() >= 0)
         CurrentProductText->setText(m_products->Cell(ProductTable::Name, ProductStringGrid->Row()));
-    ProductKgEdit->setText(QStringLiteral("0"));
-    ProductGEdit->setText(QStringLiteral("0"));
-    QuantityEdit->setText(QStringLiteral("1"));
+    ResetWeightFields();
+    ShowPortionsOfChosenProduct();
 }
 
 void TFendaroMainForm::FindNextButtonClick(QObject*) {

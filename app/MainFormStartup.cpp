@@ -80,6 +80,7 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
     SetUpRecipes();
     SetUpGoals();
     SetUpWeight();
+    SetUpPortions();
     ShowStartState();
     SetUpDataFolder();
     ReadIniFile();

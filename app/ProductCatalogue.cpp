@@ -4,6 +4,7 @@
 #include "LargeMemory.h"
 #include "ProductTable.h"
 #include "ProductTableFile.h"
+#include "RankedMatches.h"
 #include "StringGridModel.h"
 #include "TextFile.h"
 
@@ -214,6 +215,12 @@ SearchMatch::Hit ProductCatalogue::FindBest(const QString& typed) const {
     const bool eaten = !m_usage.empty() && m_usage.size() == size_t(m_rows->RowCount());
     return SearchMatch::FindBest(ProductNamesLowerCase, m_rows->RowCount(), SearchMatch::Fold(typed),
                                  eaten ? &m_usage : nullptr);
+}
+
+std::vector<int> ProductCatalogue::RankedMatches(const QString& typed) const {
+    const bool eaten = !m_usage.empty() && m_usage.size() == size_t(m_rows->RowCount());
+    return RankedMatches::Rows(ProductNamesLowerCase, m_rows->RowCount(), SearchMatch::Fold(typed),
+                               eaten ? &m_usage : nullptr);
 }
 
 SearchMatch::Hit ProductCatalogue::Find(bool forward, int fromRow, const QString& typed) const {

@@ -70,6 +70,8 @@ public:
     // The row the typed text is best found in, and the next or previous one from a row.
     SearchMatch::Hit FindBest(const QString& typed) const;
     SearchMatch::Hit Find(bool forward, int fromRow, const QString& typed) const;
+    // Every row whose name contains the typed text, best first: the first is FindBest's.
+    std::vector<int> RankedMatches(const QString& typed) const;
 
 private:
     void Remember(const QString& path);

@@ -7,7 +7,7 @@
 SelectedRowDelegate::SelectedRowDelegate(StringGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
 bool SelectedRowDelegate::Highlights(int row) const {
-    return row >= 0 && row == m_grid->Row();
+    return row >= 0 && m_grid->ModelRow(row) == m_grid->Row();
 }
 
 void SelectedRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -1,5 +1,6 @@
 #include "StringGrid.h"
 
+#include "RowMapModel.h"
 #include "TableViewAccessible.h"
 
 #include <QContextMenuEvent>
@@ -20,7 +21,10 @@ public:
     explicit StringGridAccessible(StringGrid* grid) : TableViewAccessible(grid) {}
 
 protected:
-    void ChooseRow(int row) override { static_cast<StringGrid*>(View())->SetRow(row); }
+    void ChooseRow(int row) override {
+        auto* grid = static_cast<StringGrid*>(View());
+        grid->SetRow(grid->ModelRow(row));
+    }
 };
 
 QAccessibleInterface* StringGridFactory(const QString& key, QObject* object) {
@@ -66,13 +70,18 @@ void StringGrid::SetGridModel(StringGridModel* model) {
     StringGridModel* const placeholder = m_model->parent() == this && model != m_model ? m_model : nullptr;
     disconnect(m_resetConnection);
     m_model = model;
+    RowMapModel* const oldShown = m_shown;
+    m_shown = new RowMapModel(model, this);
     // setModel leaves the old selection model to its caller.
     QItemSelectionModel* const oldSelection = selectionModel();
-    setModel(model);
+    setModel(m_shown);
     if (oldSelection)
         oldSelection->deleteLater();
+    if (oldShown)
+        oldShown->deleteLater();
     // A model reset drops the selection without a selectionChanged signal.
-    m_resetConnection = connect(model, &QAbstractItemModel::modelReset, this, [this] { emit SelChanged(); });
+    m_resetConnection =
+        connect(m_shown, &QAbstractItemModel::modelReset, this, [this] { emit SelChanged(); });
     if (placeholder)
         placeholder->deleteLater();
     ConnectSelection();
@@ -83,7 +92,7 @@ void StringGrid::ConnectSelection() {
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 if (current.isValid())
-                    emit SelectCell(current.column(), current.row());
+                    emit SelectCell(current.column(), ModelRow(current.row()));
             });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { emit SelChanged(); });
 }
@@ -102,13 +111,30 @@ void StringGrid::selectionChanged(const QItemSelection& selected, const QItemSel
     QAbstractItemView::selectionChanged(selected, deselected);
 }
 
+void StringGrid::ShowOnlyRows(std::vector<int> rows) {
+    m_shown->ShowRows(std::move(rows));
+}
+
+void StringGrid::ShowAllRows() {
+    m_shown->ShowAll();
+}
+
+bool StringGrid::ShowsOnlySomeRows() const {
+    return m_shown->Mapped();
+}
+
+int StringGrid::ModelRow(int shownRow) const {
+    return m_shown->SourceRow(shownRow);
+}
+
 int StringGrid::Row() const {
     const QModelIndexList rows = selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    return rows.isEmpty() ? -1 : ModelRow(rows.first().row());
 }
 
 void StringGrid::SetRow(int row) {
-    if (row < 0 || row >= RowCount()) {
+    const int shown = m_shown->RowOf(row);
+    if (shown < 0) {
         selectionModel()->clearSelection();
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
         return;
@@ -117,7 +143,7 @@ void StringGrid::SetRow(int row) {
     if (isColumnHidden(column))
         for (column = 0; column < ColumnCount() - 1 && isColumnHidden(column);)
             ++column;
-    selectionModel()->setCurrentIndex(m_model->index(row, column),
+    selectionModel()->setCurrentIndex(m_shown->index(shown, column),
                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
@@ -180,11 +206,11 @@ void StringGrid::mousePressEvent(QMouseEvent* event) {
     const QModelIndex pressed = indexAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton && pressed.isValid() && pressed.row() == before &&
         currentIndex().row() == before)
-        emit SelectCell(pressed.column(), pressed.row());
+        emit SelectCell(pressed.column(), ModelRow(pressed.row()));
 }
 
 int StringGrid::MenuRow(const QPoint& position) const {
-    return m_menuAtPointer ? indexAt(position).row() : Row();
+    return m_menuAtPointer ? ModelRow(indexAt(position).row()) : Row();
 }
 
 bool StringGrid::event(QEvent* event) {
@@ -227,7 +253,7 @@ bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
 void StringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     const QPersistentModelIndex cell = std::exchange(m_editCell, QPersistentModelIndex());
     // The owner may make the grid read-only here, so that Tab does not open the next editor.
-    emit EditingDone(cell.isValid() ? cell.column() : -1, cell.isValid() ? cell.row() : -1);
+    emit EditingDone(cell.isValid() ? cell.column() : -1, cell.isValid() ? ModelRow(cell.row()) : -1);
     QTableView::closeEditor(editor, hint);
     emit EditorClosed();
 }

@@ -2,11 +2,15 @@
 
 #include "StringGridModel.h"
 
+#include <vector>
+
 #include <QTableView>
 
 // The grid control: a table view over a StringGridModel with one selected row
 // (-1 when none), like a string grid of a form designer. The rows belong to a part
 // (the catalogue, the meal day) that hands its model over; until then the grid is empty.
+class RowMapModel;
+
 class StringGrid : public QTableView {
     Q_OBJECT
 public:
@@ -19,6 +23,16 @@ public:
     int RowCount() const { return m_model->RowCount(); }
     int ColumnCount() const { return m_model->ShownColumns(); }
     QString Cell(int column, int row) const { return m_model->Cell(column, row); }
+
+    // Rows are the model's rows everywhere below, whichever of them the grid shows.
+    // Shows only these rows, in this order (the matches of a search); a change of the
+    // model's rows shows every row again.
+    void ShowOnlyRows(std::vector<int> rows);
+    void ShowAllRows();
+    bool ShowsOnlySomeRows() const;
+    // The model's row shown at a row of the grid (-1 for none): for those who paint or
+    // read the grid's own rows.
+    int ModelRow(int shownRow) const;
 
     // The selected row, -1 when none.
     int Row() const;
@@ -74,6 +88,7 @@ private:
     void ConnectSelection();
 
     StringGridModel* m_model;
+    RowMapModel* m_shown = nullptr; // what the view shows of m_model
     QMetaObject::Connection m_resetConnection;
     bool m_menuAtPointer = false; // the last context menu came from the mouse
     bool m_movingByKeyboard = false;

@@ -159,7 +159,7 @@ Values::Values() {
     }
 }
 
-const std::array<Key, 12> Keys = {{
+const std::array<Key, 13> Keys = {{
     {"first_run_of_program", &Values::FirstRunOfProgram, nullptr, 1},
     {"product_name_list_column_width", &Values::ProductNameListColumnWidth, nullptr, 250},
     {"language", &Values::Language, nullptr, 1},
@@ -172,6 +172,7 @@ const std::array<Key, 12> Keys = {{
     {"shipped_tails", &Values::ShippedTails, nullptr, 0},
     {"need_source", &Values::NeedSource, nullptr, 0},
     {"measured_need", nullptr, &Values::MeasuredNeed, 0},
+    {"show_only_matches", &Values::ShowOnlyMatches, nullptr, 0},
 }};
 
 const std::array<GoalKey, 8> GoalKeys = {{
@@ -229,7 +230,7 @@ bool IsValid(const Key& key, const Values& values) {
             return value == -1 || Energy::ActivityFactor(value).has_value();
         if (is("shipped_tails")) // one bit per language there is, none beyond
             return value >= 0 && value < (1 << Languages::Count);
-        if (is("need_source"))
+        if (is("need_source") || is("show_only_matches"))
             return value == 0 || value == 1;
         return true;
     }

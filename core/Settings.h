@@ -58,6 +58,8 @@ struct Values {
     // A new formula calculation leaves them alone.
     int NeedSource;
     double MeasuredNeed;
+    // The product table shows only the rows that contain the typed search text: 0 or 1.
+    int ShowOnlyMatches;
     // The window's place and size as stored text (see Geometry::PlacementToText),
     // kept apart from the keys above; empty when none is stored or to be stored.
     QString WindowPlacement;
@@ -76,7 +78,7 @@ struct Key {
 inline constexpr const char* SectionName = "Calories";
 
 // The keys in the order they are read and written, with their defaults.
-extern const std::array<Key, 12> Keys;
+extern const std::array<Key, 13> Keys;
 // The key of the window's place and size, written after the others.
 inline constexpr const char* WindowPlacementKey = "window_placement";
 

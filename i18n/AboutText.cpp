@@ -20,13 +20,14 @@ constexpr std::array<LangText, AboutLineCount - 1> AboutTextLines{{
      "«Fendaro» позволяет добавлять новые продукты в таблицу продуктов.",
      "„Fendaro“ leidžia pridėti naujus produktus į produktų sąrašą."},
     {"Right-click the product list table to open its pop-up menu: “Edit product”, “Delete selected "
-     "product”, “Add new product”, “Edit recipe…” (of a product saved as a recipe).",
+     "product”, “Add new product”, “Edit recipe…” (of a product saved as a recipe), “Portions of the "
+     "product…”.",
      "Щёлкните правой кнопкой мыши по таблице продуктов, чтобы открыть её контекстное меню: "
      "«Редактировать продукт», «Удалить выбранный продукт», «Добавить новый продукт», «Редактировать "
-     "рецепт…» (у продукта, сохранённого как рецепт).",
+     "рецепт…» (у продукта, сохранённого как рецепт), «Порции продукта…».",
      "Spustelėjus produktų sąrašą dešiniuoju pelės klavišu, atsiveria kontekstinis meniu: „Redaguoti "
      "produktą“, „Ištrinti pasirinktą produktą“, „Pridėti naują produktą“, „Redaguoti receptą…“ (produkto, "
-     "išsaugoto kaip receptas)."},
+     "išsaugoto kaip receptas), „Produkto porcijos…“."},
     {"The second table, which shows the selected products, has a pop-up menu of its own, opened the same "
      "way: “Add product list which was saved earlier” (load from a file), “Save current list of selected "
      "products” (save to a file), “Undo”, “Redo”, “History” and “Save as recipe…” (the list as a product of "

@@ -39,7 +39,7 @@ struct Place {
 const Place Places[] = {
     {"CaloriesPerDayLabel", "FendaroScrollBoxContent", 8, 643, 129, 20},
     {"ClearButton", "FendaroScrollBoxContent", 538, 379, 113, 25},
-    {"CurrentProductText", "FendaroScrollBoxContent", 8, 348, 643, 25},
+    {"CurrentProductText", "FendaroScrollBoxContent", 8, 348, 411, 25},
     {"DeleteProductButton", "FendaroScrollBoxContent", 404, 379, 130, 25},
     {"FindNextButton", "FendaroScrollBoxContent", 355, 324, 145, 25},
     {"FindPreviousButton", "FendaroScrollBoxContent", 506, 324, 145, 25},
@@ -75,6 +75,9 @@ const Place Places[] = {
     {"DebugText", "FendaroScrollBoxContent", 16, 544, 617, 41},
     {"QuantityLabel", "FendaroScrollBoxContent", 210, 379, 56, 25},
     {"AboutMemo", "FendaroScrollBoxContent", 8, 40, 161, 105},
+    // The portions of the chosen product, beside its name, above the weight fields.
+    {"PortionLabel", "FendaroScrollBoxContent", 423, 348, 62, 25},
+    {"PortionComboBox", "FendaroScrollBoxContent", 487, 348, 164, 25},
     // The day's nutrients, under the total's caption.
     {"DayNutrientsLabel", "FendaroScrollBoxContent", 120, 597, 121, 14},
     // The day's nutrients against their goals, under the meal list.
@@ -421,7 +424,8 @@ private slots:
                                   << QStringList{QStringLiteral("Edit product"),
                                                  QStringLiteral("Delete selected product"),
                                                  QStringLiteral("Add new product"),
-                                                 QStringLiteral("Edit recipe…")};
+                                                 QStringLiteral("Edit recipe…"),
+                                                 QStringLiteral("Portions of the product…")};
         QTest::newRow("meal list") << QStringLiteral("SelectedProductstListStringGrid")
                                    << QStringLiteral("PopupMenuSelectedProductstListStringGrid")
                                    << QStringList{QStringLiteral("Add product list which was saved earlier"),
@@ -484,6 +488,7 @@ private slots:
             {form.Controls().ProductKgEdit, form.Controls().ProductKgLabel},
             {form.Controls().ProductGEdit, form.Controls().ProductGLabel},
             {form.Controls().QuantityEdit, form.Controls().QuantityLabel},
+            {form.Controls().PortionComboBox, form.Controls().PortionLabel},
             {form.Controls().SearchEdit, form.Controls().SearchLabel},
             {form.Controls().TotalCaloriesEdit, form.Controls().TotalCaloriesLabel},
             {form.Controls().MaintainYourWeightEdit, form.Controls().MaintainYourWeightLabel},

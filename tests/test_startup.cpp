@@ -281,7 +281,7 @@ private slots:
             QVERIFY2(w->font() == QApplication::font(), qPrintable(w->objectName()));
             ++checked;
         }
-        QCOMPARE(checked, 42); // every label, button and radio button of the three parents
+        QCOMPARE(checked, 43); // every label, button and radio button of the three parents
         QCOMPARE(form.Controls().TotalCaloriesPercentLabel->height(), 26);
 
         // The free text objects: 20 and 14 to the platform's 12 (9 pt), bold.

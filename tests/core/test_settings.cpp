@@ -71,7 +71,8 @@ private slots:
                                "calories_per_day_to_maintain_your_weight",
                                "shipped_tails",
                                "need_source",
-                               "measured_need"};
+                               "measured_need",
+                               "show_only_matches"};
         QCOMPARE(Settings::Keys.size(), std::size(names));
         for (size_t i = 0; i < Settings::Keys.size(); ++i)
             QCOMPARE(Settings::Keys[i].Name, names[i]);
