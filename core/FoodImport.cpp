@@ -2,6 +2,15 @@
 
 #include "Bounds.h"
 #include "Catalogue.h"
+#include "DelimitedReader.h"
+#include "FileLimits.h"
+#include "ProductExtras.h"
+#include "ProductTable.h"
+#include "ProductTableFile.h"
+#include "TextFile.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -175,6 +184,130 @@ qint64 Report::SkippedTotal() const {
     for (const qint64 n : Skipped)
         total += n;
     return total;
+}
+
+} // namespace FoodImport
+
+namespace FoodImport {
+
+QString Line(const Product& product) {
+    auto number = [](const std::optional<double>& value) {
+        return value ? ProductExtras::NumberText(*value) : QString();
+    };
+    ProductExtras::Extras extras;
+    extras.Fibre = product.Fibre;
+    extras.Sugar = product.Sugar;
+    extras.SaturatedFat = product.SaturatedFat;
+    extras.Salt = product.Salt;
+    extras.Barcode = product.Barcode;
+    return ProductTable::RowToLine(product.Name, ProductExtras::NumberText(product.Kcal),
+                                   number(product.Protein), number(product.Fat), number(product.Carbohydrate),
+                                   ProductExtras::Format(extras));
+}
+
+Result Run(const Job& job, Progress& progress) {
+    Result result;
+    DelimitedReader reader;
+    if (!reader.Open(job.Source)) {
+        result.Error = reader.ErrorString();
+        return result;
+    }
+    reader.SetSeparator(job.Separator);
+    reader.SetQuoting(job.Quoted ? DelimitedReader::Quoting::Rfc4180 : DelimitedReader::Quoting::None);
+    progress.FileSize = reader.FileSize();
+    QStringList fields;
+    if (reader.Next(fields)) // the header
+        reader.SetWantedFields(job.Columns.Fields());
+    QByteArray added;
+    Product product;
+    qint64 read = 0;
+    while (reader.Next(fields)) {
+        const Skip skip = Convert(fields, job.Columns, product);
+        result.Counts.Count(skip);
+        if (skip == Skip::None) {
+            added += Line(product).toUtf8();
+            added += '\n';
+            if (product.FromKj)
+                ++result.FromKj;
+        }
+        if (++read % 1024 == 0) {
+            progress.Read = read;
+            progress.Kept = result.Counts.Added;
+            progress.BytesRead = reader.FileRead();
+            if (progress.Cancel) {
+                result.Ended = Result::Outcome::Cancelled;
+                return result;
+            }
+        }
+    }
+    progress.Read = read;
+    progress.Kept = result.Counts.Added;
+    progress.BytesRead = reader.FileRead();
+    if (!reader.ErrorString().isEmpty()) {
+        result.Error = reader.ErrorString();
+        return result;
+    }
+
+    progress.Writing = true;
+    QByteArray old;
+    QString error;
+    const bool exists = QFileInfo::exists(job.Table) || QFileInfo(job.Table).isSymLink();
+    if (exists && !TextFile::ReadBytes(job.Table, old, &error, nullptr,
+                                       FileLimits::MaxSize(FileLimits::Kind::ProductTable))) {
+        result.Error = error;
+        result.TableError = true;
+        return result;
+    }
+    // Lines are appended as UTF-8 bytes: a table in another encoding, or damaged, would
+    // come out mixed. (Its own reading keeps it as it is.)
+    bool clean = true;
+    TextFile::Decode(old, &clean);
+    const bool utf8 = !old.startsWith("\xFF\xFE") && !old.startsWith("\xFE\xFF");
+    if (!clean || !utf8) {
+        result.Error = QStringLiteral("The file is not valid text");
+        result.TableError = true;
+        return result;
+    }
+    if (progress.Cancel) {
+        result.Ended = Result::Outcome::Cancelled;
+        return result;
+    }
+    if (result.Counts.Added == 0) {
+        result.Ended = Result::Outcome::Done;
+        return result;
+    }
+    if (!ProductTableFile::KeepOldForm(job.Table, old, result.Backup, error)) {
+        result.Error = error;
+        result.TableError = true;
+        return result;
+    }
+    if (old.isEmpty())
+        old = TextFile::Utf8ByteOrderMark;
+    else if (!old.endsWith('\n') && !old.endsWith('\r') && old != TextFile::Utf8ByteOrderMark)
+        old += '\n';
+    int piece = 0;
+    const bool written = TextFile::WritePieces(
+        job.Table,
+        [&](QByteArray& bytes) {
+            bytes = piece++ == 0 ? std::move(old) : std::move(added);
+            return piece < 2;
+        },
+        &error);
+    if (!written) {
+        if (!result.Backup.isEmpty())
+            QFile::remove(result.Backup);
+        result.Backup.clear();
+        result.Error = error;
+        result.TableError = true;
+        return result;
+    }
+    if (job.KeepOrder) {
+        // The sort a start would do, done now while the user waits for the import anyway.
+        ProductTableFile table;
+        table.read(job.Table, ProductTable::StoredColumnCount);
+    }
+    result.Ended = Result::Outcome::Done;
+    return result;
 }
 
 } // namespace FoodImport

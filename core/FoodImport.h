@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <array>
+#include <atomic>
 #include <optional>
 
 // Turns the records of a food table from elsewhere (a spreadsheet, a national table, an
@@ -81,5 +82,45 @@ struct Report {
     void Count(Skip skip);
     qint64 SkippedTotal() const;
 };
+
+// The product's line of the table file: the five fields and a tail with what else it has.
+QString Line(const Product& product);
+
+// One import: the records of a file appended to a product table file.
+struct Job {
+    QString Source;     // the file to read (CSV or TSV, plain or gzip)
+    char Separator = 0; // 0: detected
+    bool Quoted = true; // RFC 4180 quotes; false for exports that never quote
+    Mapping Columns;
+    QString Table; // the product table file the products are appended to
+    // Sorts the new table once and keeps its order (OrderCache) for the next start; off
+    // when the caller reads the table right after, which keeps the order itself.
+    bool KeepOrder = true;
+};
+
+// What an import shows while it runs; written by the worker, read by anyone.
+struct Progress {
+    std::atomic<qint64> Read{0}; // records read
+    std::atomic<qint64> Kept{0};
+    std::atomic<qint64> BytesRead{0};
+    std::atomic<qint64> FileSize{0};
+    std::atomic<bool> Writing{false};
+    std::atomic<bool> Cancel{false}; // set by anyone; honoured until the table is written
+};
+
+struct Result {
+    enum class Outcome { Done, Cancelled, Failed };
+    Outcome Ended = Outcome::Failed;
+    Report Counts;
+    qint64 FromKj = 0;       // kept products whose energy came from kJ
+    QString Error;           // Failed: the reason, as the system or the reader says it
+    bool TableError = false; // Failed: the table, not the source, is at fault
+    QString Backup;          // an old-form table kept beside it before the first tail
+};
+
+// Reads the whole source and appends the products it gives to the table in one atomic
+// replacement: on a cancel or a failure the table stays byte for byte as it was. Only
+// the kept products are held in memory, never the source. Runs on any thread.
+Result Run(const Job& job, Progress& progress);
 
 } // namespace FoodImport

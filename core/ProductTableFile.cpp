@@ -543,6 +543,11 @@ bool ProductTableFile::write(const QString& path, const TextTable& table, const 
     return true;
 }
 
+bool ProductTableFile::KeepOldForm(const QString& path, const QByteArray& bytes, QString& backup,
+                                   QString& error) {
+    return ::KeepOldForm(path, bytes, backup, error);
+}
+
 bool ProductTableFile::addShippedTails(const QString& path, const QString& shippedText, int* changed) {
     m_error.clear();
     m_backupPath.clear();

@@ -65,6 +65,11 @@ public:
     // The file's bytes for the table's rows, made straight from its cells.
     static QByteArray Bytes(const TextTable& table);
 
+    // Keeps bytes, the file's content, beside it ("<name>.bak", "<name>.bakN") when it is
+    // of the old form, before a writer that adds tails replaces it; backup names the copy,
+    // empty when there was nothing to keep. False with the reason when it cannot be kept.
+    static bool KeepOldForm(const QString& path, const QByteArray& bytes, QString& backup, QString& error);
+
 private:
     ProductTable::CompactRows m_rows;
     QString m_error;

@@ -3,6 +3,9 @@
 #include "DelimitedReader.h"
 #include "FoodImport.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using FoodImport::Column;
@@ -12,6 +15,38 @@ Q_DECLARE_METATYPE(FoodImport::Skip)
 namespace {
 
 const QStringList Header = QString::fromUtf8("Name;kcal;Protein;Fat;Carbohydrate;Fibre;Barcode").split(u';');
+
+const QString Fixture = QStringLiteral(FENDARO_TEST_FIXTURES "/openfoodfacts-sample.tsv");
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+bool WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// An import of the small export, products sold in Lithuania, into the table at table.
+FoodImport::Job ExportJob(const QString& table) {
+    FoodImport::Job job;
+    job.Source = Fixture;
+    job.Quoted = false;
+    DelimitedReader reader;
+    QStringList header;
+    if (reader.Open(Fixture))
+        reader.Next(header);
+    job.Columns = FoodImport::OpenFoodFacts(header);
+    job.Columns.CountryTag = QStringLiteral("en:lithuania");
+    job.Table = table;
+    return job;
+}
+
+const QByteArray ImportedLines =
+    "Oat biscuits (Sample "
+    "Bakery);460;7.2;19;64;fx1;fibre=5.1;sugar=22;satfat=8.5;salt=0.8;barcode=4770000000017;\n"
+    "Kefir \"Classic\" 2.5% (Sample Dairy);52.1;3;2.5;4;fx1;barcode=4770000000024;\n";
 
 } // namespace
 
@@ -113,6 +148,103 @@ private slots:
         QVERIFY(kefir.FromKj);
         QVERIFY(qAbs(kefir.Kcal - 218 / 4.184) < 1e-9); // 52.1 kcal
         QVERIFY(!kefir.Fibre);
+    }
+
+    // The products are appended after the table's bytes, which stay as they were; a
+    // last line without its line end gets one, a new table starts with the mark.
+    void appendsToTable_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        const QByteArray bom = "\xEF\xBB\xBF";
+        const QByteArray lines = bom + "Apple;52;0.3;0.2;13.8;fx1;fibre=2.4;\r\n";
+        QTest::newRow("table with tails") << lines << lines + ImportedLines;
+        QTest::newRow("no line end at the end")
+            << lines.chopped(2) << lines.chopped(2) + '\n' + ImportedLines;
+        QTest::newRow("no table yet") << QByteArray("(missing)") << bom + ImportedLines;
+        QTest::newRow("empty table") << QByteArray() << bom + ImportedLines;
+    }
+    void appendsToTable() {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        QTemporaryDir dir;
+        const QString table = dir.filePath(QStringLiteral("Fendaro_eng.txt"));
+        if (before != "(missing)")
+            QVERIFY(WriteAll(table, before));
+        FoodImport::Progress progress;
+        const FoodImport::Result result = FoodImport::Run(ExportJob(table), progress);
+        QCOMPARE(result.Ended, FoodImport::Result::Outcome::Done);
+        QCOMPARE(result.Counts.Added, 2);
+        QCOMPARE(result.Counts.SkippedTotal(), 5);
+        QCOMPARE(result.FromKj, 1);
+        QCOMPARE(ReadAll(table), after);
+        QCOMPARE(progress.Read.load(), 7);
+        QCOMPARE(progress.Kept.load(), 2);
+        QVERIFY(result.Backup.isEmpty());
+    }
+
+    // A table of the form before tails is kept beside it before its first tail.
+    void keepsOldFormTable() {
+        QTemporaryDir dir;
+        const QString table = dir.filePath(QStringLiteral("Fendaro_eng.txt"));
+        const QByteArray before = "\xEF\xBB\xBF"
+                                  "Apple;52;0.3;0.2;13.8;\n";
+        QVERIFY(WriteAll(table, before));
+        FoodImport::Progress progress;
+        const FoodImport::Result result = FoodImport::Run(ExportJob(table), progress);
+        QCOMPARE(result.Ended, FoodImport::Result::Outcome::Done);
+        QCOMPARE(result.Backup, table + QStringLiteral(".bak"));
+        QCOMPARE(ReadAll(result.Backup), before);
+        QCOMPARE(ReadAll(table), before + ImportedLines);
+    }
+
+    // Whatever stops an import leaves the table byte for byte, and no file beside it.
+    void stoppedImportLeavesTable_data() {
+        QTest::addColumn<QString>("stop");
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<bool>("tableError");
+        const QByteArray good = "\xEF\xBB\xBF"
+                                "Apple;52;0.3;0.2;13.8;fx1;fibre=2.4;\n";
+        using Outcome = FoodImport::Result::Outcome;
+        QTest::newRow("cancelled") << "cancel" << good << int(Outcome::Cancelled) << false;
+        QTest::newRow("source missing") << "no source" << good << int(Outcome::Failed) << false;
+        QTest::newRow("table not UTF-8")
+            << "" << QByteArray("Apple;52;0;0;0;\xC0\xC1;\n") << int(Outcome::Failed) << true;
+        QTest::newRow("table in UTF-16") << ""
+                                         << QByteArray("\xFF\xFE"
+                                                       "A\0;\0\n\0",
+                                                       8)
+                                         << int(Outcome::Failed) << true;
+        QTest::newRow("unclosed quote") << "unclosed" << good << int(Outcome::Failed) << false;
+    }
+    void stoppedImportLeavesTable() {
+        QFETCH(QString, stop);
+        QFETCH(QByteArray, before);
+        QFETCH(int, outcome);
+        QFETCH(bool, tableError);
+        QTemporaryDir dir;
+        const QString table = dir.filePath(QStringLiteral("Fendaro_eng.txt"));
+        QVERIFY(WriteAll(table, before));
+        FoodImport::Job job = ExportJob(table);
+        FoodImport::Progress progress;
+        if (stop == u"cancel")
+            progress.Cancel = true;
+        if (stop == u"no source")
+            job.Source = dir.filePath(QStringLiteral("none.csv"));
+        if (stop == u"unclosed") {
+            // The reader gives up on a record longer than it takes: an unclosed quote.
+            job.Source = dir.filePath(QStringLiteral("broken.csv"));
+            QVERIFY(WriteAll(job.Source, "Name,kcal\nApple,52\n\"Pear,57\n" +
+                                             QByteArray(DelimitedReader::MaxRecordBytes + 10, 'x')));
+            job.Columns = FoodImport::Guess({QStringLiteral("Name"), QStringLiteral("kcal")});
+            job.Quoted = true;
+        }
+        const FoodImport::Result result = FoodImport::Run(job, progress);
+        QCOMPARE(int(result.Ended), outcome);
+        QCOMPARE(result.TableError, tableError);
+        QCOMPARE(result.Error.isEmpty(), outcome != int(FoodImport::Result::Outcome::Failed));
+        QCOMPARE(ReadAll(table), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), stop == u"unclosed" ? 2 : 1);
     }
 };
 
