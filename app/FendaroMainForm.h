@@ -478,6 +478,12 @@ private:
     NutrientGoalsDialog* m_goalsDialog = nullptr;
     // -- end goals and export section --
 
+    // -- import section (MainFormImport.cpp) --
+    void SetUpImport(); // the command in the window's menu
+    void OpenImportDialog();
+    QAction* m_importProducts = nullptr;
+    // -- end import section --
+
     // -- keys section (MainFormKeys.cpp) --
     void SetUpKeyboard();       // shortcuts, Esc on the panels, Enter on buttons and in the product table
     QWidget* OpenPanel() const; // the panel in front (add product first), null when none is open

@@ -81,6 +81,7 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
     SetUpGoals();
     SetUpWeight();
     SetUpPortions();
+    SetUpImport();
     ShowStartState();
     SetUpDataFolder();
     ReadIniFile();
