@@ -131,10 +131,12 @@ ImportDialog::ImportDialog(int language, int tableLanguage, Dialogs& dialogs, Ta
     m_import = new QPushButton(ImportTexts::ImportButton(language), this);
     m_import->setObjectName(QStringLiteral("ImportStartButton"));
     m_import->setAccessibleName(ImportTexts::ImportButton(language));
-    m_import->setDefault(true);
+    // Enter in a field takes its text; the import starts only when asked for.
+    m_import->setAutoDefault(false);
     m_cancel = new QPushButton(ImportTexts::CloseButton(language), this);
     m_cancel->setObjectName(QStringLiteral("ImportCancelButton"));
     m_cancel->setAccessibleName(ImportTexts::CloseButton(language));
+    m_cancel->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_progressBar, 1);
     buttons->addWidget(m_import);
