@@ -216,13 +216,16 @@ Result Run(const Job& job, Progress& progress) {
     reader.SetQuoting(job.Quoted ? DelimitedReader::Quoting::Rfc4180 : DelimitedReader::Quoting::None);
     progress.FileSize = reader.FileSize();
     QStringList fields;
+    Mapping columns = job.Columns;
     if (reader.Next(fields)) // the header
-        reader.SetWantedFields(job.Columns.Fields());
+        reader.SetWantedFields(columns.Fields());
+    // In a comma-separated file a comma inside a number is a thousands mark, never a decimal one.
+    columns.DecimalComma = columns.DecimalComma && reader.Separator() != ',';
     QByteArray added;
     Product product;
     qint64 read = 0;
     while (reader.Next(fields)) {
-        const Skip skip = Convert(fields, job.Columns, product);
+        const Skip skip = Convert(fields, columns, product);
         result.Counts.Count(skip);
         if (skip == Skip::None) {
             added += Line(product).toUtf8();

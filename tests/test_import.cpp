@@ -106,6 +106,8 @@ private slots:
         TypeLine(dialog->CountryEdit(), QStringLiteral("en:lithuania"));
         QCOMPARE(PreviewCell(dialog, 5, 5), ImportTexts::SkipReasons[int(FoodImport::Skip::OtherCountry)](1));
         QCOMPARE(dialog->TableBox()->currentText(), QStringLiteral("English"));
+        // It fits a netbook's screen, below the panel.
+        QVERIFY(dialog->minimumSizeHint().width() <= 1024 && dialog->minimumSizeHint().height() <= 560);
 
         QTest::mouseClick(dialog->ImportButton(), Qt::LeftButton);
         QVERIFY(WaitDone(dialog));

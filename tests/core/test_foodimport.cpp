@@ -182,6 +182,35 @@ private slots:
         QVERIFY(result.Backup.isEmpty());
     }
 
+    // Decimal commas are read where they cannot be thousands marks: not in a comma-separated file.
+    void decimalCommaBySeparator_data() {
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QByteArray>("table");
+        QTest::newRow("semicolons") << QByteArray("Name;kcal\nApple;52,5\n")
+                                    << QByteArray("\xEF\xBB\xBF"
+                                                  "Apple;52.5;;;;\n");
+        QTest::newRow("tabs") << QByteArray("Name\tkcal\nApple\t52,5\n")
+                              << QByteArray("\xEF\xBB\xBF"
+                                            "Apple;52.5;;;;\n");
+        QTest::newRow("commas") << QByteArray("Name,kcal\nApple,\"1,250\"\n") << QByteArray();
+    }
+    void decimalCommaBySeparator() {
+        QFETCH(QByteArray, source);
+        QFETCH(QByteArray, table);
+        QTemporaryDir dir;
+        FoodImport::Job job;
+        job.Source = dir.filePath(QStringLiteral("foods.csv"));
+        QVERIFY(WriteAll(job.Source, source));
+        job.Table = dir.filePath(QStringLiteral("Fendaro_en.txt"));
+        job.Columns = FoodImport::Guess({QStringLiteral("Name"), QStringLiteral("kcal")});
+        job.Columns.DecimalComma = true;
+        FoodImport::Progress progress;
+        const FoodImport::Result result = FoodImport::Run(job, progress);
+        QCOMPARE(result.Ended, FoodImport::Result::Outcome::Done);
+        QCOMPARE(result.Counts.Skipped[size_t(Skip::NotANumber)], table.isEmpty() ? 1 : 0);
+        QCOMPARE(ReadAll(job.Table), table.isEmpty() ? QByteArray("(missing)") : table);
+    }
+
     // A table of the form before tails is kept beside it before its first tail.
     void keepsOldFormTable() {
         QTemporaryDir dir;
