@@ -2,6 +2,9 @@
 // products, for generated exports of 10 thousand, 100 thousand and a million rows in
 // the layout of the Open Food Facts export (tab-separated, 25 columns), plain and gzip
 // compressed: the import must keep pace with the disk, not make the user wait on it.
+// "import ms" is the whole import of the plain file into a new product table (read,
+// convert, write atomically, sort and keep the order for the next start); "peak MB" is
+// the process's peak resident memory after it.
 //
 //   bench_import [rows...]
 #include "BenchSupport.h"
@@ -12,6 +15,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
 #include <zlib.h>
 
 #include <cstdio>
@@ -74,13 +78,20 @@ void Import(const QString& path, qint64& added, qint64& skipped) {
     skipped = report.SkippedTotal();
 }
 
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QList<int> sizes = Bench::Sizes(argc, argv);
     QTemporaryDir dir;
-    std::printf("%10s %10s %10s %10s %12s %12s\n", "rows", "MB", "gz MB", "added", "plain ms", "gzip ms");
+    std::printf("%10s %10s %10s %10s %12s %12s %12s %10s\n", "rows", "MB", "gz MB", "added", "plain ms",
+                "gzip ms", "import ms", "peak MB");
     for (const int rows : sizes) {
         const QByteArray bytes = Export(rows);
         const QByteArray zipped = Gzip(bytes);
@@ -103,8 +114,27 @@ int main(int argc, char** argv) {
         timer.restart();
         Import(gzipPath, added, skipped);
         const double gzipMs = Bench::Ms(timer);
-        std::printf("%10d %10.1f %10.1f %10lld %12.0f %12.0f\n", rows, double(bytes.size()) / 1e6,
-                    double(zipped.size()) / 1e6, qlonglong(added), plainMs, gzipMs);
+        FoodImport::Job job;
+        job.Source = plainPath;
+        job.Quoted = false;
+        {
+            DelimitedReader reader;
+            QStringList header;
+            reader.Open(plainPath);
+            reader.Next(header);
+            job.Columns = FoodImport::OpenFoodFacts(header);
+        }
+        job.Table = dir.filePath(QStringLiteral("Fendaro_en.txt"));
+        QFile::remove(job.Table);
+        FoodImport::Progress progress;
+        timer.restart();
+        const FoodImport::Result result = FoodImport::Run(job, progress);
+        const double importMs = Bench::Ms(timer);
+        if (result.Ended != FoodImport::Result::Outcome::Done)
+            return 1;
+        std::printf("%10d %10.1f %10.1f %10lld %12.0f %12.0f %12.0f %10.0f\n", rows,
+                    double(bytes.size()) / 1e6, double(zipped.size()) / 1e6, qlonglong(added), plainMs,
+                    gzipMs, importMs, PeakMegabytes());
     }
     return 0;
 }
