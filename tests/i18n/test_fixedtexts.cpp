@@ -15,6 +15,7 @@
 #include "FileReasonTexts.h"
 #include "FileTexts.h"
 #include "GoalTexts.h"
+#include "ImportTexts.h"
 #include "InterfaceTexts.h"
 #include "MealTexts.h"
 #include "ProductTableTexts.h"
@@ -277,6 +278,43 @@ std::vector<std::pair<QString, LangText>> AllTexts() {
     add("Weight PartialBox", WeightTexts::PartialBox);
     add("Weight PastSaved", WeightTexts::PastSaved);
     add("Weight PastRemoved", WeightTexts::PastRemoved);
+
+    for (const auto& [name, text] : {std::pair{"ImportTexts::ImportItem", ImportTexts::ImportItem},
+                                     {"ImportTexts::Title", ImportTexts::Title},
+                                     {"ImportTexts::FileLabel", ImportTexts::FileLabel},
+                                     {"ImportTexts::ChooseFileButton", ImportTexts::ChooseFileButton},
+                                     {"ImportTexts::FileFilter", ImportTexts::FileFilter},
+                                     {"ImportTexts::SeparatorLabel", ImportTexts::SeparatorLabel},
+                                     {"ImportTexts::SeparatorDetected", ImportTexts::SeparatorDetected},
+                                     {"ImportTexts::SeparatorComma", ImportTexts::SeparatorComma},
+                                     {"ImportTexts::SeparatorSemicolon", ImportTexts::SeparatorSemicolon},
+                                     {"ImportTexts::SeparatorTab", ImportTexts::SeparatorTab},
+                                     {"ImportTexts::PresetLabel", ImportTexts::PresetLabel},
+                                     {"ImportTexts::PresetOwnColumns", ImportTexts::PresetOwnColumns},
+                                     {"ImportTexts::PresetOpenFoodFacts", ImportTexts::PresetOpenFoodFacts},
+                                     {"ImportTexts::CountryLabel", ImportTexts::CountryLabel},
+                                     {"ImportTexts::CountryHint", ImportTexts::CountryHint},
+                                     {"ImportTexts::TableLabel", ImportTexts::TableLabel},
+                                     {"ImportTexts::NoColumn", ImportTexts::NoColumn},
+                                     {"ImportTexts::PreviewLabel", ImportTexts::PreviewLabel},
+                                     {"ImportTexts::ImportButton", ImportTexts::ImportButton},
+                                     {"ImportTexts::CancelButton", ImportTexts::CancelButton},
+                                     {"ImportTexts::CloseButton", ImportTexts::CloseButton},
+                                     {"ImportTexts::ProgressName", ImportTexts::ProgressName},
+                                     {"ImportTexts::NoteColumn", ImportTexts::NoteColumn},
+                                     {"ImportTexts::FromKjNote", ImportTexts::FromKjNote},
+                                     {"ImportTexts::NoFileMessage", ImportTexts::NoFileMessage},
+                                     {"ImportTexts::CannotReadMessage", ImportTexts::CannotReadMessage},
+                                     {"ImportTexts::NoMappingMessage", ImportTexts::NoMappingMessage},
+                                     {"ImportTexts::CannotWriteMessage", ImportTexts::CannotWriteMessage},
+                                     {"ImportTexts::UnsavedTableMessage", ImportTexts::UnsavedTableMessage},
+                                     {"ImportTexts::WritingText", ImportTexts::WritingText},
+                                     {"ImportTexts::CancelledText", ImportTexts::CancelledText}})
+        add(name, text);
+    for (int i = 0; i < 13; ++i)
+        add("ImportTexts::ColumnLabels", ImportTexts::ColumnLabels[i]);
+    for (int i = 1; i < 7; ++i)
+        add("ImportTexts::SkipReasons", ImportTexts::SkipReasons[i]);
 
     return all;
 }
