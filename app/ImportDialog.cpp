@@ -176,9 +176,11 @@ ImportDialog::ImportDialog(int language, int tableLanguage, Dialogs& dialogs, Ta
 }
 
 ImportDialog::~ImportDialog() {
+    // Closed with the window while it runs: the table is left as it was.
     if (m_thread) {
         m_progress->Cancel = true;
         m_thread->wait();
+        delete m_thread;
     }
 }
 
