@@ -3,6 +3,7 @@
 #include "Energy.h"
 
 #include "ConflictTexts.h"
+#include "DateChart.h"
 #include "DiaryTexts.h"
 #include "HistoryTable.h"
 #include "MealList.h"
@@ -45,9 +46,7 @@ QTableWidgetItem* Item(const QString& text, Qt::Alignment alignment = Qt::AlignL
     return item;
 }
 
-double X(const QDate& day) {
-    return double(day.startOfDay().toMSecsSinceEpoch());
-}
+using DateChart::X;
 
 const LangText& ChartTitle(Diary::Period period) {
     switch (period) {
@@ -74,27 +73,15 @@ const SeriesColours LightColours{
 const SeriesColours DarkColours{
     QColor(0x56, 0xB4, 0xE9), {QColor(0x3D, 0xCF, 0xA3), QColor(0xF0, 0xC0, 0x4A), QColor(0xFF, 0x85, 0x3F)}};
 
-// A series drawn without an entry of its own in the legend.
-void HideFromLegend(QChart* chart, QAbstractSeries* series) {
-    for (QLegendMarker* marker : chart->legend()->markers(series))
-        marker->setVisible(false);
-}
+using DateChart::HideFromLegend;
 
 } // namespace
 
 HistoryEnergyTab::HistoryEnergyTab(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("HistoryEnergyTab"));
-    m_chart = new QChart();
-    m_chart->setObjectName(QStringLiteral("HistoryChart"));
-    m_chart->legend()->setAlignment(Qt::AlignBottom);
-    // The legend shows each line as drawn: dashed targets, today's hollow point.
-    m_chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
-    m_chart->setBackgroundRoundness(0);
-    m_chartView = new QChartView(m_chart, this);
-    m_chartView->setObjectName(QStringLiteral("HistoryChartView"));
-    m_chartView->setRenderHint(QPainter::Antialiasing);
-    m_chartView->setFocusPolicy(Qt::NoFocus); // the list of days beside holds the same numbers
-    m_chartView->setMinimumHeight(150);
+    m_chartView =
+        DateChart::NewView(QStringLiteral("HistoryChart"), QStringLiteral("HistoryChartView"), this);
+    m_chart = m_chartView->chart();
 
     m_daysLabel = new QLabel(this);
     m_days = new HistoryTable(DayColumnCount, this);
@@ -240,25 +227,9 @@ void HistoryEnergyTab::FillDays() {
 
 void HistoryEnergyTab::FillChart() {
     const QPalette colours = palette();
-    const QColor text = colours.color(QPalette::Text);
-    // Light text on a darker ground: the colours of a dark palette.
-    const bool dark = colours.color(QPalette::Base).lightness() < text.lightness();
-    const SeriesColours& series = dark ? DarkColours : LightColours;
-    QColor grid = text;
-    grid.setAlpha(60);
-
-    m_chart->removeAllSeries();
-    // The chart gives up its axes on removal; they are ours to delete.
-    for (QAbstractAxis* axis : m_chart->axes()) {
-        m_chart->removeAxis(axis);
-        delete axis;
-    }
-    m_chart->setBackgroundBrush(colours.color(QPalette::Base));
-    m_chart->setBackgroundPen(QPen(grid));
-    m_chart->setTitleBrush(text);
-    m_chart->legend()->setLabelColor(text);
-    m_chartView->setBackgroundBrush(colours.color(QPalette::Window));
-    m_chart->setTitle(ChartTitle(m_source.Period)(m_language));
+    const DateChart::Colours look = DateChart::ColoursOf(colours);
+    const SeriesColours& series = look.Dark ? DarkColours : LightColours;
+    DateChart::Clear(m_chartView, colours, look, ChartTitle(m_source.Period)(m_language));
 
     // The targets of each day's own need: a line across every date, gaps or not.
     const QList<Diary::ChartDay> chart =
@@ -341,45 +312,13 @@ void HistoryEnergyTab::FillChart() {
     m_chartView->setAccessibleName(ChartTitle(m_source.Period)(m_language));
     m_chartView->setAccessibleDescription(description);
 
-    // Dates are labelled at their own points, the last one always; half a day of room on
-    // each side keeps the first and last points whole.
-    auto* xAxis = new QCategoryAxis();
-    xAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    if (!chart.isEmpty()) {
-        const QDate first = chart.first().Date;
-        const QDate last = chart.last().Date;
-        const qint64 days = first.daysTo(last) + 1;
-        const double half = 12 * 3600 * 1000.0;
-        xAxis->setRange(X(first) - half, X(last) + half);
-        xAxis->setStartValue(X(first) - half);
-        // Beyond a few months the year tells the dates apart.
-        const QString format = days > 120 ? QStringLiteral("dd.MM.yy") : QStringLiteral("dd.MM");
-        const qint64 step = std::max<qint64>(1, (days + 5) / 6);
-        QList<QDate> labelled;
-        for (QDate day = last; day >= first; day = day.addDays(-step))
-            labelled.prepend(day);
-        for (const QDate& day : std::as_const(labelled))
-            xAxis->append(day.toString(format), X(day));
-    }
+    auto* xAxis = chart.isEmpty() ? DateChart::DateAxis({}, {})
+                                  : DateChart::DateAxis(chart.first().Date, chart.last().Date);
     auto* yAxis = new QValueAxis();
     yAxis->setLabelFormat(QStringLiteral("%.0f"));
     yAxis->setRange(0, top > 0 ? top * 1.1 : 100);
     yAxis->applyNiceNumbers();
-    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(xAxis), static_cast<QAbstractAxis*>(yAxis)}) {
-        axis->setLabelsColor(text);
-        axis->setGridLineColor(grid);
-        axis->setLinePenColor(grid);
-    }
-    m_chart->addAxis(xAxis, Qt::AlignBottom);
-    m_chart->addAxis(yAxis, Qt::AlignLeft);
-    for (QAbstractSeries* s : m_chart->series()) {
-        s->attachAxis(xAxis);
-        s->attachAxis(yAxis);
-    }
-    // After a palette change the legend hides its entries until its next layout, which an
-    // unchanged size never brings: lay it out now.
-    m_chart->legend()->layout()->invalidate();
-    m_chart->legend()->layout()->activate();
+    DateChart::AttachAxes(m_chart, xAxis, yAxis, look);
 }
 
 void HistoryEnergyTab::ShowChosenDay() {

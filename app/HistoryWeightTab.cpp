@@ -1,5 +1,6 @@
 #include "HistoryWeightTab.h"
 
+#include "DateChart.h"
 #include "Dialogs.h"
 #include "DiaryTexts.h"
 #include "Edit.h"
@@ -43,9 +44,7 @@ QTableWidgetItem* Item(const QString& text, Qt::Alignment alignment = Qt::AlignL
     return item;
 }
 
-double X(const QDate& day) {
-    return double(day.startOfDay().toMSecsSinceEpoch());
-}
+using DateChart::X;
 
 // Tenths of a kilogram, as a scale shows them.
 QString Kilograms(double kg) {
@@ -58,25 +57,15 @@ const QColor LightTrend(0xD5, 0x5E, 0x00);
 const QColor DarkWeight(0x56, 0xB4, 0xE9);
 const QColor DarkTrend(0xFF, 0x85, 0x3F);
 
-void HideFromLegend(QChart* chart, QAbstractSeries* series) {
-    for (QLegendMarker* marker : chart->legend()->markers(series))
-        marker->setVisible(false);
-}
+using DateChart::HideFromLegend;
 
 } // namespace
 
 HistoryWeightTab::HistoryWeightTab(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("HistoryWeightTab"));
-    m_chart = new QChart();
-    m_chart->setObjectName(QStringLiteral("HistoryWeightChart"));
-    m_chart->legend()->setAlignment(Qt::AlignBottom);
-    m_chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
-    m_chart->setBackgroundRoundness(0);
-    m_chartView = new QChartView(m_chart, this);
-    m_chartView->setObjectName(QStringLiteral("HistoryWeightChartView"));
-    m_chartView->setRenderHint(QPainter::Antialiasing);
-    m_chartView->setFocusPolicy(Qt::NoFocus); // the list of days holds the same numbers
-    m_chartView->setMinimumHeight(150);
+    m_chartView = DateChart::NewView(QStringLiteral("HistoryWeightChart"),
+                                     QStringLiteral("HistoryWeightChartView"), this);
+    m_chart = m_chartView->chart();
 
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("HistoryWeightSummary"));
@@ -379,24 +368,10 @@ void HistoryWeightTab::MarkChosenDay(bool partial) {
 
 void HistoryWeightTab::FillChart() {
     const QPalette colours = palette();
-    const QColor text = colours.color(QPalette::Text);
-    const bool dark = colours.color(QPalette::Base).lightness() < text.lightness();
-    const QColor weightColour = dark ? DarkWeight : LightWeight;
-    const QColor trendColour = dark ? DarkTrend : LightTrend;
-    QColor grid = text;
-    grid.setAlpha(60);
-
-    m_chart->removeAllSeries();
-    for (QAbstractAxis* axis : m_chart->axes()) {
-        m_chart->removeAxis(axis);
-        delete axis;
-    }
-    m_chart->setBackgroundBrush(colours.color(QPalette::Base));
-    m_chart->setBackgroundPen(QPen(grid));
-    m_chart->setTitleBrush(text);
-    m_chart->legend()->setLabelColor(text);
-    m_chartView->setBackgroundBrush(colours.color(QPalette::Window));
-    m_chart->setTitle(WeightTexts::ChartTitle(m_language));
+    const DateChart::Colours look = DateChart::ColoursOf(colours);
+    const QColor weightColour = look.Dark ? DarkWeight : LightWeight;
+    const QColor trendColour = look.Dark ? DarkTrend : LightTrend;
+    DateChart::Clear(m_chartView, colours, look, WeightTexts::ChartTitle(m_language));
 
     double low = std::numeric_limits<double>::infinity();
     double high = -low;
@@ -447,23 +422,9 @@ void HistoryWeightTab::FillChart() {
     m_chartView->setAccessibleName(WeightTexts::ChartTitle(m_language));
     m_chartView->setAccessibleDescription(m_summary->text());
 
-    auto* xAxis = new QCategoryAxis();
-    xAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    if (!m_chartDays.isEmpty()) {
-        const QDate first = m_chartDays.first().Date;
-        const QDate last = m_chartDays.last().Date;
-        const qint64 days = first.daysTo(last) + 1;
-        const double half = 12 * 3600 * 1000.0;
-        xAxis->setRange(X(first) - half, X(last) + half);
-        xAxis->setStartValue(X(first) - half);
-        const QString format = days > 120 ? QStringLiteral("dd.MM.yy") : QStringLiteral("dd.MM");
-        const qint64 step = std::max<qint64>(1, (days + 5) / 6);
-        QList<QDate> labelled;
-        for (QDate day = last; day >= first; day = day.addDays(-step))
-            labelled.prepend(day);
-        for (const QDate& day : std::as_const(labelled))
-            xAxis->append(day.toString(format), X(day));
-    }
+    auto* xAxis = m_chartDays.isEmpty()
+                      ? DateChart::DateAxis({}, {})
+                      : DateChart::DateAxis(m_chartDays.first().Date, m_chartDays.last().Date);
     auto* yAxis = new QValueAxis();
     // Whole kilograms unless the weights lie closer together.
     yAxis->setLabelFormat(QStringLiteral("%.4g"));
@@ -472,19 +433,7 @@ void HistoryWeightTab::FillChart() {
     else
         yAxis->setRange(60, 90);
     yAxis->applyNiceNumbers();
-    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(xAxis), static_cast<QAbstractAxis*>(yAxis)}) {
-        axis->setLabelsColor(text);
-        axis->setGridLineColor(grid);
-        axis->setLinePenColor(grid);
-    }
-    m_chart->addAxis(xAxis, Qt::AlignBottom);
-    m_chart->addAxis(yAxis, Qt::AlignLeft);
-    for (QAbstractSeries* s : m_chart->series()) {
-        s->attachAxis(xAxis);
-        s->attachAxis(yAxis);
-    }
-    m_chart->legend()->layout()->invalidate();
-    m_chart->legend()->layout()->activate();
+    DateChart::AttachAxes(m_chart, xAxis, yAxis, look);
 }
 
 void HistoryWeightTab::changeEvent(QEvent* event) {
