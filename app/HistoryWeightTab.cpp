@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "DiaryTexts.h"
 #include "Edit.h"
+#include "FileReasonTexts.h"
 #include "HistoryTable.h"
 #include "NumberText.h"
 #include "WeightLog.h"
@@ -325,9 +326,10 @@ void HistoryWeightTab::SaveChosenDay() {
             refuse(WeightTexts::RefusalMessage(WeightLog::Refusal::WriteFailed, {}, error, l));
             return;
         }
+        // The window redraws History when today's weight moves the need: the status comes after.
+        emit WeightStored(day);
         Show(m_source);
         m_status->setText(WeightTexts::PastRemoved(l).arg(dateText));
-        emit WeightStored(day);
         return;
     }
     double kilograms = std::numeric_limits<double>::quiet_NaN();
@@ -345,9 +347,9 @@ void HistoryWeightTab::SaveChosenDay() {
         refuse(WeightTexts::RefusalMessage(refusal, {}, error, l));
         return;
     }
+    emit WeightStored(day);
     Show(m_source);
     m_status->setText(WeightTexts::PastSaved(l).arg(dateText));
-    emit WeightStored(day);
 }
 
 void HistoryWeightTab::MarkChosenDay(bool partial) {
@@ -357,9 +359,8 @@ void HistoryWeightTab::MarkChosenDay(bool partial) {
     QString error;
     if (!WeightLog::SetPartial(m_source.Folder, day, partial, &error)) {
         if (m_dialogs)
-            m_dialogs->Message(
-                WeightTexts::RefusalMessage(WeightLog::Refusal::WriteFailed, {}, error, m_language)
-                    .section(u'\n', 1)); // the system's reason alone
+            m_dialogs->Message(WeightTexts::MarkNotStored(m_language) + u'\n' +
+                               FileReasonTexts::Reason(error, m_language));
         m_partial->setChecked(!partial);
         return;
     }

@@ -2,8 +2,10 @@
 
 #include "DelimitedReader.h"
 #include "Dialogs.h"
+#include "FileReasonTexts.h"
 #include "ImportTexts.h"
 #include "Languages.h"
+#include "ProductTableTexts.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -232,13 +234,15 @@ void ImportDialog::ReadHeader() {
         DelimitedReader reader;
         QStringList fields;
         if (!reader.Open(path)) {
-            m_status->setText(ImportTexts::CannotReadMessage(m_language) + u' ' + reader.ErrorString());
+            m_status->setText(ImportTexts::CannotReadMessage(m_language) + u' ' +
+                              FileReasonTexts::Reason(reader.ErrorString(), m_language));
         } else {
             reader.SetSeparator(m_separator->currentIndex() > 0 ? CurrentSeparator() : char(0));
             if (reader.Next(fields))
                 m_header = fields;
             else if (!reader.ErrorString().isEmpty())
-                m_status->setText(ImportTexts::CannotReadMessage(m_language) + u' ' + reader.ErrorString());
+                m_status->setText(ImportTexts::CannotReadMessage(m_language) + u' ' +
+                                  FileReasonTexts::Reason(reader.ErrorString(), m_language));
         }
     }
     m_applying = true;
@@ -392,15 +396,19 @@ void ImportDialog::Finished() {
         m_progressBar->setValue(0);
         break;
     case Outcome::Failed:
-        m_report = m_result.TableError
-                       ? ImportTexts::CannotWriteMessage(m_language) + u'\n' +
-                             QDir::toNativeSeparators(m_tablePath(m_jobLanguage)) + u'\n' + m_result.Error
-                       : ImportTexts::CannotReadMessage(m_language) + u'\n' + m_result.Error;
+        m_report = m_result.TableError ? ImportTexts::CannotWriteMessage(m_language) + u'\n' +
+                                             QDir::toNativeSeparators(m_tablePath(m_jobLanguage)) + u'\n' +
+                                             FileReasonTexts::Reason(m_result.Error, m_language)
+                                       : ImportTexts::CannotReadMessage(m_language) + u'\n' +
+                                             FileReasonTexts::Reason(m_result.Error, m_language);
         m_progressBar->setValue(0);
         break;
     case Outcome::Done:
         m_report = ImportTexts::ReportText(m_language, m_result.Counts.Added, m_result.Counts.Skipped.data(),
                                            m_result.FromKj);
+        if (!m_result.Backup.isEmpty())
+            m_report += u'\n' + ProductTableTexts::EarlierFormKeptMessage(m_language) + u'\n' +
+                        QDir::toNativeSeparators(m_result.Backup);
         m_progressBar->setValue(m_progressBar->maximum());
         if (m_result.Counts.Added > 0)
             emit Imported(m_jobLanguage);

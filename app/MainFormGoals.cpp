@@ -13,6 +13,7 @@
 #include "MealDay.h"
 #include "NutrientGoalsDialog.h"
 #include "PersonalData.h"
+#include "ProductTableTexts.h"
 
 #include <QAction>
 #include <QDir>
@@ -72,6 +73,16 @@ void TFendaroMainForm::MenuItemExportCsvClick() {
     const int language = m_language->OrEnglish();
     m_meals->WaitForWrites(); // the day files as the list last changed them
     const QString folder = m_meals->DiaryFolder();
+    if (folder.isEmpty() || !DataFolderError.isEmpty()) {
+        // No data folder, so no diary to export (and an empty name would read the folder Fendaro
+        // was started in).
+        QString message =
+            ExportTexts::FailedMessage(language) + u'\n' + ProductTableTexts::NoDataFolderReason(language);
+        if (!DataFolderError.isEmpty())
+            message += u'\n' + FileReasonTexts::Reason(DataFolderError, language);
+        Dlg().Message(message);
+        return;
+    }
     const double fallbackNeed = m_personal->CaloriesPerDayToMaintainYourWeight();
     // History's chosen period while it is open; else the period it opens with.
     const bool historyOpen = m_history && m_history->isVisible();

@@ -4,6 +4,7 @@
 #include "Diary.h"
 #include "EnergyTexts.h"
 #include "FendaroMainForm.h"
+#include "FileReasonTexts.h"
 #include "InterfaceLanguage.h"
 #include "MealDay.h"
 #include "MealList.h"
@@ -114,7 +115,7 @@ void TFendaroMainForm::MenuItemEditRecipeClick(QObject*) {
     Recipe::Dish dish;
     if (!TextFile::ReadText(path, text, &error) || !Recipe::Read(text, dish, &error)) {
         Dlg().Message(RecipeTexts::CannotReadMessage(language) + u'\n' + QDir::toNativeSeparators(path) +
-                      u'\n' + error);
+                      u'\n' + FileReasonTexts::Reason(error, language));
         return;
     }
     // The product may have been renamed since: the table's name is the one to keep.
@@ -179,7 +180,8 @@ void TFendaroMainForm::StoreRecipe(const RecipeDialog& dialog, const QString& re
     }
     const QString file = recipeFile.isEmpty() ? Recipe::NewFileName(folder, dish.Name) : recipeFile;
     if (!TextFile::WriteBytes(QDir(folder).filePath(file), Recipe::Text(dish).toUtf8(), &error)) {
-        Dlg().Message(RecipeTexts::CannotWriteMessage(language) + u'\n' + error);
+        Dlg().Message(RecipeTexts::CannotWriteMessage(language) + u'\n' +
+                      FileReasonTexts::Reason(error, language));
         return;
     }
 
@@ -236,5 +238,6 @@ void TFendaroMainForm::AskAboutRecipeFile(int row) {
         return;
     QFile recipe(path);
     if (!recipe.remove())
-        Dlg().Message(RecipeTexts::CannotDeleteMessage(Language()) + u'\n' + recipe.errorString());
+        Dlg().Message(RecipeTexts::CannotDeleteMessage(Language()) + u'\n' +
+                      FileReasonTexts::Reason(recipe.errorString(), Language()));
 }

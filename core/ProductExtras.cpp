@@ -40,7 +40,8 @@ bool AllDigits(QStringView text) {
 } // namespace
 
 bool IsRecipeFileName(QStringView name) {
-    if (name.isEmpty() || name.contains(u"..") || name.size() > 255)
+    // A leading ":" names one of Qt's built-in resources, not a file of the folder.
+    if (name.isEmpty() || name.startsWith(u':') || name.contains(u"..") || name.size() > 255)
         return false;
     for (const QChar c : name)
         if (c == u'/' || c == u'\\' || c == u';' || c == u'=' || c.category() == QChar::Other_Control)

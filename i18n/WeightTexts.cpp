@@ -1,6 +1,7 @@
 #include "WeightTexts.h"
 
 #include "BoundsTexts.h"
+#include "FileReasonTexts.h"
 #include "NumberText.h"
 
 #include <cmath>
@@ -32,7 +33,7 @@ QString RefusalMessage(WeightLog::Refusal refusal, const QString& asidePath, con
     case WeightLog::Refusal::DamagedFile:
         return Damaged(language).arg(asidePath);
     case WeightLog::Refusal::WriteFailed:
-        return CannotStore(language) + u'\n' + reason;
+        return CannotStore(language) + u'\n' + FileReasonTexts::Reason(reason, language);
     }
     return QString();
 }
@@ -126,6 +127,8 @@ const LangText SaveButton{"Save weight", "Сохранить вес", "Išsaugot
 const LangText PartialBox{"Food of this day not fully logged", "Еда этого дня записана не полностью",
                           "Šios dienos maistas įrašytas nepilnai"};
 const LangText PastSaved{"Weight of %1 saved.", "Вес за %1 сохранён.", "Svoris %1 išsaugotas."};
+const LangText MarkNotStored{"The mark of the day could not be saved.", "Не удалось сохранить отметку дня.",
+                             "Dienos žymos išsaugoti nepavyko."};
 const LangText PastRemoved{"Weight of %1 removed.", "Вес за %1 удалён.", "Svoris %1 pašalintas."};
 
 } // namespace WeightTexts

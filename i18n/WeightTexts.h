@@ -52,7 +52,8 @@ extern const LangText PartialColumn;
 extern const LangText DayWeightLabel; // %1 the date
 extern const LangText SaveButton;
 extern const LangText PartialBox;
-extern const LangText PastSaved;   // %1 the date
+extern const LangText PastSaved; // %1 the date
+extern const LangText MarkNotStored;
 extern const LangText PastRemoved; // %1 the date
 
 } // namespace WeightTexts

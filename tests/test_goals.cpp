@@ -309,6 +309,26 @@ private slots:
         QCOMPARE(days[1][6], QStringLiteral("8,2"));
         QVERIFY(QFile::exists(out.filePath(QStringLiteral("y-foods.csv"))));
     }
+
+    // Without a data folder there is no diary to export: the export says so, asks for no file
+    // and never reads the folder Fendaro was started in.
+    void exportWithoutDataFolder() {
+        FormFixture f;
+        QVERIFY(QDir().mkpath(QFileInfo(f.Home.DataFolder()).path()));
+        QFile inTheWay(f.Home.DataFolder());
+        QVERIFY(inTheWay.open(QIODevice::WriteOnly)); // a file where the folder should be
+        inTheWay.close();
+        TFendaroMainForm& form = f.StartShown();
+        f.Dlg.Messages.clear();
+        f.Dlg.SaveAnswers << QDir(QDir::currentPath()).filePath(QStringLiteral("never"));
+        // A first start (no settings can be read) shows the personal data panel: the menu's action itself.
+        form.Controls().MenuItemExportCsv->trigger();
+        QCOMPARE(f.Dlg.SaveAnswers.size(), 1);
+        QCOMPARE(f.Dlg.Messages.size(), 1);
+        QVERIFY2(f.Dlg.Messages.first().startsWith(QStringLiteral("The diary could not be exported:\n"
+                                                                  "The data folder could not be created.")),
+                 qPrintable(f.Dlg.Messages.first()));
+    }
 };
 
 QTEST_MAIN(TestGoals)

@@ -89,6 +89,9 @@ private slots:
         QTest::newRow("a backslash") << "fx1;recipe=a\\b.recipe;"
                                      << ""
                                      << "fx1;recipe=a\\b.recipe;";
+        QTest::newRow("a built-in resource") << "fx1;recipe=:borscht.recipe;"
+                                             << ""
+                                             << "fx1;recipe=:borscht.recipe;";
         QTest::newRow("up a folder") << "fx1;recipe=..;"
                                      << ""
                                      << "fx1;recipe=..;";

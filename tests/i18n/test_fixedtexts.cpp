@@ -277,6 +277,7 @@ std::vector<std::pair<QString, LangText>> AllTexts() {
     add("Weight SaveButton", WeightTexts::SaveButton);
     add("Weight PartialBox", WeightTexts::PartialBox);
     add("Weight PastSaved", WeightTexts::PastSaved);
+    add("Weight MarkNotStored", WeightTexts::MarkNotStored);
     add("Weight PastRemoved", WeightTexts::PastRemoved);
 
     for (const auto& [name, text] : {std::pair{"ImportTexts::ImportItem", ImportTexts::ImportItem},
