@@ -320,7 +320,8 @@ private slots:
         inTheWay.close();
         TFendaroMainForm& form = f.StartShown();
         f.Dlg.Messages.clear();
-        f.Dlg.SaveAnswers << QDir(QDir::currentPath()).filePath(QStringLiteral("never"));
+        QTemporaryDir out;
+        f.Dlg.SaveAnswers << out.filePath(QStringLiteral("never"));
         // A first start (no settings can be read) shows the personal data panel: the menu's action itself.
         form.Controls().MenuItemExportCsv->trigger();
         QCOMPARE(f.Dlg.SaveAnswers.size(), 1);
