@@ -125,6 +125,21 @@ bool ProductCatalogue::SetExtras(int row, const ProductExtras::Extras& extras) {
     return true;
 }
 
+int ProductCatalogue::FindBarcode(QStringView code) const {
+    if (code.isEmpty())
+        return -1;
+    // The key with its value between the separators, so a longer code holding this one never matches.
+    const QString needle = QStringLiteral(";barcode=") + code.toString() + QLatin1Char(';');
+    const int rows = m_rows->RowCount();
+    for (int row = 0; row < rows; ++row) {
+        const QStringView tail = m_rows->CellView(ProductTable::TailColumn, row);
+        if (tail.size() > needle.size() && tail.startsWith(ProductExtras::Tag) &&
+            tail[ProductExtras::Tag.size()] == u';' && tail.indexOf(needle) >= 0)
+            return row;
+    }
+    return -1;
+}
+
 void ProductCatalogue::Remember(const QString& path) {
     m_loadedPath = path;
     m_loadedStamp = TextFile::Stamp(path);

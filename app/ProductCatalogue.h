@@ -32,6 +32,9 @@ public:
     // Rewrites the row's tail with these values (keys not understood stay); a change of the table.
     // False, and nothing changed, for a row whose tail is of another form: it is kept as it stands.
     bool SetExtras(int row, const ProductExtras::Extras& extras);
+    // The first row whose tail carries this barcode, or -1. One pass over the tails' text with
+    // no parse: linear in the tails' length, about as long as a scan of the names.
+    int FindBarcode(QStringView code) const;
     // Entry i is the name of row i folded for the search, all in one buffer.
     const SearchMatch::FoldedNames& Names() const { return ProductNamesLowerCase; }
 

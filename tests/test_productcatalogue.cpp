@@ -142,6 +142,29 @@ private slots:
         QCOMPARE(f.Products.Cell(ProductTable::TailColumn, 2), QString());
     }
 
+    // Only the barcode key's whole value counts, in a tail of the table's own form; a code set
+    // through SetExtras is found at once.
+    void findBarcode() {
+        Fixture f;
+        f.Write("Apple;52;0.3;0.2;14;fx1;barcode=18904000210034;\n"
+                "Bread;250;8;3;49;fx1;fibre=2;barcode=8904000210037;\n"
+                "Cheese;350;25;27;0;fx1;note=barcode=01234565;\n"
+                "Dates;280;2;0;75;somebody;barcode=00000000;\n"
+                "Eggs;150;12;10;1;\n");
+        f.Products.Load(f.Path());
+        QCOMPARE(f.Products.FindBarcode(u"8904000210037"), 1);
+        QCOMPARE(f.Products.FindBarcode(u"18904000210034"), 0);
+        QCOMPARE(f.Products.FindBarcode(u"890400021003"), -1); // part of a code
+        QCOMPARE(f.Products.FindBarcode(u"01234565"), -1);     // in another key's value
+        QCOMPARE(f.Products.FindBarcode(u"00000000"), -1);     // a tail of another form
+        QCOMPARE(f.Products.FindBarcode(u""), -1);
+
+        ProductExtras::Extras eggs = f.Products.Extras(4);
+        eggs.Barcode = QStringLiteral("036000291452");
+        QVERIFY(f.Products.SetExtras(4, eggs));
+        QCOMPARE(f.Products.FindBarcode(u"036000291452"), 4);
+    }
+
     // Adding, renaming (in the model, as the grid's editor does) and deleting keep the names
     // in step and mark the table changed; the computed per-day column changes no product; a
     // write stores the rows as they are and the table is no longer changed.
