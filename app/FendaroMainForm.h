@@ -484,6 +484,18 @@ private:
     QAction* m_importProducts = nullptr;
     // -- end import section --
 
+    // -- barcode section (MainFormBarcode.cpp) --
+    void SetUpBarcodes(); // the grams field's refusal of a scan
+    // Enter in the quick search on a product code: chooses the product with it or offers to
+    // attach the code to the chosen one. False for any other text: a name search.
+    bool ChooseByBarcode();
+    // Enter in the grams field after a text as long as the shortest product code was typed
+    // into it (the field keeps its first three digits): a scan, never a weight.
+    bool RefuseOverlongGrams();
+    int m_rowChosenBeforeTyping = -1; // the product chosen when the search text was started
+    int m_gramsRefusedDigits = 0;     // by the grams field since its text last changed
+    // -- end barcode section --
+
     // -- keys section (MainFormKeys.cpp) --
     void SetUpKeyboard();       // shortcuts, Esc on the panels, Enter on buttons and in the product table
     QWidget* OpenPanel() const; // the panel in front (add product first), null when none is open

@@ -27,9 +27,10 @@ void TFendaroMainForm::ProductKgEditKeyDown(QObject*, quint16& key, QChar&, Qt::
 void TFendaroMainForm::ProductGEditKeyDown(QObject*, quint16& key, QChar& keyChar, Qt::KeyboardModifiers) {
     if (KeyRules::GramsRuleClearsChar(keyChar, ProductGEdit->FilterChar(), ProductGEdit->KeyDownText())) {
         keyChar = QChar();
+        ++m_gramsRefusedDigits;
         return;
     }
-    if (key == Edit::KeyEnter)
+    if (key == Edit::KeyEnter && !RefuseOverlongGrams())
         AddProductButtonClick(ProductGEdit);
 }
 

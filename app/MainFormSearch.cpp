@@ -109,6 +109,11 @@ void TFendaroMainForm::ShowNoProductFound() {
 }
 
 void TFendaroMainForm::SearchEditKeyDown(QObject*, quint16& key, QChar&, Qt::KeyboardModifiers) {
+    // Typing ends the choice; a scanned code unknown here may be attached to the product it ended.
+    if (m_selectCellConnected)
+        m_rowChosenBeforeTyping = ProductStringGrid->Row();
+    if (key == Edit::KeyEnter && ChooseByBarcode())
+        return;
     if (key != Edit::KeyEnter || ProductStringGrid->Row() < 0)
         return;
     ConnectProductStringGridSelectCell();

@@ -82,6 +82,7 @@ TFendaroMainForm::TFendaroMainForm(QWidget* owner, const FormOptions& options)
     SetUpWeight();
     SetUpPortions();
     SetUpImport();
+    SetUpBarcodes();
     ShowStartState();
     SetUpDataFolder();
     ReadIniFile();

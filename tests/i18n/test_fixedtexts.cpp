@@ -3,6 +3,7 @@
 // comma inside Russian and Lithuanian texts, en dashes in ranges.
 #include "AboutText.h"
 #include "AccessibleTexts.h"
+#include "BarcodeTexts.h"
 #include "BoundsTexts.h"
 #include "CatalogueTexts.h"
 #include "CommandLineTexts.h"
@@ -176,6 +177,9 @@ std::vector<std::pair<QString, LangText>> AllTexts() {
     add("CloseWithoutSavingQuestion", ProductTableTexts::CloseWithoutSavingQuestion);
 
     add("NoProductContainsMessage", SearchTexts::NoProductContainsMessage);
+    for (const LangText* text : {&BarcodeTexts::AttachQuestion, &BarcodeTexts::ReplaceQuestion,
+                                 &BarcodeTexts::NoProductHasCode, &BarcodeTexts::CannotAttach})
+        add("BarcodeTexts", *text);
     for (const LangText& heading : ExtraNutrientTexts::Headings)
         add("ExtraNutrientTexts::Headings", heading);
     add("ExtraNutrientTexts::UnknownSpoken", ExtraNutrientTexts::UnknownSpoken);
