@@ -4,7 +4,9 @@
 //                                                          UTF-8 that counts every match
 //   the filtered view (every match ranked, the row map)    vs the same reference
 // for a text that matches nothing and a common two-letter text; and the start-up read of
-// the eaten scores from a year of diary files.
+// the eaten scores from a year of diary files. Then a scanned code's look-up at three million
+// products whose tails carry barcodes vs memmem over the folded names that counts every match
+// of the code, for the last product's code and for a code no product has.
 //
 //   bench_search [--repeats N] [rows...]
 #include "BenchSupport.h"
@@ -34,6 +36,64 @@ long long CountAll(const std::string& buffer, const std::string& needle) {
         at = static_cast<const char*>(found) + 1;
     }
     return count;
+}
+
+// A 13-digit code for a number: "200" (a prefix for codes used in a store), the number in
+// nine digits and the GS1 check digit.
+QByteArray CodeOf(int number) {
+    QByteArray code = "200" + QByteArray::number(number).rightJustified(9, '0');
+    int sum = 0;
+    for (int i = 0; i < code.size(); ++i)
+        sum += (code.at(code.size() - 1 - i) - '0') * (i % 2 == 0 ? 3 : 1);
+    return code + char('0' + (10 - sum % 10) % 10);
+}
+
+int BarcodeLookup(int rows, int repeats) {
+    QTemporaryDir folder;
+    QRandomGenerator random(20261214);
+    QByteArray table;
+    for (int r = 0; r < rows; ++r)
+        table += (Bench::RandomName(random) + u' ' + QString::number(r)).toUtf8() + ';' +
+                 QByteArray::number(random.bounded(900)) +
+                 ";1.5;2.5;30;fx1;fibre=2.4;sugar=10.4;satfat=0.03;salt=0.5;barcode=" + CodeOf(r) +
+                 ";portion=piece:" + QByteArray::number(random.bounded(10, 400)) + ";\n";
+    const QString tablePath = QDir(folder.path()).filePath(QStringLiteral("table.txt"));
+    QFile file(tablePath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(table) != table.size())
+        return 1;
+    file.close();
+    table.clear();
+    ProductCatalogue catalogue;
+    if (catalogue.Load(tablePath) != ProductCatalogue::Loaded::Read)
+        return 1;
+    const std::string utf8 = catalogue.Names().Buffer().toString().toStdString();
+    std::printf("%d rows with barcodes: a scanned code's look-up\n", rows);
+    // The table is sorted by name: the code of the row written last may sit anywhere.
+    const QString last = catalogue.Extras(rows - 1).Barcode;
+    for (const QString& code : {last, QString::fromLatin1(CodeOf(rows))}) {
+        const std::string needle = code.toStdString();
+        const int expected = code == last ? rows - 1 : -1;
+        QList<double> reference, lookup;
+        long long occurrences = 0;
+        for (int i = 0; i < repeats; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            occurrences = CountAll(utf8, needle);
+            reference << Bench::Ms(timer);
+            timer.start();
+            const int row = catalogue.FindBarcode(code);
+            lookup << Bench::Ms(timer);
+            if (row != expected)
+                return 2;
+        }
+        const double ref = Bench::Median(reference);
+        std::printf("  %s (%s), %lld in the names\n", qPrintable(code),
+                    expected < 0 ? "no product" : "the last row", occurrences);
+        std::printf("    memmem over the names     %8.2f ms\n", ref);
+        std::printf("    FindBarcode               %8.2f ms  %.2fx  (goal <= 1.5x)\n", Bench::Median(lookup),
+                    Bench::Median(lookup) / ref);
+    }
+    return 0;
 }
 
 } // namespace
@@ -132,5 +192,5 @@ int main(int argc, char** argv) {
                         Bench::Median(filter), Bench::Median(filter) / ref);
         }
     }
-    return 0;
+    return BarcodeLookup(3000000, runs.Repeats);
 }
