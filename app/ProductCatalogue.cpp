@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <new>
 
@@ -22,6 +23,20 @@ ProductCatalogue::ProductCatalogue(QObject* parent) : QObject(parent), m_rows(ne
 }
 
 void ProductCatalogue::FollowModel() {
+    // The barcode list is read again after any change of the rows.
+    const auto forgetBarcodes = [this] {
+        m_barcodesRead = false;
+        m_barcodes.clear();
+    };
+    connect(m_rows, &QAbstractItemModel::modelReset, this, forgetBarcodes);
+    connect(m_rows, &QAbstractItemModel::layoutChanged, this, forgetBarcodes);
+    connect(m_rows, &QAbstractItemModel::rowsInserted, this, forgetBarcodes);
+    connect(m_rows, &QAbstractItemModel::rowsRemoved, this, forgetBarcodes);
+    connect(m_rows, &QAbstractItemModel::dataChanged, this,
+            [forgetBarcodes](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                if (topLeft.column() != ProductTable::PerDay || bottomRight.column() != ProductTable::PerDay)
+                    forgetBarcodes();
+            });
     // Entry i of the names belongs to row i, whatever changed the rows.
     connect(m_rows, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
         if (first != ProductNamesLowerCase.size()) {
@@ -125,18 +140,65 @@ bool ProductCatalogue::SetExtras(int row, const ProductExtras::Extras& extras) {
     return true;
 }
 
+namespace {
+
+// A code of up to 17 digits as one number that keeps its leading zeros; 0 for any other text.
+quint64 CodeKey(QStringView code) {
+    if (code.isEmpty() || code.size() > 17)
+        return 0;
+    quint64 value = 0;
+    for (const QChar c : code) {
+        if (c < u'0' || c > u'9')
+            return 0;
+        value = value * 10 + quint64(c.unicode() - u'0');
+    }
+    return value * 32 + quint64(code.size());
+}
+
+// The value of the barcode key in a tail of the table's own form; empty when there is none.
+QStringView BarcodeIn(QStringView tail) {
+    static constexpr QStringView Key = u";barcode=";
+    if (tail.size() <= ProductExtras::Tag.size() || !tail.startsWith(ProductExtras::Tag) ||
+        tail[ProductExtras::Tag.size()] != u';')
+        return {};
+    const qsizetype at = tail.indexOf(Key);
+    if (at < 0)
+        return {};
+    const QStringView rest = tail.mid(at + Key.size());
+    const qsizetype end = rest.indexOf(u';');
+    return end < 0 ? QStringView() : rest.left(end);
+}
+
+} // namespace
+
 int ProductCatalogue::FindBarcode(QStringView code) const {
+    const quint64 key = CodeKey(code);
+    if (key == 0)
+        return ScanForBarcode(code);
+    if (!m_barcodesRead) {
+        m_barcodes.clear();
+        const int rows = m_rows->RowCount();
+        for (int row = 0; row < rows; ++row)
+            if (const quint64 k = CodeKey(BarcodeIn(m_rows->CellView(ProductTable::TailColumn, row))))
+                m_barcodes.emplace_back(k, row);
+        // Stable: of two rows with one code the first stays first.
+        std::stable_sort(m_barcodes.begin(), m_barcodes.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        m_barcodesRead = true;
+    }
+    const auto found = std::lower_bound(m_barcodes.begin(), m_barcodes.end(), key,
+                                        [](const auto& entry, quint64 k) { return entry.first < k; });
+    return found != m_barcodes.end() && found->first == key ? found->second : -1;
+}
+
+// Codes that are no digits, or too long for the list, are looked for in every tail.
+int ProductCatalogue::ScanForBarcode(QStringView code) const {
     if (code.isEmpty())
         return -1;
-    // The key with its value between the separators, so a longer code holding this one never matches.
-    const QString needle = QStringLiteral(";barcode=") + code.toString() + QLatin1Char(';');
     const int rows = m_rows->RowCount();
-    for (int row = 0; row < rows; ++row) {
-        const QStringView tail = m_rows->CellView(ProductTable::TailColumn, row);
-        if (tail.size() > needle.size() && tail.startsWith(ProductExtras::Tag) &&
-            tail[ProductExtras::Tag.size()] == u';' && tail.indexOf(needle) >= 0)
+    for (int row = 0; row < rows; ++row)
+        if (BarcodeIn(m_rows->CellView(ProductTable::TailColumn, row)) == code)
             return row;
-    }
     return -1;
 }
 

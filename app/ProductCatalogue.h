@@ -10,6 +10,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+#include <vector>
+
 class StringGridModel;
 
 // The product table while the program runs. It owns the rows (the model the product
@@ -32,8 +35,9 @@ public:
     // Rewrites the row's tail with these values (keys not understood stay); a change of the table.
     // False, and nothing changed, for a row whose tail is of another form: it is kept as it stands.
     bool SetExtras(int row, const ProductExtras::Extras& extras);
-    // The first row whose tail carries this barcode, or -1. One pass over the tails' text with
-    // no parse: linear in the tails' length, about as long as a scan of the names.
+    // The first row whose tail carries this barcode, or -1. The first look-up after a change of
+    // the rows reads every tail's barcode into a sorted list (one pass over the tails, no parse);
+    // the next ones search that list.
     int FindBarcode(QStringView code) const;
     // Entry i is the name of row i folded for the search, all in one buffer.
     const SearchMatch::FoldedNames& Names() const { return ProductNamesLowerCase; }
@@ -83,6 +87,11 @@ private:
     void RebuildNames();
     void RebuildUsage();
     float ScoreOf(int row) const;
+    int ScanForBarcode(QStringView code) const;
+
+    // Digit codes with their length, each with the first row that carries it, by code.
+    mutable std::vector<std::pair<quint64, int>> m_barcodes;
+    mutable bool m_barcodesRead = false;
 
     StringGridModel* m_rows;
     SearchMatch::FoldedNames ProductNamesLowerCase;

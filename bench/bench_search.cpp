@@ -13,6 +13,7 @@
 #include "Diary.h"
 #include "EatenProducts.h"
 #include "ProductCatalogue.h"
+#include "ProductTable.h"
 #include "RowMapModel.h"
 #include "StringGridModel.h"
 
@@ -75,6 +76,13 @@ int BarcodeLookup(int rows, int repeats) {
         const int expected = code == last ? rows - 1 : -1;
         QList<double> reference, lookup;
         long long occurrences = 0;
+        // The first look-up after a change of the rows reads the codes of every tail.
+        catalogue.Model()->SetCell(ProductTable::Kcal, 0, catalogue.Cell(ProductTable::Kcal, 0) + u'0');
+        QElapsedTimer first;
+        first.start();
+        if (catalogue.FindBarcode(code) != expected)
+            return 2;
+        const double firstMs = Bench::Ms(first);
         for (int i = 0; i < repeats; ++i) {
             QElapsedTimer timer;
             timer.start();
@@ -92,6 +100,7 @@ int BarcodeLookup(int rows, int repeats) {
         std::printf("    memmem over the names     %8.2f ms\n", ref);
         std::printf("    FindBarcode               %8.2f ms  %.2fx  (goal <= 1.5x)\n", Bench::Median(lookup),
                     Bench::Median(lookup) / ref);
+        std::printf("    first after a change      %8.2f ms  %.2fx\n", firstMs, firstMs / ref);
     }
     return 0;
 }

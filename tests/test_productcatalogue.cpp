@@ -142,8 +142,8 @@ private slots:
         QCOMPARE(f.Products.Cell(ProductTable::TailColumn, 2), QString());
     }
 
-    // Only the barcode key's whole value counts, in a tail of the table's own form; a code set
-    // through SetExtras is found at once.
+    // Only the barcode key's whole value counts, in a tail of the table's own form; the codes
+    // follow every change of the rows.
     void findBarcode() {
         Fixture f;
         f.Write("Apple;52;0.3;0.2;14;fx1;barcode=18904000210034;\n"
@@ -163,6 +163,13 @@ private slots:
         eggs.Barcode = QStringLiteral("036000291452");
         QVERIFY(f.Products.SetExtras(4, eggs));
         QCOMPARE(f.Products.FindBarcode(u"036000291452"), 4);
+        // The rows after a removed one move up, and their codes with them.
+        f.Products.Remove(0);
+        QCOMPARE(f.Products.FindBarcode(u"8904000210037"), 0);
+        QCOMPARE(f.Products.FindBarcode(u"18904000210034"), -1);
+        QCOMPARE(f.Products.FindBarcode(u"036000291452"), 3);
+        // Leading zeros are part of a code.
+        QCOMPARE(f.Products.FindBarcode(u"36000291452"), -1);
     }
 
     // Adding, renaming (in the model, as the grid's editor does) and deleting keep the names
