@@ -25,16 +25,8 @@ std::optional<double>& Value(ProductExtras::Extras& extras, Nutrient nutrient) {
 }
 
 std::optional<double> Value(const ProductExtras::Extras& extras, Nutrient nutrient) {
-    switch (nutrient) {
-    case Sugar:
-        return extras.Sugar;
-    case SaturatedFat:
-        return extras.SaturatedFat;
-    case Salt:
-        return extras.Salt;
-    default:
-        return extras.Fibre;
-    }
+    // Only read: the writable overload names the field.
+    return Value(const_cast<ProductExtras::Extras&>(extras), nutrient);
 }
 
 Typed Read(const QString& text, std::optional<double>& value) {
